@@ -1,0 +1,38 @@
+// The message stream of a run: the console (standard output) at start, or
+// an error file once one is named. Lines end with CR LF and are written
+// through one by one, as bytes, so nothing is lost when the run ends early.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/host_file.h"
+
+namespace dlg {
+
+class MessageOutput {
+ public:
+  // Standard output.
+  MessageOutput();
+
+  // From now on every message goes to `file`, shown as `name` on failure.
+  void RedirectTo(HostFile file, std::string name);
+
+  // Checked writes: a failure ends the run with the write fault number.
+  void WriteLine(std::string_view text);
+  void Write(std::string_view text);
+
+  // A line whose failure is deliberately not reported.
+  void WriteLineUnchecked(std::string_view text);
+
+  // Closes an error file; a failure ends the run with the write fault number.
+  void Close();
+
+ private:
+  bool Put(std::string_view text, bool endLine);
+
+  HostFile file_;  // not open while the console is used
+  std::string name_ = "standard output";
+};
+
+}  // namespace dlg

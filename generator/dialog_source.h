@@ -1,0 +1,13 @@
+// The generated source file: the list-box type section, the data record and
+// the function that builds the dialog, written from a loaded script.
+#pragma once
+
+#include "common/text_output.h"
+#include "scriptreader/script_item.h"
+
+namespace dlg {
+
+// Writes the whole source text for `script` to `sourceFile`.
+void WriteDialogSource(const LoadedScript& script, TextOutput& sourceFile);
+
+}  // namespace dlg

@@ -1,0 +1,79 @@
+#include "generator/translator_run.h"
+
+#include <new>
+#include <utility>
+
+#include "common/break_handler.h"
+#include "common/host_file.h"
+#include "common/run_exit.h"
+#include "common/run_services.h"
+#include "common/text_output.h"
+#include "generator/default_extension.h"
+#include "generator/dialog_source.h"
+#include "scriptreader/script_loader.h"
+
+namespace dlg {
+namespace {
+
+void WriteUsage(MessageOutput& console) {
+  console.WriteLine(std::string("Usage:  DLGWEAVE v") + kTranslatorVersion +
+                    " <script filename> <source filename> [error filename]");
+  console.WriteLine("     Generates Morvane source code from Panelwright script files.");
+}
+
+// The two phases: the whole script is loaded and checked before the source
+// file is created, so a script error never touches an existing source file.
+int Translate(const std::vector<std::string>& args, MessageOutput& messages) {
+  if (args.size() < 2) {
+    WriteUsage(messages);
+    return 1;
+  }
+  if (args.size() >= 3) {
+    HostFile errorFile;
+    const int code = CreateNew(args[2], errorFile);
+    if (code != kNoError) FailFileOperation(code, "create", args[2]);
+    messages.RedirectTo(std::move(errorFile), args[2]);
+  }
+
+  LoadedScript script;
+  LoadScript(AddDefaultExtension(args[0], ".SCP"), messages, script);
+
+  const std::string sourceName = AddDefaultExtension(args[1], ".SRC");
+  HostFile source;
+  CheckFileOpen(messages, CreateNew(sourceName, source), sourceName);
+  TextOutput sourceFile(std::move(source), sourceName);
+  WriteDialogSource(script, sourceFile);
+  sourceFile.Finish();
+
+  if (!script.unsupportedList.empty()) {
+    messages.WriteLineUnchecked("Translating Script File to Morvane Ver2.0 source code.");
+    messages.WriteLineUnchecked("UNSUPPORTED OBJECTS: " + script.unsupportedList);
+    messages.Close();
+    return 1;
+  }
+  messages.Close();
+  return 0;
+}
+
+}  // namespace
+
+int RunTranslator(const std::vector<std::string>& args, MessageOutput& messages) {
+  try {
+    try {
+      return Translate(args, messages);
+    } catch (const std::bad_alloc&) {
+      OutOfMemory(messages);
+    }
+  } catch (const RunExit& exit) {
+    return exit.code;
+  }
+}
+
+int RunTranslator(int argc, char** argv) {
+  InstallBreakHandler();
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  MessageOutput messages;
+  return RunTranslator(args, messages);
+}
+
+}  // namespace dlg

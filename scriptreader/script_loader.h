@@ -1,0 +1,17 @@
+// Loading a whole script file into memory: the dialog, each control in file
+// order, and the list of control kinds the target library does not offer.
+#pragma once
+
+#include <string_view>
+
+#include "common/message_output.h"
+#include "scriptreader/script_item.h"
+
+namespace dlg {
+
+// Opens, reads, checks and closes the script `fileName`, filling `script`.
+// Returns only on success; every failure is reported on `messages` and ends
+// the run (RunExit).
+void LoadScript(std::string_view fileName, MessageOutput& messages, LoadedScript& script);
+
+}  // namespace dlg

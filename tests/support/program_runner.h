@@ -1,0 +1,41 @@
+// Running a built program the way a build script does, and looking at what
+// it left behind: exact stdout and stderr bytes, the exit code, the files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dlgtest {
+
+struct ProgramResult {
+  int exitCode = -1;  // 128 + signal number when killed by a signal
+  std::string out;
+  std::string err;
+};
+
+// Runs `program` with `args` in directory `cwd`, standard input empty.
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& cwd);
+
+// A fresh directory under the system's temporary folder, removed at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string ReadFileBytes(const std::filesystem::path& path);
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// The names in a directory, sorted.
+std::vector<std::string> ListDirectory(const std::filesystem::path& dir);
+
+}  // namespace dlgtest
