@@ -1,0 +1,32 @@
+#include "common/stored_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dlg {
+namespace {
+
+TEST(TextStore, KeepsCopiesOfEveryLengthApart) {
+  TextStore store;
+  std::vector<StoredText> texts;
+  std::vector<std::string> expected;
+  // Enough texts to need several blocks; lengths cycle through 0 to 255.
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(static_cast<std::size_t>(i % 256), static_cast<char>('a' + i % 26));
+    expected.push_back(text);
+    texts.push_back(store.Store(text));
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) ASSERT_EQ(texts[i].View(), expected[i]);
+}
+
+TEST(TextStore, CutsAt255AndGivesEmptyTexts) {
+  TextStore store;
+  EXPECT_EQ(store.Store(std::string(300, 'x')).size(), 255u);
+  EXPECT_TRUE(store.Store("").empty());
+  EXPECT_EQ(StoredText().View(), "");
+}
+
+}  // namespace
+}  // namespace dlg

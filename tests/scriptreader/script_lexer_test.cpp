@@ -1,0 +1,164 @@
+#include "scriptreader/script_lexer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/captured_messages.h"
+
+namespace dlg {
+namespace {
+
+using dlgtest::CaptureMessages;
+using dlgtest::CapturedRun;
+using dlgtest::TempDir;
+
+// A token of the script: a string or a number, as the lexer hands them out.
+struct Token {
+  bool isText;
+  std::string text;
+  std::int32_t number;
+  bool operator==(const Token&) const = default;
+};
+Token Text(std::string t) { return {true, std::move(t), 0}; }
+Token Number(std::int32_t n) { return {false, "", n}; }
+
+// Runs the lexer over `body`, which stands after a header line, reading one
+// token per entry of `shape` ('s' a string, 'n' a number), as the loader
+// would; collects what it gives and what it reports.
+struct LexRun {
+  std::vector<Token> tokens;
+  CapturedRun run;
+};
+
+LexRun Lex(const std::string& body, const std::string& shape) {
+  TempDir dir;
+  dlgtest::WriteFileBytes(dir / "t.scp", "SCRIPT1\r\n" + body);
+  LexRun result;
+  TextStore texts;
+  result.run = CaptureMessages(dir, [&](MessageOutput& messages) {
+    HostFile file;
+    ASSERT_EQ(OpenExisting((dir / "t.scp").string(), file), kNoError);
+    DosTextReader reader(std::move(file), "t.scp");
+    char header[kTextLineMax];
+    reader.ReadLine(header);
+    LexState lex;
+    lex.scriptFile = &reader;
+    lex.messages = &messages;
+    lex.texts = &texts;
+    NextChar(lex);
+    for (char kind : shape) {
+      if (kind == 's') {
+        result.tokens.push_back(Text(std::string(ReadQuoted(lex).View())));
+      } else {
+        result.tokens.push_back(Number(ReadNumber(lex)));
+      }
+    }
+  });
+  return result;
+}
+
+struct TokenCase {
+  const char* what;
+  std::string body;
+  std::string shape;
+  std::vector<Token> expected;
+};
+
+TEST(ScriptLexer, ReadsTokens) {
+  const TokenCase cases[] = {
+      {"spread over lines and blanks", "\"a\"  12\r\n\t-7\r\n\r\n\"b c\"\r\n", "snns",
+       {Text("a"), Number(12), Number(-7), Text("b c")}},
+      {"empty string", "\"\"\r\n", "s", {Text("")}},
+      {"escapes", R"("q\"b\\n\nt\t")" "\r\n", "s", {Text("q\"b\\n\rt\\t")}},
+      {"string across a line end keeps CR and leading blanks", "\"ab\r\n  cd\"\r\n", "s",
+       {Text("ab\r  cd")}},
+      {"continuation across an empty line", "\"ab\"+\r\n\r\n  \"cd\"\r\n", "s", {Text("abcd")}},
+      {"number directly before a string", "12\"x\"\r\n", "ns", {Number(12), Text("x")}},
+      {"minus zero", "-0\r\n", "n", {Number(0)}},
+      {"lowest number", "-2147483648\r\n", "n", {Number(-2147483647 - 1)}},
+      {"highest number", "2147483647\r\n", "n", {Number(2147483647)}},
+      {"only 20 characters of a number count", "000000000000000000001\r\n", "n", {Number(0)}},
+      {"TAB inside a string, TABs between tokens", "\t\"a\tb\"\t5\r\n", "sn",
+       {Text("a\tb"), Number(5)}},
+      {"lone LF inside a string", "\"a\nb\"\r\n", "s", {Text("a\nb")}},
+      {"string cut at 255 characters",
+       std::string("\"").append(200, 'z').append("\"+\r\n\"").append(100, 'z') + "\" 1\r\n", "sn",
+       {Text(std::string(255, 'z')), Number(1)}},
+  };
+  for (const TokenCase& c : cases) {
+    const LexRun result = Lex(c.body, c.shape);
+    EXPECT_FALSE(result.run.ended) << c.what << ": " << result.run.messages;
+    EXPECT_EQ(result.tokens, c.expected) << c.what;
+  }
+}
+
+TEST(ScriptLexer, LongLineLosesItsRestAndHasNoLineEnd) {
+  // 250 blanks, then 1234567 from column 251: columns 251 to 255 hold 12345,
+  // the rest of the line is lost, and with no CR the number runs on into
+  // the next line's digits.
+  const std::string line = std::string(250, ' ') + "1234567";
+  const LexRun result = Lex(line + "\r\n89 3\r\n", "nn");
+  EXPECT_EQ(result.tokens, (std::vector<Token>{Number(1234589), Number(3)}));
+}
+
+struct ErrorCase {
+  const char* what;
+  std::string body;
+  std::string shape;
+  std::string echoed;
+  std::string caretLine;
+};
+
+TEST(ScriptLexer, ReportsErrorsWithEchoAndCaret) {
+  const ErrorCase cases[] = {
+      {"number expected in column 8", "5 \"OK\" abc\r\n", "nsn", "5 \"OK\" abc",
+       "       ^Line 2 Error, Number expected"},
+      {"end of file right after the header", "", "n", "",
+       std::string(255, ' ') + "Line 1 Error, Unexpected end of file^"},
+      {"end of file behind the last number", "12\r\n", "nn", "12",
+       "  ^Line 2 Error, Unexpected end of file"},
+      {"quoted string expected", "  x\r\n", "s", "  x", "  ^Line 2 Error, Quoted string expected"},
+      {"continuation expected", "\"ab\"+ 1\r\n", "s", "\"ab\"+ 1",
+       "      ^Line 2 Error, Quoted string continuation expected"},
+      {"blank between quote and plus", "\"ab\" +\r\n", "ss", "\"ab\" +",
+       "     ^Line 2 Error, Quoted string expected"},
+      {"number too large", "2147483648 \r\n", "n", "2147483648 ",
+       "          ^Line 2 Error, Numerical error"},
+      {"blank after the minus sign", "- 5\r\n", "n", "- 5", " ^Line 2 Error, Number expected"},
+      {"plus sign before digits", "+5\r\n", "n", "+5", "^Line 2 Error, Number expected"},
+      {"caret after the text when the column is far right", std::string(39, ' ') + "x\r\n", "n",
+       std::string(39, ' ') + "x", std::string(10, ' ') + "Line 2 Error, Number expected^"},
+      {"line number of a later line", "1\r\n2\r\n\r\nz\r\n", "nnn", "z",
+       "^Line 5 Error, Number expected"},
+      {"unclosed string at the end of the file", "\"abc\r\n", "s", "\"abc",
+       "    ^Line 2 Error, Unexpected end of file"},
+  };
+  for (const ErrorCase& c : cases) {
+    const LexRun result = Lex(c.body, c.shape);
+    EXPECT_TRUE(result.run.ended) << c.what;
+    EXPECT_EQ(result.run.exitCode, 1) << c.what;
+    EXPECT_EQ(result.run.messages, c.echoed + "\r\n" + c.caretLine + "\r\n") << c.what;
+  }
+}
+
+TEST(ScriptLexer, EchoOfA255CharacterLineKeepsItsLastCharacter) {
+  // A full line has no CR appended, so nothing is removed from the echo;
+  // the caret stands in column 255, behind the 29-character report text.
+  const std::string line = std::string(254, ' ') + "x";
+  const LexRun result = Lex(line + "\r\n", "n");
+  EXPECT_EQ(result.run.messages, line + "\r\n" + std::string(225, ' ') +
+                                     "Line 2 Error, Number expected^\r\n");
+}
+
+TEST(Spaces, IsBoundedToAShortString) {
+  EXPECT_EQ(Spaces(-3), "");
+  EXPECT_EQ(Spaces(0), "");
+  EXPECT_EQ(Spaces(3), "   ");
+  EXPECT_EQ(Spaces(998), std::string(255, ' '));
+}
+
+}  // namespace
+}  // namespace dlg
