@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +25,8 @@ std::string Slurp(int fd) {
 
 }  // namespace
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& cwd) {
+RunningProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& cwd, const RunOptions& options) {
   // Output goes to temporary files, so large outputs cannot block the child.
   char outName[] = "/tmp/dlgtest-out-XXXXXX";
   char errName[] = "/tmp/dlgtest-err-XXXXXX";
@@ -48,11 +49,21 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     ::dup2(outFd, STDOUT_FILENO);
     ::dup2(errFd, STDERR_FILENO);
     if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+    if (options.addressSpaceLimit != 0) {
+      const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
+      if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(125);
+    }
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
+  return RunningProgram{pid, outFd, errFd};
+}
+
+ProgramResult WaitProgram(RunningProgram& running) {
+  const int outFd = running.outFd;
+  const int errFd = running.errFd;
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
+  while (::waitpid(running.pid, &status, 0) < 0) {
   }
   ProgramResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -63,6 +74,12 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   ::close(outFd);
   ::close(errFd);
   return result;
+}
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& cwd, const RunOptions& options) {
+  RunningProgram running = StartProgram(program, args, cwd, options);
+  return WaitProgram(running);
 }
 
 TempDir::TempDir() {

@@ -14,9 +14,28 @@ struct ProgramResult {
   std::string err;
 };
 
-// Runs `program` with `args` in directory `cwd`, standard input empty.
+struct RunOptions {
+  // When not 0, the child's address space is limited to this many bytes.
+  unsigned long long addressSpaceLimit = 0;
+};
+
+// A started child process whose output is being collected.
+struct RunningProgram {
+  int pid = -1;
+  int outFd = -1;
+  int errFd = -1;
+};
+
+// Starts `program` with `args` in directory `cwd`, standard input empty.
+RunningProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& cwd, const RunOptions& options = {});
+
+// Waits for a started program and collects what it wrote.
+ProgramResult WaitProgram(RunningProgram& running);
+
+// StartProgram and WaitProgram in one.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& cwd);
+                         const std::filesystem::path& cwd, const RunOptions& options = {});
 
 // A fresh directory under the system's temporary folder, removed at the end.
 class TempDir {

@@ -1,0 +1,29 @@
+# Runs both tools on the bundled examples and says where the results are.
+# Called by the `demo` target with DLGWEAVE, PALSHIFT, EXAMPLES and OUT set.
+file(MAKE_DIRECTORY "${OUT}")
+
+# name of the example, the exit code it is meant to end with
+set(scripts one_button 0 every_kind 0 unsupported_kinds 1)
+while(scripts)
+  list(POP_FRONT scripts name expected)
+  if(NOT EXISTS "${EXAMPLES}/${name}.scp")
+    continue()
+  endif()
+  message(STATUS "dlgweave ${name}.scp -> ${OUT}/${name}.SRC")
+  execute_process(COMMAND "${DLGWEAVE}" "${EXAMPLES}/${name}" "${OUT}/${name}"
+                  RESULT_VARIABLE code)
+  if(NOT code EQUAL expected)
+    message(FATAL_ERROR "dlgweave ${name} ended with ${code}, expected ${expected}")
+  endif()
+endwhile()
+
+file(GLOB bitmaps "${EXAMPLES}/*.bmp")
+foreach(bitmap IN LISTS bitmaps)
+  get_filename_component(name "${bitmap}" NAME_WE)
+  message(STATUS "palshift ${name}.bmp -> ${OUT}/${name}.KVX")
+  execute_process(COMMAND "${PALSHIFT}" "${bitmap}" "${OUT}/${name}" RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "palshift ${name} ended with ${code}")
+  endif()
+endforeach()
+message(STATUS "The results are in ${OUT}")

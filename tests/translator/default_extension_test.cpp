@@ -1,0 +1,33 @@
+#include "generator/default_extension.h"
+
+#include <gtest/gtest.h>
+
+namespace dlg {
+namespace {
+
+TEST(AddDefaultExtension, CompletesAndCutsNames) {
+  const struct {
+    const char* path;
+    const char* completed;
+  } cases[] = {
+      {"DEMO", "DEMO.SCP"},
+      {"DEMO.TXT", "DEMO.TXT"},
+      {"DEMO.", "DEMO."},
+      {"C:\\WORK.V2\\DEMO", "C:\\WORK.V2\\DEMO.SCP"},
+      {"A:DEMO", "A:DEMO.SCP"},
+      {"LONGFILENAME", "LONGFILE.SCP"},
+      {"DEMO.SCRIPT", "DEMO.SCR"},
+      {"A.B.C", "A.B.C"},
+      {"scripts/demo", "scripts/demo.SCP"},
+      {"my.dir/demo", "my.dir/demo.SCP"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AddDefaultExtension(c.path, ".SCP"), c.completed);
+}
+
+TEST(AddDefaultExtension, KeepsLongDirectoriesWhole) {
+  const std::string dir(300, 'd');
+  EXPECT_EQ(AddDefaultExtension(dir + "/demo", ".SRC"), dir + "/demo.SRC");
+}
+
+}  // namespace
+}  // namespace dlg
