@@ -24,6 +24,16 @@ void WriteUsage(MessageOutput& console) {
 // The two phases: the whole script is loaded and checked before the source
 // file is created, so a script error never touches an existing source file.
 int Translate(const std::vector<std::string>& args, MessageOutput& messages) {
+  // Asked for, help and version are no usage errors. Only as the sole
+  // argument, so they never stand for a script name.
+  if (args.size() == 1 && args[0] == "--help") {
+    WriteUsage(messages);
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    messages.WriteLine(std::string("DLGWEAVE ") + kTranslatorVersion);
+    return 0;
+  }
   if (args.size() < 2) {
     WriteUsage(messages);
     return 1;

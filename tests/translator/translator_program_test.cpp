@@ -57,6 +57,21 @@ TEST(TranslatorProgram, ShowsUsageForFewerThanTwoArguments) {
   }
 }
 
+TEST(TranslatorProgram, HelpAndVersionOnlyAsTheSoleArgument) {
+  TempDir dir;
+  ProgramResult result = Dlgweave(dir, {"--help"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, kUsage);
+  result = Dlgweave(dir, {"--version"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "DLGWEAVE 2.03\r\n");
+  // Beside other arguments they are ordinary names.
+  result = Dlgweave(dir, {"--help", "out"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "Can't find --help.SCP");
+  EXPECT_TRUE(ListDirectory(dir.Path()).empty());
+}
+
 TEST(TranslatorProgram, TranslatesACleanScriptSilently) {
   TempDir dir;
   WriteFileBytes(dir / "demo.scp", kOneButton);
