@@ -178,6 +178,11 @@ void NoteUnsupported(const ScriptItem& item, LoadedScript& script, bool (&noted)
 void LoadScript(std::string_view fileName, MessageOutput& messages, LoadedScript& script) {
   HostFile file;
   CheckFileOpen(messages, OpenExisting(fileName, file), fileName);
+  LoadScriptFrom(std::move(file), fileName, messages, script);
+}
+
+void LoadScriptFrom(HostFile file, std::string_view fileName, MessageOutput& messages,
+                    LoadedScript& script) {
   DosTextReader reader(std::move(file), std::string(fileName));
 
   char header[kTextLineMax];

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "common/host_file.h"
 #include "common/message_output.h"
 #include "scriptreader/script_item.h"
 
@@ -13,5 +14,10 @@ namespace dlg {
 // Returns only on success; every failure is reported on `messages` and ends
 // the run (RunExit).
 void LoadScript(std::string_view fileName, MessageOutput& messages, LoadedScript& script);
+
+// The same for a script that is already open; `fileName` names it in
+// messages.
+void LoadScriptFrom(HostFile file, std::string_view fileName, MessageOutput& messages,
+                    LoadedScript& script);
 
 }  // namespace dlg
