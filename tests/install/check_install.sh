@@ -1,13 +1,15 @@
 #!/bin/sh
-# check_install.sh MODE BUILD_DIR CMAKE CPACK
+# check_install.sh MODE BUILD_DIR CMAKE CPACK [SOURCE_DIR]
 #   tree:    cmake --install into a temporary prefix; the programs and manual
 #            pages are in place and the installed programs run.
+#   manpages: both manual pages render without a groff warning. Exit 77
+#            (skipped) without groff.
 #   package: cpack -G DEB into a temporary directory; the package lists the
 #            programs and the manual pages. Exit 77 (skipped) without cpack
 #            or dpkg-deb.
 # Everything is written below a temporary directory, removed at the end.
 set -u
-mode=$1 build=$2 cmake=$3 cpack=$4
+mode=$1 build=$2 cmake=$3 cpack=$4 source=${5:-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dlgtools-install.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
@@ -64,8 +66,18 @@ check_package() {
   echo "package $(basename "$1") holds both programs and both manual pages"
 }
 
+check_manpages() {
+  command -v groff >/dev/null 2>&1 || { echo "SKIP: groff not found"; exit 77; }
+  for page in "$source"/docs/dlgweave.1 "$source"/docs/palshift.1; do
+    groff -man -Tutf8 -ww -z "$page" 2>"$work/groff.err" || fail "groff failed on $page"
+    [ -s "$work/groff.err" ] && { cat "$work/groff.err"; fail "groff warns about $page"; }
+  done
+  echo "both manual pages render without warnings"
+}
+
 case $mode in
   tree) check_tree ;;
+  manpages) check_manpages ;;
   package) check_package ;;
   *) fail "unknown mode $mode" ;;
 esac
