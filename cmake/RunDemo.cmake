@@ -3,7 +3,7 @@
 file(MAKE_DIRECTORY "${OUT}")
 
 # name of the example, the exit code it is meant to end with
-set(scripts one_button 0 every_kind 0 unsupported_kinds 1)
+set(scripts one_btn 0 allkinds 0 unsupp 1)
 while(scripts)
   list(POP_FRONT scripts name expected)
   if(NOT EXISTS "${EXAMPLES}/${name}.scp")
