@@ -3,6 +3,7 @@
 #include <new>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "bmpconvert/bitmap_header.h"
 #include "bmpconvert/colour_remap.h"
