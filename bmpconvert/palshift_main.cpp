@@ -1,2 +1,4 @@
 // palshift: remaps a 16-colour .BMP to the standard display colours (.KVX).
-int main() { return 0; }
+#include "bmpconvert/converter_run.h"
+
+int main(int argc, char** argv) { return dlg::RunConverter(argc, argv); }

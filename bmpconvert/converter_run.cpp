@@ -1,0 +1,171 @@
+#include "bmpconvert/converter_run.h"
+
+#include <new>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "bmpconvert/bitmap_header.h"
+#include "bmpconvert/colour_remap.h"
+#include "common/break_handler.h"
+#include "common/host_file.h"
+#include "common/run_exit.h"
+#include "common/run_services.h"
+#include "common/short_string.h"
+#include "common/split_path.h"
+#include "common/text_case.h"
+
+namespace dlg {
+namespace {
+
+constexpr std::string_view kInputExtension = ".BMP";
+constexpr std::string_view kOutputExtension = ".KVX";
+
+// Every failure the converter reports itself ends the run with this code,
+// so that a build script can tell a failed conversion from a good one.
+constexpr int kReportedFailure = 1;
+
+void WriteBanner(MessageOutput& console) {
+  console.WriteLine(std::string("Morvane Color conversion utility for .BMP files. Ver") +
+                    kConverterVersion);
+  console.WriteLine("  Reads a .BMP bitmap file and creates a corresponding .KVX file.");
+}
+
+[[noreturn]] void FailWith(MessageOutput& console, std::string_view line) {
+  console.WriteLine(line);
+  EndRun(kReportedFailure);
+}
+
+bool IsUsageError(const std::vector<std::string>& args, std::string_view extPart) {
+  return args.empty() || args.size() > 2 ||
+         (!extPart.empty() && extPart != kInputExtension);
+}
+
+// The buffer is zero-filled, so bytes a short file does not supply are
+// zero. It is refused only when the allocation itself fails.
+std::optional<std::vector<std::uint8_t>> RequestBuffer(std::size_t size) {
+  try {
+    return std::vector<std::uint8_t>(size);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+HeaderBlock ReadHeaderBlock(HostFile& input, const std::string& inputPath) {
+  HeaderBlock header{};  // zeros past the end of a short file
+  if (input.ReadBlock(header.data(), header.size()) < 0) {
+    FailFileOperation(kReadFault, "read", inputPath);
+  }
+  return header;
+}
+
+// Reads the whole bitmap a second time, from its first byte, and remaps it.
+void LoadPixels(HostFile& input, const std::string& inputPath, const HeaderBlock& header,
+                std::vector<std::uint8_t>& bitmap) {
+  if (!input.Rewind()) FailFileOperation(kReadFault, "reopen", inputPath);
+  if (input.ReadBlock(bitmap.data(), bitmap.size()) < 0) {
+    FailFileOperation(kReadFault, "read", inputPath);
+  }
+  RemapPixels(header, std::span<std::uint8_t>(bitmap));
+}
+
+// Opens, checks and loads the input; returns the remapped bitmap. The input
+// is opened for reading only, so a read-only bitmap is converted.
+std::vector<std::uint8_t> LoadConvertedBitmap(const std::string& inputPath,
+                                              std::string_view displayName,
+                                              MessageOutput& console) {
+  HostFile input;
+  if (OpenExisting(inputPath, input) != kNoError) FailWith(console, "Can't open file " + inputPath);
+
+  const HeaderBlock header = ReadHeaderBlock(input, inputPath);
+  std::string message = FlattenMessage(CheckBitmapHeader(header, displayName));
+  std::vector<std::uint8_t> bitmap;
+  if (message.empty()) {
+    console.WriteLine("  Reading  " + UpperCased(inputPath));
+    // The checks have kept TotalSize within one buffer.
+    std::optional<std::vector<std::uint8_t>> granted =
+        RequestBuffer(static_cast<std::size_t>(TotalSize(header)));
+    if (granted) {
+      bitmap = std::move(*granted);
+      LoadPixels(input, inputPath, header, bitmap);
+    } else {
+      message = "Not enough memory to hold Bitmap.";
+    }
+  }
+  if (!input.Close()) FailFileOperation(kReadFault, "close", inputPath);
+  if (!message.empty()) FailWith(console, "  Error: " + message);
+  return bitmap;
+}
+
+// Creates the output and writes the whole bitmap in one write. A write that
+// stores fewer bytes than asked is a failure, reported or not by the host.
+int WriteConvertedBitmap(const std::string& outputPath, const std::vector<std::uint8_t>& bitmap,
+                         MessageOutput& console) {
+  HostFile output;
+  if (CreateNew(outputPath, output) != kNoError) {
+    FailWith(console, "Can't open output file " + outputPath);
+  }
+  console.WriteLine("  Writing  " + UpperCased(outputPath));
+  const bool complete = output.WriteBlock(bitmap.data(), bitmap.size()) == bitmap.size();
+  if (!complete) console.WriteLine("DOS error writing output file.");
+  if (!output.Close()) FailFileOperation(kWriteFault, "close", outputPath);
+  return complete ? 0 : kReportedFailure;
+}
+
+int Convert(const std::vector<std::string>& args, MessageOutput& console) {
+  // Paths are kept whole; only the name and extension parts are cut.
+  PathParts parts = SplitPath(args.empty() ? std::string() : args[0]);
+  const std::string extPart = UpperCased(parts.ext);
+  WriteBanner(console);
+  if (IsUsageError(args, extPart)) {
+    console.WriteLine("Syntax :");
+    console.WriteLine(" PALSHIFT  <source[.BMP]>  <optional - destination[.KVX]>");
+    return kReportedFailure;
+  }
+
+  // A typed extension is replaced; the check shows the name without directory.
+  const std::string inputPath = parts.dir + parts.name + std::string(kInputExtension);
+  const std::string displayName = UpperCased(parts.name + std::string(kInputExtension));
+  const std::vector<std::uint8_t> bitmap = LoadConvertedBitmap(inputPath, displayName, console);
+
+  if (args.size() == 2) {
+    // The destination's extension is ignored: the output is always .KVX.
+    PathParts destination = SplitPath(args[1]);
+    parts.dir = std::move(destination.dir);
+    parts.name = std::move(destination.name);
+  }
+  const std::string outputPath = parts.dir + parts.name + std::string(kOutputExtension);
+  return WriteConvertedBitmap(outputPath, bitmap, console);
+}
+
+}  // namespace
+
+std::string FlattenMessage(std::string_view message) {
+  std::string flat;
+  for (const char c : message) {
+    if (c == '\x03') continue;
+    AppendCut(flat, c == '\r' ? std::string_view(",") : std::string_view(&c, 1));
+  }
+  return flat;
+}
+
+int RunConverter(const std::vector<std::string>& args, MessageOutput& console) {
+  try {
+    try {
+      return Convert(args, console);
+    } catch (const std::bad_alloc&) {
+      OutOfMemory(console);
+    }
+  } catch (const RunExit& exit) {
+    return exit.code;
+  }
+}
+
+int RunConverter(int argc, char** argv) {
+  InstallBreakHandler();
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  MessageOutput console;
+  return RunConverter(args, console);
+}
+
+}  // namespace dlg
