@@ -112,14 +112,29 @@ int WriteConvertedBitmap(const std::string& outputPath, const std::vector<std::u
   return complete ? 0 : kReportedFailure;
 }
 
+void WriteSyntax(MessageOutput& console) {
+  console.WriteLine("Syntax :");
+  console.WriteLine(" PALSHIFT  <source[.BMP]>  <optional - destination[.KVX]>");
+}
+
 int Convert(const std::vector<std::string>& args, MessageOutput& console) {
+  // Asked for, help and version are no usage errors. Only as the sole
+  // argument, so they never stand for a bitmap name.
+  const bool soleArgument = args.size() == 1;
+  if (soleArgument && args[0] == "--version") {
+    console.WriteLine(std::string("PALSHIFT ") + kConverterVersion);
+    return 0;
+  }
   // Paths are kept whole; only the name and extension parts are cut.
   PathParts parts = SplitPath(args.empty() ? std::string() : args[0]);
   const std::string extPart = UpperCased(parts.ext);
   WriteBanner(console);
+  if (soleArgument && args[0] == "--help") {
+    WriteSyntax(console);
+    return 0;
+  }
   if (IsUsageError(args, extPart)) {
-    console.WriteLine("Syntax :");
-    console.WriteLine(" PALSHIFT  <source[.BMP]>  <optional - destination[.KVX]>");
+    WriteSyntax(console);
     return kReportedFailure;
   }
 

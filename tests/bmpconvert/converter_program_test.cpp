@@ -123,6 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "/PIC.KVX\r\n",
                  0, kLongDir + "/pic.KVX"}));
 
+TEST_F(ConverterRun, HelpAndVersionOnlyAsTheSoleArgument) {
+  dlgtest::ProgramResult result = Run({"--help"});
+  EXPECT_EQ(result.out, kBanner + kSyntax);
+  EXPECT_EQ(result.exitCode, 0);
+  result = Run({"--version"});
+  EXPECT_EQ(result.out, "PALSHIFT 2.04\r\n");
+  EXPECT_EQ(result.exitCode, 0);
+  // Beside a destination it is an ordinary bitmap name.
+  result = Run({"--help", "out"});
+  EXPECT_EQ(result.out, kBanner + "Can't open file --help.BMP\r\n");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(Files().empty());
+}
+
 TEST_F(ConverterRun, MissingFileIsNamedAsBuilt) {
   const dlgtest::ProgramResult result = Run({"pic.bmp"});
   EXPECT_EQ(result.out, kBanner + "Can't open file pic.BMP\r\n");

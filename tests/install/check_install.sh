@@ -45,7 +45,21 @@ check_tree() {
 
   "$prefix/bin/palshift" >"$work/palshift.out" 2>"$work/palshift.err"
   status=$?
-  [ "$status" -lt 126 ] || fail "palshift without arguments did not run to its end (exit $status)"
+  [ "$status" -eq 1 ] || fail "palshift without arguments: exit $status, expected 1"
+  printf 'Morvane Color conversion utility for .BMP files. Ver2.04\r\n  Reads a .BMP bitmap file and creates a corresponding .KVX file.\r\nSyntax :\r\n PALSHIFT  <source[.BMP]>  <optional - destination[.KVX]>\r\n' \
+    >"$work/palshift.expected"
+  cmp "$work/palshift.expected" "$work/palshift.out" >/dev/null ||
+    { od -c "$work/palshift.out"; fail "palshift without arguments: wrong syntax text"; }
+
+  for pair in "dlgweave:DLGWEAVE 2.03" "palshift:PALSHIFT 2.04"; do
+    program=${pair%%:*}
+    printf '%s\r\n' "${pair#*:}" >"$work/version.expected"
+    "$prefix/bin/$program" --version >"$work/version.out" 2>&1 ||
+      fail "$program --version: exit $?, expected 0"
+    cmp "$work/version.expected" "$work/version.out" >/dev/null ||
+      fail "$program --version: wrong text"
+    "$prefix/bin/$program" --help >/dev/null 2>&1 || fail "$program --help: exit $?, expected 0"
+  done
 
   [ -z "$(ls -A "$work/run")" ] || fail "a program without arguments created files: $(ls -A "$work/run")"
   echo "installed programs and manual pages under $prefix run"
