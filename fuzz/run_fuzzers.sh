@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for SECONDS (default 60)
+# with a fixed seed, starting from the scripts and bitmaps of the tests and
+# examples. Any crash, leak, sanitizer report or hang fails the run.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+build=${FUZZ_BUILD_DIR:-$root/build/fuzz}
+
+cmake --preset fuzz -B "$build" >/dev/null
+cmake --build "$build"
+
+corpus=$build/corpus
+mkdir -p "$corpus/seed-scripts" "$corpus/seed-bitmaps"
+find "$root/examples" "$root/tests" -iname '*.scp' -exec cp {} "$corpus/seed-scripts/" \;
+find "$root/examples" "$root/tests" -iname '*.bmp' -exec cp {} "$corpus/seed-bitmaps/" \;
+
+run() {
+  local target=$1 seeds=$2
+  shift 2
+  mkdir -p "$corpus/$target"
+  echo "== $target for ${seconds}s"
+  local status=0
+  "$build/fuzz/$target" "$corpus/$target" "$corpus/$seeds" -seed=1 -max_total_time="$seconds" \
+    -timeout=10 -print_final_stats=1 -artifact_prefix="$build/$target-" "$@" \
+    >"$build/$target.log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done|==[0-9]+==ERROR|SUMMARY|artifact_prefix)' \
+    "$build/$target.log" || true
+  echo "corpus: $(ls "$corpus/$target" | wc -l) inputs"
+  if [ "$status" -ne 0 ]; then
+    echo "$target found a fault (exit $status); the log is $build/$target.log"
+    failed=1
+  fi
+}
+failed=0
+
+run script_loader_fuzz seed-scripts -dict="$root/fuzz/script.dict" -max_len=8192
+run translation_fuzz seed-scripts -dict="$root/fuzz/script.dict" -max_len=8192
+run bitmap_fuzz seed-bitmaps -max_len=70000
+exit "$failed"
