@@ -48,7 +48,7 @@ done
 
 weave=$(median <t_weave); wc=$(median <t_wc); small=$(median <t_small)
 pal=$(median <t_pal); cpt=$(median <t_cp)
-peak_kb=$(/usr/bin/time -f %M "$dlgweave" big out 2>&1 >/dev/null | tail -n 1)
+peak_kb=$( { /usr/bin/time -f %M "$dlgweave" big out 2>&1 >/dev/null || true; } | tail -n 1)
 size=$(stat -c %s big.scp)
 
 printf 'script: %d bytes, 200,000 controls; bitmap: %d bytes; %d repetitions\n' \
