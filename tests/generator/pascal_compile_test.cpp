@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 #include <string>
 
 #include "tests/generator/golden_fixtures.h"
@@ -35,14 +36,31 @@ std::string FindFreePascal() {
   return fs::exists("/usr/bin/fpc") ? "/usr/bin/fpc" : "";
 }
 
+// Wraps `source` (with the application's `prelude`) into a program that uses
+// the stand-in unit and compiles it in `dir`.
+ProgramResult CompileWithStandIn(const std::string& compiler, const TempDir& dir,
+                                 const std::string& prelude, const std::string& source) {
+  WriteFileBytes(dir / "prelude.inc", prelude);
+  WriteFileBytes(dir / "dialog.inc", source);
+  WriteFileBytes(dir / "check.pas",
+                 "program GeneratedCheck;\r\nuses DlgStub;\r\n{$I prelude.inc}\r\n"
+                 "{$I dialog.inc}\r\nbegin\r\nend.\r\n");
+  return RunProgram(
+      compiler, {"-Sew", "-vew", "-Fu" + kStandInDir, "-FU" + dir.Path().string(), "check.pas"},
+      dir.Path());
+}
+
+#define SKIP_WITHOUT_FREE_PASCAL(compiler)                                          \
+  if ((compiler).empty()) {                                                         \
+    GTEST_SKIP() << "no Free Pascal compiler (fpc) found on PATH or in /usr/bin; " \
+                    "install fp-compiler to check the generated source";            \
+  }
+
 class GeneratedPascal : public ::testing::TestWithParam<GoldenFixture> {};
 
 TEST_P(GeneratedPascal, CompilesAgainstTheStandInLibrary) {
   const std::string compiler = FindFreePascal();
-  if (compiler.empty()) {
-    GTEST_SKIP() << "no Free Pascal compiler (fpc) found on PATH or in /usr/bin; "
-                    "install fp-compiler to check the generated source";
-  }
+  SKIP_WITHOUT_FREE_PASCAL(compiler);
   const std::string name(GetParam().name);
   TempDir dir;
   WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kGoldenDir + name + ".scp"));
@@ -51,17 +69,27 @@ TEST_P(GeneratedPascal, CompilesAgainstTheStandInLibrary) {
 
   // The application's own constants and types, where the script uses any.
   const fs::path prelude = kGoldenDir + name + ".pre";
-  WriteFileBytes(dir / "prelude.inc", fs::exists(prelude) ? ReadFileBytes(prelude) : "");
-  WriteFileBytes(dir / "check.pas",
-                 "program GeneratedCheck;\r\nuses DlgStub;\r\n{$I prelude.inc}\r\n"
-                 "{$I OUT.SRC}\r\nbegin\r\nend.\r\n");
-
-  const ProgramResult compile = RunProgram(
-      compiler, {"-Sew", "-vew", "-Fu" + kStandInDir, "-FU" + dir.Path().string(), "check.pas"},
-      dir.Path());
+  const std::string source = ReadFileBytes(dir / "OUT.SRC");
+  const ProgramResult compile = CompileWithStandIn(
+      compiler, dir, fs::exists(prelude) ? ReadFileBytes(prelude) : "", source);
   EXPECT_EQ(compile.exitCode, 0) << name << ":\n"
                                  << compile.out << compile.err << "--- generated source:\n"
-                                 << ReadFileBytes(dir / "OUT.SRC");
+                                 << source;
+}
+
+// The check itself must fail a source that does not pair its parentheses,
+// as a cluster without items would without its "Nil" argument.
+TEST(GeneratedPascalCheck, RejectsASourceWithUnpairedParentheses) {
+  const std::string compiler = FindFreePascal();
+  SKIP_WITHOUT_FREE_PASCAL(compiler);
+  TempDir dir;
+  const ProgramResult compile = CompileWithStandIn(
+      compiler, dir, "",
+      "function MakeDialog : PDialog;\r\nvar\r\n  Dialog : PDialog;\r\n  R : TRect;\r\n"
+      "  Control : PView;\r\n\r\nbegin\r\n\r\n"
+      "Control := New(PCheckBoxes, Init(R,  Nil)));\r\n"
+      "MakeDialog := Dialog;\r\nend;\r\n");
+  EXPECT_NE(compile.exitCode, 0) << compile.out;
 }
 
 std::vector<GoldenFixture> DesignerSavedFixtures() {
