@@ -118,7 +118,7 @@ TEST(QuoteText, DoublesApostrophesOrPassesAnExpression) {
 
 TEST(QuoteText, KeepsTheLiteralWithinAShortString) {
   EXPECT_EQ(QuoteText(std::string(130, '\'')), std::string(255, '\''));
-  EXPECT_EQ(QuoteText(std::string(254, 'x')), "'" + std::string(254, 'x'));
+  EXPECT_EQ(QuoteText(std::string(254, 'x')), std::string("'").append(254, 'x'));
 }
 
 ScriptItem WithOptionIds(std::initializer_list<const char*> ids, TextStore& texts) {
