@@ -1,0 +1,129 @@
+#include "generator/statement_writers.h"
+
+#include <array>
+#include <utility>
+
+#include "common/short_string.h"
+#include "common/text_case.h"
+#include "scriptreader/flag_format.h"
+
+namespace dlg {
+namespace {
+
+constexpr std::string_view kNoContext = "hcNoContext";
+
+// "<target>^.<field> := " and then either the outright value or the field
+// itself followed by the change.
+void WriteMaskLine(TextOutput& out, std::string_view target, std::string_view field,
+                   std::uint16_t wanted, std::uint16_t defaultWord, FlagFormatter formatter) {
+  const std::string tail = MaskExpression(wanted, defaultWord, formatter);
+  out.Write(target);
+  out.Write("^.");
+  out.Write(field);
+  out.Write(" := ");
+  if (tail.front() != '$') {
+    out.Write(target);
+    out.Write("^.");
+    out.Write(field);
+  }
+  out.Line(tail);
+}
+
+// The bottom half of the second bounds line: buttons of two rows take the
+// standard button height, taller ones lose the row of the shadow, input
+// lines keep their last row.
+std::string HeightTail(ItemKind kind, int height) {
+  if (kind == kButtonKind) {
+    if (height == 2) return "  R.B.y := R.A.y + DefaultButHt;";
+    const int rows = height > 2 ? height - 1 : height;
+    return "  R.B.y := R.A.y + " + std::to_string(rows) + " * Boxheight -1;";
+  }
+  if (kind == kInputLineKind) {
+    return "  R.B.y := R.A.y + " + std::to_string(height) + " * Boxheight;";
+  }
+  return "  R.B.y := R.A.y + " + std::to_string(height) + " * Boxheight -1;";
+}
+
+}  // namespace
+
+void WriteBounds(TextOutput& out, const ScriptItem& item, bool indent) {
+  // Differences of the signed fields taken in int: no wrap-around.
+  const int width = int{item.right} - int{item.left};
+  const int height = int{item.bottom} - int{item.top};
+  const std::string_view lead = indent ? "  " : "";
+  out.Write(lead);
+  out.Line("R.A.x := " + std::to_string(item.left) + " * Charlen;    R.B.x := R.A.x + " +
+           std::to_string(width) + " * Charlen -1;");
+  out.Write(lead);
+  out.Line("R.A.y := " + std::to_string(item.top) + " * Boxheight;" +
+           HeightTail(item.kind, height));
+}
+
+void WriteHelpCtx(TextOutput& out, std::string_view target, std::string_view name,
+                  std::uint16_t number) {
+  std::string context(name);
+  if (context.empty() && number != 0) context = std::to_string(number);
+  if (context.empty() || EqualIgnoringCase(context, kNoContext)) return;
+  out.Write(target);
+  out.Line("^.HelpCtx := " + context + ";");
+}
+
+void WriteOptionsAndEventMask(TextOutput& out, const ScriptItem& item, std::string_view target) {
+  if (item.options != item.defaultOptions) {
+    WriteMaskLine(out, target, "Options", item.options, item.defaultOptions, FormatOptions);
+  }
+  if (item.eventMask != item.defaultEventMask) {
+    WriteMaskLine(out, target, "EventMask", item.eventMask, item.defaultEventMask,
+                  FormatEventMask);
+  }
+}
+
+std::string QuoteText(std::string_view text) {
+  if (!text.empty() && text.front() == '@') return Cut(text.substr(1));
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') AppendCut(quoted, "'");
+    AppendCut(quoted, std::string_view(&c, 1));
+  }
+  AppendCut(quoted, "'");
+  return quoted;
+}
+
+std::string JoinOptionIds(const ScriptItem& item) {
+  std::string joined;
+  for (std::size_t i = 0; i < item.optionIds.size() && !item.optionIds[i].empty(); ++i) {
+    if (i > 0) AppendCut(joined, " + ");
+    AppendCut(joined, item.optionIds[i].View());
+  }
+  return joined;
+}
+
+std::string ButtonFlagsText(std::uint16_t flags) {
+  static constexpr std::array<std::string_view, 4> kPieces = {
+      "bfDefault or ", "bfLeftJust or ", "bfBroadcast or ", "bfGrabFocus or "};
+  std::string text;
+  for (std::size_t bit = 0; bit < kPieces.size(); ++bit) {
+    if ((flags >> bit & 1u) != 0) AppendCut(text, kPieces[bit]);
+  }
+  // Only bits without a name (or none) set: a plain button.
+  if (text.empty()) return "bfNormal";
+  text.resize(text.size() - 4);
+  return text;
+}
+
+std::string ClusterFlagsText(std::uint16_t flags) {
+  static constexpr std::array<std::pair<std::uint16_t, std::string_view>, 4> kNames = {{
+      {0x0101, "cfOneBit"},
+      {0x0203, "cfTwoBits"},
+      {0x040F, "cfFourBits"},
+      {0x08FF, "cfEightBits"},
+  }};
+  for (const auto& [word, name] : kNames) {
+    if (word == flags) return std::string(name);
+  }
+  std::string text = "$";
+  text += Hex4(flags);
+  return text;
+}
+
+}  // namespace dlg

@@ -1,0 +1,35 @@
+// Statements every control shares (its bounds, help context, options and
+// event mask) and the small texts the constructors take.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/text_output.h"
+#include "scriptreader/script_item.h"
+
+namespace dlg {
+
+// The two lines that set R to the item's bounds; `indent` puts two blanks
+// before each (labels and histories).
+void WriteBounds(TextOutput& out, const ScriptItem& item, bool indent);
+
+// "<target>^.HelpCtx := <name or number>;" unless there is no context.
+void WriteHelpCtx(TextOutput& out, std::string_view target, std::string_view name,
+                  std::uint16_t number);
+
+// The Options and EventMask lines, each only when the word differs from
+// its default.
+void WriteOptionsAndEventMask(TextOutput& out, const ScriptItem& item, std::string_view target);
+
+// A Pascal string literal, or the expression after a leading "@".
+std::string QuoteText(std::string_view text);
+
+// The leading non-empty option identifiers joined with " + ".
+std::string JoinOptionIds(const ScriptItem& item);
+
+std::string ButtonFlagsText(std::uint16_t flags);
+std::string ClusterFlagsText(std::uint16_t flags);
+
+}  // namespace dlg

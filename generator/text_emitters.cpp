@@ -1,0 +1,134 @@
+// Emitters of the controls that show or take text: static texts, input
+// lines with their validators, labels and histories.
+#include <cstdint>
+
+#include "common/short_string.h"
+#include "generator/control_emitters.h"
+#include "generator/emitter_parts.h"
+#include "generator/statement_writers.h"
+#include "scriptreader/flag_format.h"
+
+namespace dlg {
+namespace {
+
+constexpr char kCarriageReturn = '\r';
+constexpr char kExpressionMark = '@';
+constexpr char kHiddenMark = '\x03';  // the designer's marker, never written
+
+// The literal is assumed to start in column 38 of its line; a line is
+// broken once it reaches column 75, and continues indented by five blanks.
+constexpr std::size_t kLiteralStartColumn = 38;
+constexpr std::size_t kBreakColumn = 75;
+constexpr std::string_view kLineBreak = "'+\r\n     '";
+constexpr std::string_view kCarriageReturnBreak = "'^M+\r\n     '";
+
+std::string ExpressionText(std::string_view text) {
+  std::string rest;
+  for (const char c : text) {
+    if (c != kHiddenMark) rest.push_back(c);
+  }
+  if (!rest.empty()) rest.erase(0, 1);  // the "@"
+  std::string expression;
+  for (const char c : rest) {
+    if (c != kCarriageReturn) expression.push_back(c);
+  }
+  return expression;
+}
+
+}  // namespace
+
+std::string StaticTextLiteral(std::string_view text) {
+  std::string literal = "'";
+  std::size_t column = kLiteralStartColumn;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool last = i + 1 == text.size();
+    std::string_view piece(&text[i], 1);
+    if (text[i] == kCarriageReturn) {
+      column = 0;
+      piece = last ? std::string_view() : kCarriageReturnBreak;  // a final CR is dropped
+    } else if (text[i] == '\'') {
+      piece = "''";
+    }
+    literal += piece;
+    column += piece.size();
+    if (column >= kBreakColumn && !last) {
+      literal += kLineBreak;
+      column = 5;
+    }
+  }
+  literal += "'";
+  return literal;
+}
+
+std::string StaticTextArgument(std::string_view text) {
+  if (text.size() >= 2 && (text[0] == kExpressionMark || text[1] == kExpressionMark)) {
+    return ExpressionText(text);
+  }
+  return StaticTextLiteral(text);
+}
+
+// Kind 2 takes the options argument, kind 3 its colour attribute; neither
+// has a help context.
+void EmitStaticText(TextOutput& out, const WriterState& state, const ScriptItem& item) {
+  const auto& f = item.As<StaticTextFields>();
+  WriteBounds(out, item, false);
+  out.Write(item.varName.View());
+  out.Write(" := New(");
+  out.Write(SubstitutedClass(item, "PStaticText", "PgStaticText"));
+  out.Write(", Init(R, ");
+  out.Write(StaticTextArgument(f.text.View()));
+  if (item.kind == kStaticTextKind) {
+    out.Line(", " + OptionsArgument(item) + "));");
+  } else {
+    out.Line(", $" + Hex2(static_cast<std::uint8_t>(f.color)) + "));");
+  }
+  WriteOptionsAndEventMask(out, item, item.varName.View());
+  WriteInsertLine(out, state, item);
+}
+
+void EmitInputLine(TextOutput& out, const WriterState& state, const ScriptItem& item) {
+  const auto& f = item.As<InputLineFields>();
+  const std::string typeName = SubstitutedClass(item, "PInputLine", "PgInputLine");
+  WriteBounds(out, item, false);
+  out.Line(std::string(item.varName.View()) + " := New(" + typeName + ", Init(R, " +
+           std::to_string(f.maxLen) + ", " + OptionsArgument(item) + "));");
+  WriteStandardTail(out, state, item);
+
+  if (f.validatorKind > kArgsValidator) return;
+  const std::string target = "  " + typeName + "(" + std::string(item.varName.View()) + ")";
+  out.Write(target);
+  out.Write("^.Validator := New(");
+  out.Write(f.validatorClass.View());
+  out.Write(", Init(");
+  switch (f.validatorKind) {
+    case kPictureValidator:
+      out.Line(QuoteText(f.picture.View()) + ", " + (f.autoFill != 0 ? "True" : "False") + "));");
+      break;
+    case kRangeValidator:
+      out.Line(std::to_string(f.rangeMin) + ", " + std::to_string(f.rangeMax) + "));");
+      if (f.transfer != 0) out.Line(target + "^.Validator^.Options := voTransfer;");
+      break;
+    default:  // the constructor arguments as the designer wrote them
+      out.Line(std::string(f.validatorArgs.View()) + "));");
+      break;
+  }
+}
+
+// Labels and histories are inserted as they are made, without a variable,
+// and take no further statement.
+void EmitLabel(TextOutput& out, const WriterState& state, const ScriptItem& item) {
+  const auto& f = item.As<LabelFields>();
+  WriteBounds(out, item, true);
+  out.Line("  " + state.dialogVarName + "^.Insert(New(" +
+           SubstitutedClass(item, "PLabel", "PgLabel") + ", Init(R, " + QuoteText(f.text.View()) +
+           ", " + std::string(f.linkName.View()) + ", DeFaultOpts)));");
+}
+
+void EmitHistory(TextOutput& out, const WriterState& state, const ScriptItem& item) {
+  const auto& f = item.As<HistoryFields>();
+  WriteBounds(out, item, true);
+  out.Line("  " + state.dialogVarName + "^.Insert(New(PHistory, Init(R, PgInputline(" +
+           std::string(f.linkName.View()) + "), " + std::to_string(f.historyId) + ")));");
+}
+
+}  // namespace dlg

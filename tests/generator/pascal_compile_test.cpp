@@ -1,0 +1,107 @@
+// The generated source is read by a Pascal compiler in the end. Each golden
+// script a designer would save is translated, wrapped into a program that
+// uses a stand-in for the view library, and compiled with Free Pascal;
+// warnings count as errors.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+#include <string>
+
+#include "tests/generator/golden_fixtures.h"
+#include "tests/support/program_runner.h"
+
+namespace dlgtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kGoldenDir = std::string(TEST_DATA_DIR) + "/golden/";
+const std::string kStandInDir = std::string(TEST_DATA_DIR) + "/pascal";
+
+// The first "fpc" on PATH, else the usual Debian place; empty when none.
+std::string FindFreePascal() {
+  if (const char* path = std::getenv("PATH")) {
+    std::stringstream dirs(path);
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+      if (dir.empty()) continue;
+      const fs::path candidate = fs::path(dir) / "fpc";
+      std::error_code ignored;
+      if (fs::is_regular_file(candidate, ignored)) return candidate.string();
+    }
+  }
+  return fs::exists("/usr/bin/fpc") ? "/usr/bin/fpc" : "";
+}
+
+// Wraps `source` (with the application's `prelude`) into a program that uses
+// the stand-in unit and compiles it in `dir`.
+ProgramResult CompileWithStandIn(const std::string& compiler, const TempDir& dir,
+                                 const std::string& prelude, const std::string& source) {
+  WriteFileBytes(dir / "prelude.inc", prelude);
+  WriteFileBytes(dir / "dialog.inc", source);
+  WriteFileBytes(dir / "check.pas",
+                 "program GeneratedCheck;\r\nuses DlgStub;\r\n{$I prelude.inc}\r\n"
+                 "{$I dialog.inc}\r\nbegin\r\nend.\r\n");
+  return RunProgram(
+      compiler, {"-Sew", "-vew", "-Fu" + kStandInDir, "-FU" + dir.Path().string(), "check.pas"},
+      dir.Path());
+}
+
+#define SKIP_WITHOUT_FREE_PASCAL(compiler)                                          \
+  if ((compiler).empty()) {                                                         \
+    GTEST_SKIP() << "no Free Pascal compiler (fpc) found on PATH or in /usr/bin; " \
+                    "install fp-compiler to check the generated source";            \
+  }
+
+class GeneratedPascal : public ::testing::TestWithParam<GoldenFixture> {};
+
+TEST_P(GeneratedPascal, CompilesAgainstTheStandInLibrary) {
+  const std::string compiler = FindFreePascal();
+  SKIP_WITHOUT_FREE_PASCAL(compiler);
+  const std::string name(GetParam().name);
+  TempDir dir;
+  WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kGoldenDir + name + ".scp"));
+  const ProgramResult run = RunProgram(DLGWEAVE_PROGRAM, {"DEMO", "OUT"}, dir.Path());
+  ASSERT_EQ(run.exitCode, GetParam().exitCode) << run.out << run.err;
+
+  // The application's own constants and types, where the script uses any.
+  const fs::path prelude = kGoldenDir + name + ".pre";
+  const std::string source = ReadFileBytes(dir / "OUT.SRC");
+  const ProgramResult compile = CompileWithStandIn(
+      compiler, dir, fs::exists(prelude) ? ReadFileBytes(prelude) : "", source);
+  EXPECT_EQ(compile.exitCode, 0) << name << ":\n"
+                                 << compile.out << compile.err << "--- generated source:\n"
+                                 << source;
+}
+
+// The check itself must fail a source that does not pair its parentheses,
+// as a cluster without items would without its "Nil" argument.
+TEST(GeneratedPascalCheck, RejectsASourceWithUnpairedParentheses) {
+  const std::string compiler = FindFreePascal();
+  SKIP_WITHOUT_FREE_PASCAL(compiler);
+  TempDir dir;
+  const ProgramResult compile = CompileWithStandIn(
+      compiler, dir, "",
+      "function MakeDialog : PDialog;\r\nvar\r\n  Dialog : PDialog;\r\n  R : TRect;\r\n"
+      "  Control : PView;\r\n\r\nbegin\r\n\r\n"
+      "Control := New(PCheckBoxes, Init(R,  Nil)));\r\n"
+      "MakeDialog := Dialog;\r\nend;\r\n");
+  EXPECT_NE(compile.exitCode, 0) << compile.out;
+}
+
+std::vector<GoldenFixture> DesignerSavedFixtures() {
+  std::vector<GoldenFixture> saved;
+  for (const GoldenFixture& fixture : kGoldenFixtures) {
+    if (fixture.designerSaved) saved.push_back(fixture);
+  }
+  return saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, GeneratedPascal, ::testing::ValuesIn(DesignerSavedFixtures()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dlgtest
