@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dlg::TextOutput source = dlg::TextOutput::InMemory();
   dlg::WriteDialogSource(script, source);
   const std::string_view text = source.Text();
-  if (!text.empty() && !text.ends_with("end;\r\n")) std::abort();
+  if (!text.ends_with("end;\r\n")) std::abort();
   return 0;
 }
