@@ -3,6 +3,10 @@
 // other is needed. Each run ends with a documented outcome, and a refused
 // bitmap never creates or changes an output file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -130,6 +134,26 @@ TEST(ConverterFaults, DirectoriesAndFilesInTheWrongPlace) {
               (std::vector<std::string>{"dir.bmp", "dir.kvx", "note.txt", "pic.bmp"}))
         << c.what;
   }
+}
+
+// A bitmap that stalls inside its header (a FIFO nobody writes more to):
+// the keyboard break ends the run with 255 and no output file.
+TEST(ConverterFaults, KeyboardBreakWhileReading) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "pic.bmp").c_str(), 0600), 0);
+  dlgtest::RunningProgram running = dlgtest::StartProgram(PALSHIFT_PROGRAM, {"pic"}, dir.Path());
+  // Opening the write end waits until the program has opened the bitmap,
+  // so its break handler is in place by then.
+  const int fifo = ::open((dir / "pic.bmp").c_str(), O_WRONLY);
+  ASSERT_GE(fifo, 0);
+  ASSERT_EQ(::write(fifo, "BM", 2), 2);
+  ::usleep(100000);
+  ::kill(running.pid, SIGINT);
+  const ProgramResult result = dlgtest::WaitProgram(running);
+  ::close(fifo);
+  EXPECT_EQ(result.exitCode, 255);
+  EXPECT_EQ(result.out, kBanner);
+  EXPECT_EQ(dlgtest::ListDirectory(dir.Path()), std::vector<std::string>{"pic.bmp"});
 }
 
 }  // namespace

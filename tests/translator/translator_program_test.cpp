@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -254,6 +255,28 @@ TEST(TranslatorProgram, KeyboardBreakWhileLoading) {
   ::close(fifo);
   EXPECT_EQ(result.exitCode, 255);
   EXPECT_FALSE(fs::exists(dir / "out.SRC"));
+}
+
+// Standard output is a pipe nobody reads: the usage text cannot be written,
+// which is a failed write (101), not a death by signal.
+TEST(TranslatorProgram, BrokenPipeOnStandardOutputIsAWriteFault) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(ends[1], STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDERR_FILENO);
+    ::execl(DLGWEAVE_PROGRAM, DLGWEAVE_PROGRAM, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(ends[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 101);
 }
 
 }  // namespace
