@@ -77,6 +77,25 @@ TEST_P(GeneratedPascal, CompilesAgainstTheStandInLibrary) {
                                  << source;
 }
 
+// The bundled examples a designer would save compile too; the classes of
+// their own application are declared in examples/<name>.pre here.
+TEST(GeneratedPascalExamples, BundledExamplesCompile) {
+  const std::string compiler = FindFreePascal();
+  SKIP_WITHOUT_FREE_PASCAL(compiler);
+  const std::string examples = std::string(TEST_DATA_DIR) + "/../../examples/";
+  for (const std::string name : {"one_btn", "allkinds"}) {
+    TempDir dir;
+    WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(examples + name + ".scp"));
+    const ProgramResult run = RunProgram(DLGWEAVE_PROGRAM, {"DEMO", "OUT"}, dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << name << ": " << run.out << run.err;
+    const fs::path prelude = std::string(TEST_DATA_DIR) + "/examples/" + name + ".pre";
+    const std::string source = ReadFileBytes(dir / "OUT.SRC");
+    const ProgramResult compile = CompileWithStandIn(
+        compiler, dir, fs::exists(prelude) ? ReadFileBytes(prelude) : "", source);
+    EXPECT_EQ(compile.exitCode, 0) << name << ":\n" << compile.out << compile.err;
+  }
+}
+
 // The check itself must fail a source that does not pair its parentheses,
 // as a cluster without items would without its "Nil" argument.
 TEST(GeneratedPascalCheck, RejectsASourceWithUnpairedParentheses) {
