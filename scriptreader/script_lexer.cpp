@@ -1,5 +1,7 @@
 #include "scriptreader/script_lexer.h"
 
+#include <cstring>
+
 #include "common/run_exit.h"
 #include "common/short_string.h"
 
@@ -12,6 +14,35 @@ constexpr std::size_t kNumberTextMax = 20;
 
 bool IsBlank(char c) { return c == ' ' || c == kCr || c == kTab; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsPlainInQuotes(char c) { return c != '"' && c != '\\'; }
+
+// How many characters behind the current one, in the current line, satisfy
+// `accepted`. Scanning the line buffer directly spares a NextChar call per
+// character of the long runs.
+template <typename Accepted>
+std::size_t RunBehind(const LexState& lex, Accepted accepted) {
+  const auto start = static_cast<std::size_t>(lex.column - 1);
+  const auto end = static_cast<std::size_t>(lex.lineLength);
+  std::size_t stop = start;
+  while (stop < end && accepted(lex.lineBuffer[stop])) ++stop;
+  return stop - start;
+}
+
+// Steps past the current character and the `skipped` ones behind it: the
+// state NextChar would leave after as many calls.
+void Advance(LexState& lex, std::size_t skipped) {
+  lex.column += static_cast<int>(skipped);
+  NextChar(lex);
+}
+
+// Appends the `count` characters behind the current one to `text`, at most
+// up to `max` characters in all.
+void AppendRun(const LexState& lex, std::size_t count, char* text, std::size_t& length,
+               std::size_t max) {
+  const std::size_t taken = count < max - length ? count : max - length;
+  std::memcpy(text + length, lex.lineBuffer + lex.column - 1, taken);
+  length += taken;
+}
 
 }  // namespace
 
@@ -56,7 +87,7 @@ void ReadScriptLine(LexState& lex) {
 }
 
 void SkipBlanks(LexState& lex) {
-  while (IsBlank(lex.currentChar)) NextChar(lex);
+  while (IsBlank(lex.currentChar)) Advance(lex, RunBehind(lex, IsBlank));
 }
 
 StoredText ReadQuoted(LexState& lex) {
@@ -87,7 +118,9 @@ StoredText ReadQuoted(LexState& lex) {
       NextChar(lex);
     } else {
       append(c);
-      NextChar(lex);
+      const std::size_t run = RunBehind(lex, IsPlainInQuotes);
+      AppendRun(lex, run, text, length, kShortStringMax);
+      Advance(lex, run);
     }
   }
 }
@@ -103,7 +136,9 @@ std::int32_t ReadNumber(LexState& lex) {
   if (!IsDigit(lex.currentChar)) ReportError(lex, "Number expected");
   while (IsDigit(lex.currentChar)) {
     if (length < kNumberTextMax) text[length++] = lex.currentChar;
-    NextChar(lex);
+    const std::size_t run = RunBehind(lex, IsDigit);
+    AppendRun(lex, run, text, length, kNumberTextMax);
+    Advance(lex, run);
   }
   const bool negative = text[0] == '-';
   const long long limit = negative ? 2147483648LL : 2147483647LL;
