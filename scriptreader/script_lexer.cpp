@@ -36,12 +36,11 @@ void Advance(LexState& lex, std::size_t skipped) {
 }
 
 // Appends the `count` characters behind the current one to `text`, at most
-// up to `max` characters in all.
-void AppendRun(const LexState& lex, std::size_t count, char* text, std::size_t& length,
-               std::size_t max) {
-  const std::size_t taken = count < max - length ? count : max - length;
-  std::memcpy(text + length, lex.lineBuffer + lex.column - 1, taken);
-  length += taken;
+// up to kShortStringMax characters in all.
+void AppendRun(const LexState& lex, std::size_t count, char* text, std::size_t& length) {
+  const std::size_t room = kShortStringMax - length;
+  std::memcpy(text + length, lex.lineBuffer + lex.column - 1, count < room ? count : room);
+  length += count < room ? count : room;
 }
 
 }  // namespace
@@ -119,7 +118,7 @@ StoredText ReadQuoted(LexState& lex) {
     } else {
       append(c);
       const std::size_t run = RunBehind(lex, IsPlainInQuotes);
-      AppendRun(lex, run, text, length, kShortStringMax);
+      AppendRun(lex, run, text, length);
       Advance(lex, run);
     }
   }
@@ -127,26 +126,30 @@ StoredText ReadQuoted(LexState& lex) {
 
 std::int32_t ReadNumber(LexState& lex) {
   SkipBlanks(lex);
-  char text[kNumberTextMax];
-  std::size_t length = 0;
-  if (lex.currentChar == '-') {
-    text[length++] = '-';
-    NextChar(lex);
-  }
+  const bool negative = lex.currentChar == '-';
+  if (negative) NextChar(lex);
   if (!IsDigit(lex.currentChar)) ReportError(lex, "Number expected");
+
+  // Only the first 20 characters, the sign among them, make the value; the
+  // digits are taken straight from the line, and a value past the limit is
+  // reported once all of them have been read.
+  const long long limit = negative ? 2147483648LL : 2147483647LL;
+  std::size_t counted = negative ? 1 : 0;
+  long long value = 0;
+  bool tooLarge = false;
+  const auto take = [&](char digit) {
+    if (counted == kNumberTextMax || tooLarge) return;
+    ++counted;
+    value = value * 10 + (digit - '0');
+    tooLarge = value > limit;
+  };
   while (IsDigit(lex.currentChar)) {
-    if (length < kNumberTextMax) text[length++] = lex.currentChar;
+    take(lex.currentChar);
     const std::size_t run = RunBehind(lex, IsDigit);
-    AppendRun(lex, run, text, length, kNumberTextMax);
+    for (std::size_t i = 0; i < run; ++i) take(lex.lineBuffer[lex.column - 1 + i]);
     Advance(lex, run);
   }
-  const bool negative = text[0] == '-';
-  const long long limit = negative ? 2147483648LL : 2147483647LL;
-  long long value = 0;
-  for (std::size_t i = negative ? 1 : 0; i < length; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > limit) ReportError(lex, "Numerical error");
-  }
+  if (tooLarge) ReportError(lex, "Numerical error");
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
