@@ -92,6 +92,22 @@ void SkipBlanks(LexState& lex) {
 StoredText ReadQuoted(LexState& lex) {
   SkipBlanks(lex);
   if (lex.currentChar != '"') ReportError(lex, "Quoted string expected");
+
+  // Most strings close on their own line with no escape and no plus sign:
+  // stored straight from the line, the state left as after reading them
+  // character by character.
+  const auto open = static_cast<std::size_t>(lex.column - 2);
+  const std::size_t plain = RunBehind(lex, IsPlainInQuotes);
+  const std::size_t close = open + 1 + plain;
+  const auto end = static_cast<std::size_t>(lex.lineLength);
+  if (close < end && lex.lineBuffer[close] == '"' &&
+      (close + 1 == end || lex.lineBuffer[close + 1] != '+')) {
+    const StoredText stored = lex.texts->Store(std::string_view(lex.lineBuffer + open + 1, plain));
+    lex.column = static_cast<int>(close) + 2;
+    NextChar(lex);
+    return stored;
+  }
+
   char text[kShortStringMax];
   std::size_t length = 0;
   auto append = [&](char c) {
