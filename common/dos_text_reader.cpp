@@ -35,8 +35,12 @@ std::size_t DosTextReader::ReadLine(char* line) {
     // Scan the buffered run up to the next CR or Ctrl-Z in one go.
     const char* start = buffer_.get() + pos_;
     const std::size_t avail = end_ - pos_;
-    std::size_t run = 0;
-    while (run < avail && start[run] != kCr && start[run] != kCtrlZ) ++run;
+    const void* cr = std::memchr(start, kCr, avail);
+    std::size_t run = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - start)
+                                    : avail;
+    if (const void* ctrlZ = std::memchr(start, kCtrlZ, run); ctrlZ != nullptr) {
+      run = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - start);
+    }
     const std::size_t room = kTextLineMax - length;
     std::memcpy(line + length, start, run < room ? run : room);
     length += run < room ? run : room;

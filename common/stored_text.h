@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "common/short_string.h"
 
 namespace dlg {
 
@@ -34,10 +37,23 @@ class StoredText {
 // Owns the characters of every StoredText it makes.
 class TextStore {
  public:
-  // An owned copy of the first 255 characters of `text`.
-  StoredText Store(std::string_view text);
+  // An owned copy of the first 255 characters of `text`. Inline: a script
+  // stores a text or two for every line it has.
+  StoredText Store(std::string_view text) {
+    if (text.empty()) return StoredText();
+    if (text.size() > kShortStringMax) text = text.substr(0, kShortStringMax);
+    const std::size_t need = text.size() + 1;
+    if (capacity_ - used_ < need) StartBlock();
+    char* copy = blocks_.back().get() + used_;
+    copy[0] = static_cast<char>(text.size());
+    std::memcpy(copy + 1, text.data(), text.size());
+    used_ += need;
+    return StoredText(copy);
+  }
 
  private:
+  void StartBlock();
+
   std::vector<std::unique_ptr<char[]>> blocks_;
   std::size_t used_ = 0;
   std::size_t capacity_ = 0;

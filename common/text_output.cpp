@@ -5,9 +5,6 @@
 #include "common/run_exit.h"
 
 namespace dlg {
-namespace {
-constexpr std::size_t kFlushSize = 1 << 16;
-}
 
 TextOutput::TextOutput(HostFile file, std::string name)
     : file_(std::move(file)), name_(std::move(name)), toFile_(true) {
@@ -20,9 +17,9 @@ TextOutput TextOutput::InMemory(bool discard) {
   return output;
 }
 
-void TextOutput::Write(std::string_view text) {
+void TextOutput::WriteRepeated(char c, std::size_t count) {
   if (discard_) return;
-  buffer_.append(text);
+  buffer_.append(count, c);
   if (toFile_ && buffer_.size() >= kFlushSize) Flush();
 }
 

@@ -3,12 +3,19 @@
 // fault number, so an incomplete file is never reported as written.
 #pragma once
 
+#include <charconv>
+#include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "common/host_file.h"
 
 namespace dlg {
+
+// A number a line may show in decimal; characters and truth values are not.
+template <typename T>
+concept DecimalNumber = std::integral<T> && !std::same_as<T, char> && !std::same_as<T, bool>;
 
 class TextOutput {
  public:
@@ -19,12 +26,22 @@ class TextOutput {
   // `discard` nothing is kept at all.
   static TextOutput InMemory(bool discard = false);
 
-  void Write(std::string_view text);
-  void EndLine() { Write("\r\n"); }
-  void Line(std::string_view text) {
-    Write(text);
+  // Writes the pieces one after the other: texts as they are, numbers in
+  // decimal. The pieces go straight into the buffer, so a line is never
+  // built as a text of its own first.
+  template <typename... Pieces>
+  void Write(const Pieces&... pieces) {
+    (Put(pieces), ...);
+  }
+  template <typename... Pieces>
+  void Line(const Pieces&... pieces) {
+    (Put(pieces), ...);
     EndLine();
   }
+  void EndLine() { Put(std::string_view("\r\n")); }
+
+  // `count` copies of `c`.
+  void WriteRepeated(char c, std::size_t count);
 
   // Flushes and closes the file, both checked.
   void Finish();
@@ -34,7 +51,21 @@ class TextOutput {
 
  private:
   TextOutput() = default;
+
+  void Put(std::string_view text) {
+    if (discard_) return;
+    buffer_.append(text);
+    if (toFile_ && buffer_.size() >= kFlushSize) Flush();
+  }
+  template <DecimalNumber Number>
+  void Put(Number value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    Put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
   void Flush();
+
+  static constexpr std::size_t kFlushSize = 1 << 16;
 
   HostFile file_;
   std::string name_;

@@ -20,10 +20,7 @@ constexpr std::array<Emitter, kLastControlKind + 1> kEmitters = {
 
 // "<var> := New(<class>, Init(R, " -- the common start of most constructions.
 void WriteNewStart(TextOutput& out, const ScriptItem& item, std::string_view className) {
-  out.Write(item.varName.View());
-  out.Write(" := New(");
-  out.Write(className);
-  out.Write(", Init(R, ");
+  out.Write(item.varName, " := New(", className, ", Init(R, ");
 }
 
 }  // namespace
@@ -40,10 +37,7 @@ std::string OptionsArgument(const ScriptItem& item) {
 }
 
 void WriteInsertLine(TextOutput& out, const WriterState& state, const ScriptItem& item) {
-  out.Write(state.dialogVarName);
-  out.Write("^.Insert(");
-  out.Write(item.varName.View());
-  out.Line(");");
+  out.Line(state.dialogVarName, "^.Insert(", item.varName, ");");
 }
 
 void WriteStandardTail(TextOutput& out, const WriterState& state, const ScriptItem& item) {
@@ -61,15 +55,16 @@ void EmitButton(TextOutput& out, const WriterState& state, const ScriptItem& ite
   WriteBounds(out, item, false);
   WriteNewStart(out, item, item.className.View());
   if (EqualIgnoringCase(item.className.View(), "POptionButton")) {
-    out.Line(std::string(item.optionIds[0].View()) + ", " + std::string(item.optionIds[1].View()) +
-             "));");
+    out.Line(item.optionIds[0], ", ", item.optionIds[1], "));");
   } else {
     const auto& f = item.As<ButtonFields>();
-    const std::string command = f.commandName.empty()
-                                    ? std::to_string(f.command)
-                                    : Cut(f.commandName.View(), kCommandTextMax);
-    out.Line(QuoteText(f.title.View()) + ", " + command + ", " + ButtonFlagsText(f.buttonFlags) +
-             "));");
+    out.Write(QuoteText(f.title), ", ");
+    if (f.commandName.empty()) {
+      out.Write(f.command);
+    } else {
+      out.Write(Cut(f.commandName, kCommandTextMax));
+    }
+    out.Line(", ", ButtonFlagsText(f.buttonFlags), "));");
   }
   WriteStandardTail(out, state, item);
 }
@@ -78,8 +73,7 @@ void EmitNumericControl(TextOutput& out, const WriterState& state, const ScriptI
   const auto& f = item.As<NumericFields>();
   WriteBounds(out, item, false);
   WriteNewStart(out, item, item.className.View());
-  out.Line(std::to_string(f.numArg1) + ", " + std::to_string(f.numArg2) + ", " +
-           std::to_string(f.numArg3) + ", " + std::to_string(f.numArg4) + "));");
+  out.Line(f.numArg1, ", ", f.numArg2, ", ", f.numArg3, ", ", f.numArg4, "));");
   WriteStandardTail(out, state, item);
 }
 
@@ -87,11 +81,11 @@ void EmitListBox(TextOutput& out, const WriterState& state, const ScriptItem& it
   const auto& f = item.As<ListBoxFields>();
   WriteBounds(out, item, false);
   WriteNewStart(out, item, item.className.View());
-  out.Write(std::to_string(f.columns));
+  out.Write(f.columns);
   if (f.scrollBarName.empty()) {
     out.Line(", Nil));");
   } else {
-    out.Line(", PScrollbar(" + std::string(f.scrollBarName.View()) + ")));");
+    out.Line(", PScrollbar(", f.scrollBarName, ")));");
   }
   WriteStandardTail(out, state, item);
 }
@@ -104,16 +98,13 @@ void EmitMemo(TextOutput& out, const WriterState& state, const ScriptItem& item)
   WriteNewStart(out, item, item.className.View());
   out.Write(f.scrollBar1Name.empty() ? "Nil, " : "PScrollbar(Control1), ");
   out.Write(f.scrollBarName.empty() ? "Nil, " : "PScrollbar(Control), ");
-  out.Line("Nil, " + std::to_string(f.bufSize) + "));");
+  out.Line("Nil, ", f.bufSize, "));");
   WriteStandardTail(out, state, item);
 }
 
 void EmitScrollBar(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   WriteBounds(out, item, false);
-  out.Write(item.varName.View());
-  out.Write(" := New(");
-  out.Write(item.className.View());
-  out.Line(", Init(R));");
+  out.Line(item.varName, " := New(", item.className, ", Init(R));");
   WriteStandardTail(out, state, item);
 }
 

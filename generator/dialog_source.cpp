@@ -53,26 +53,34 @@ void WriteListBoxType(TextOutput& out, const ItemList& controls) {
 void OpenDataRecord(TextOutput& out, WriterState& state, const ScriptItem& dialog) {
   if (state.recordOpen) return;
   out.Line("var");
-  out.Line("  " + std::string(dialog.dataFieldName.View()) + " : record");
+  out.Line("  ", dialog.dataFieldName, " : record");
   state.recordOpen = true;
 }
 
-std::string DataFieldType(const ScriptItem& control) {
+void WriteDataFieldType(TextOutput& out, const ScriptItem& control) {
   switch (control.kind) {
     case kInputLineKind: {
       const auto& f = control.As<InputLineFields>();
-      if (f.validatorKind == kRangeValidator && f.transfer != 0) return "LongInt";
-      return "String[" + std::to_string(f.maxLen) + "]";
+      if (f.validatorKind == kRangeValidator && f.transfer != 0) {
+        out.Write("LongInt");
+      } else {
+        out.Write("String[", f.maxLen, "]");
+      }
+      return;
     }
     case kCheckBoxesKind:
     case kRadioButtonsKind:
-      return "Word";
+      out.Write("Word");
+      return;
     case kListBoxKind:
-      return "TListBoxRec";
+      out.Write("TListBoxRec");
+      return;
     case kMemoKind:
-      return "Word";
+      out.Write("Word");
+      return;
     default:  // kinds 7 and 10
-      return "LongInt";
+      out.Write("LongInt");
+      return;
   }
 }
 
@@ -85,16 +93,16 @@ void WriteDataField(TextOutput& out, WriterState& state, const ScriptItem& dialo
   }
   if (!control.dataFieldName.empty() && HasDataOfItsOwn(control.kind)) {
     OpenDataRecord(out, state, dialog);
-    const std::string name(control.dataFieldName.View());
-    out.Line("    " + name + " : " + DataFieldType(control) + ";");
+    out.Write("    ", control.dataFieldName, " : ");
+    WriteDataFieldType(out, control);
+    out.Line(";");
     if (control.kind == kMemoKind) {
       const auto& f = control.As<MemoFields>();
-      out.Line("    " + std::string(f.bufferFieldName.View()) + " : Array[1.." +
-               std::to_string(f.bufSize) + "] of Char;");
+      out.Line("    ", f.bufferFieldName, " : Array[1..", f.bufSize, "] of Char;");
     }
   } else if (IsOptionButton(control)) {
     OpenDataRecord(out, state, dialog);
-    out.Line("    " + std::string(control.optionIds[2].View()) + " : OptionRec;");
+    out.Line("    ", control.optionIds[2], " : OptionRec;");
   }
 }
 
@@ -103,25 +111,26 @@ void WriteControlDeclaration(TextOutput& out, const ScriptItem& control) {
   if (name.empty() || EqualIgnoringCase(name, "Control") || EqualIgnoringCase(name, "Control1")) {
     return;
   }
-  out.Line("  " + std::string(name) + " : " + std::string(control.className.View()) + ";");
+  out.Line("  ", name, " : ", control.className, ";");
 }
 
 // Palette, window flags and view options: named through the dialog's
 // varName itself, not the cut copy.
 void WriteDialogProperties(TextOutput& out, const ScriptItem& dialog) {
   const auto& f = dialog.As<DialogFields>();
-  const std::string name(dialog.varName.View());
+  const std::string_view name = dialog.varName;
   if (f.palette != kNoPaletteStatement) {
-    out.Line(name + "^.Palette := " +
-             (f.palette == kBluePalette ? "dpBlueDialog" : "dpCyanDialog") + ";");
+    out.Line(name, "^.Palette := ", f.palette == kBluePalette ? "dpBlueDialog" : "dpCyanDialog",
+             ";");
   }
   if (f.windowFlags != kDefaultWindowFlags) {
     const std::string tail = MaskExpression(f.windowFlags, kDefaultWindowFlags, FormatWindowFlags);
-    out.Line(name + "^.Flags := " + (tail.front() == '$' ? "" : name + "^.Flags") + tail);
+    out.Write(name, "^.Flags := ");
+    if (tail.front() != '$') out.Write(name, "^.Flags");
+    out.Line(tail);
   }
   if (!dialog.optionIds[0].empty()) {
-    out.Line(name + "^.VOptions := " + name + "^.VOptions or " +
-             std::string(dialog.optionIds[0].View()) + ";");
+    out.Line(name, "^.VOptions := ", name, "^.VOptions or ", dialog.optionIds[0], ";");
   }
 }
 
@@ -152,10 +161,9 @@ void WriteDialogSource(const LoadedScript& script, TextOutput& sourceFile) {
     sourceFile.EndLine();
   }
 
-  sourceFile.Line("function " + std::string(dialogFields.functionName.View()) + " : " +
-                  std::string(dialog.className.View()) + ";");
+  sourceFile.Line("function ", dialogFields.functionName, " : ", dialog.className, ";");
   sourceFile.Line("var");
-  sourceFile.Line("  " + varName + " : PDialog;");
+  sourceFile.Line("  ", varName, " : PDialog;");
   sourceFile.Line("  R : TRect;");
   sourceFile.Line(state.control1Needed ? "  Control, Control1 : PView;" : "  Control : PView;");
   for (const ScriptItem& control : script.controlItems) {
@@ -166,7 +174,7 @@ void WriteDialogSource(const LoadedScript& script, TextOutput& sourceFile) {
   sourceFile.EndLine();
 
   WriteBounds(sourceFile, dialog, false);
-  sourceFile.Line("New(" + varName + ", Init(R, " + QuoteText(dialogFields.title.View()) + "));");
+  sourceFile.Line("New(", varName, ", Init(R, ", QuoteText(dialogFields.title), "));");
   WriteOptionsAndEventMask(sourceFile, dialog, varName);
   WriteHelpCtx(sourceFile, dialog.varName.View(), dialog.helpCtxName.View(), dialog.helpCtx);
   WriteDialogProperties(sourceFile, dialog);
@@ -176,8 +184,8 @@ void WriteDialogSource(const LoadedScript& script, TextOutput& sourceFile) {
     EmitControl(sourceFile, state, control);
   }
 
-  sourceFile.Line(varName + "^.SelectNext(False);");
-  sourceFile.Line(ResultName(dialogFields.functionName.View()) + " := " + varName + ";");
+  sourceFile.Line(varName, "^.SelectNext(False);");
+  sourceFile.Line(ResultName(dialogFields.functionName), " := ", varName, ";");
   sourceFile.Line("end;");
 }
 

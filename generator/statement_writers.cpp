@@ -17,31 +17,29 @@ constexpr std::string_view kNoContext = "hcNoContext";
 void WriteMaskLine(TextOutput& out, std::string_view target, std::string_view field,
                    std::uint16_t wanted, std::uint16_t defaultWord, FlagFormatter formatter) {
   const std::string tail = MaskExpression(wanted, defaultWord, formatter);
-  out.Write(target);
-  out.Write("^.");
-  out.Write(field);
-  out.Write(" := ");
-  if (tail.front() != '$') {
-    out.Write(target);
-    out.Write("^.");
-    out.Write(field);
-  }
+  out.Write(target, "^.", field, " := ");
+  if (tail.front() != '$') out.Write(target, "^.", field);
   out.Line(tail);
 }
 
-// The bottom half of the second bounds line: buttons of two rows take the
-// standard button height, taller ones lose the row of the shadow, input
-// lines keep their last row.
-std::string HeightTail(ItemKind kind, int height) {
+// The bottom half of the second bounds line, which it ends: buttons of two
+// rows take the standard button height, taller ones lose the row of the
+// shadow, input lines keep their last row.
+void WriteHeightTail(TextOutput& out, ItemKind kind, int height) {
   if (kind == kButtonKind) {
-    if (height == 2) return "  R.B.y := R.A.y + DefaultButHt;";
+    if (height == 2) {
+      out.Line("  R.B.y := R.A.y + DefaultButHt;");
+      return;
+    }
     const int rows = height > 2 ? height - 1 : height;
-    return "  R.B.y := R.A.y + " + std::to_string(rows) + " * Boxheight -1;";
+    out.Line("  R.B.y := R.A.y + ", rows, " * Boxheight -1;");
+    return;
   }
   if (kind == kInputLineKind) {
-    return "  R.B.y := R.A.y + " + std::to_string(height) + " * Boxheight;";
+    out.Line("  R.B.y := R.A.y + ", height, " * Boxheight;");
+    return;
   }
-  return "  R.B.y := R.A.y + " + std::to_string(height) + " * Boxheight -1;";
+  out.Line("  R.B.y := R.A.y + ", height, " * Boxheight -1;");
 }
 
 }  // namespace
@@ -51,21 +49,21 @@ void WriteBounds(TextOutput& out, const ScriptItem& item, bool indent) {
   const int width = int{item.right} - int{item.left};
   const int height = int{item.bottom} - int{item.top};
   const std::string_view lead = indent ? "  " : "";
-  out.Write(lead);
-  out.Line("R.A.x := " + std::to_string(item.left) + " * Charlen;    R.B.x := R.A.x + " +
-           std::to_string(width) + " * Charlen -1;");
-  out.Write(lead);
-  out.Line("R.A.y := " + std::to_string(item.top) + " * Boxheight;" +
-           HeightTail(item.kind, height));
+  out.Line(lead, "R.A.x := ", item.left, " * Charlen;    R.B.x := R.A.x + ", width,
+           " * Charlen -1;");
+  out.Write(lead, "R.A.y := ", item.top, " * Boxheight;");
+  WriteHeightTail(out, item.kind, height);
 }
 
 void WriteHelpCtx(TextOutput& out, std::string_view target, std::string_view name,
                   std::uint16_t number) {
-  std::string context(name);
-  if (context.empty() && number != 0) context = std::to_string(number);
-  if (context.empty() || EqualIgnoringCase(context, kNoContext)) return;
-  out.Write(target);
-  out.Line("^.HelpCtx := " + context + ";");
+  // Without a name the number stands in; a number never reads as hcNoContext.
+  if (name.empty()) {
+    if (number != 0) out.Line(target, "^.HelpCtx := ", number, ";");
+    return;
+  }
+  if (EqualIgnoringCase(name, kNoContext)) return;
+  out.Line(target, "^.HelpCtx := ", name, ";");
 }
 
 void WriteOptionsAndEventMask(TextOutput& out, const ScriptItem& item, std::string_view target) {
@@ -80,11 +78,15 @@ void WriteOptionsAndEventMask(TextOutput& out, const ScriptItem& item, std::stri
 
 std::string QuoteText(std::string_view text) {
   if (!text.empty() && text.front() == '@') return Cut(text.substr(1));
+  // Whole runs up to and including each apostrophe, which is then doubled.
   std::string quoted = "'";
-  for (const char c : text) {
-    if (c == '\'') AppendCut(quoted, "'");
-    AppendCut(quoted, std::string_view(&c, 1));
+  std::size_t start = 0;
+  for (std::size_t quote; (quote = text.find('\'', start)) != std::string_view::npos;
+       start = quote + 1) {
+    AppendCut(quoted, text.substr(start, quote + 1 - start));
+    AppendCut(quoted, "'");
   }
+  AppendCut(quoted, text.substr(start));
   AppendCut(quoted, "'");
   return quoted;
 }

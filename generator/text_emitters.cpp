@@ -42,15 +42,19 @@ std::string StaticTextLiteral(std::string_view text) {
   std::size_t column = kLiteralStartColumn;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const bool last = i + 1 == text.size();
-    std::string_view piece(&text[i], 1);
     if (text[i] == kCarriageReturn) {
       column = 0;
-      piece = last ? std::string_view() : kCarriageReturnBreak;  // a final CR is dropped
+      if (!last) {  // a final CR is dropped
+        literal += kCarriageReturnBreak;
+        column += kCarriageReturnBreak.size();
+      }
     } else if (text[i] == '\'') {
-      piece = "''";
+      literal += "''";
+      column += 2;
+    } else {
+      literal.push_back(text[i]);
+      ++column;
     }
-    literal += piece;
-    column += piece.size();
     if (column >= kBreakColumn && !last) {
       literal += kLineBreak;
       column = 5;
@@ -72,15 +76,12 @@ std::string StaticTextArgument(std::string_view text) {
 void EmitStaticText(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<StaticTextFields>();
   WriteBounds(out, item, false);
-  out.Write(item.varName.View());
-  out.Write(" := New(");
-  out.Write(SubstitutedClass(item, "PStaticText", "PgStaticText"));
-  out.Write(", Init(R, ");
-  out.Write(StaticTextArgument(f.text.View()));
+  out.Write(item.varName, " := New(", SubstitutedClass(item, "PStaticText", "PgStaticText"),
+            ", Init(R, ", StaticTextArgument(f.text));
   if (item.kind == kStaticTextKind) {
-    out.Line(", " + OptionsArgument(item) + "));");
+    out.Line(", ", OptionsArgument(item), "));");
   } else {
-    out.Line(", $" + Hex2(static_cast<std::uint8_t>(f.color)) + "));");
+    out.Line(", $", Hex2(static_cast<std::uint8_t>(f.color)), "));");
   }
   WriteOptionsAndEventMask(out, item, item.varName.View());
   WriteInsertLine(out, state, item);
@@ -90,26 +91,28 @@ void EmitInputLine(TextOutput& out, const WriterState& state, const ScriptItem& 
   const auto& f = item.As<InputLineFields>();
   const std::string typeName = SubstitutedClass(item, "PInputLine", "PgInputLine");
   WriteBounds(out, item, false);
-  out.Line(std::string(item.varName.View()) + " := New(" + typeName + ", Init(R, " +
-           std::to_string(f.maxLen) + ", " + OptionsArgument(item) + "));");
+  out.Line(item.varName, " := New(", typeName, ", Init(R, ", f.maxLen, ", ",
+           OptionsArgument(item), "));");
   WriteStandardTail(out, state, item);
 
   if (f.validatorKind > kArgsValidator) return;
-  const std::string target = "  " + typeName + "(" + std::string(item.varName.View()) + ")";
-  out.Write(target);
-  out.Write("^.Validator := New(");
-  out.Write(f.validatorClass.View());
-  out.Write(", Init(");
+  // "  <type>(<var>)": the line itself, typed, as the validator's owner.
+  const auto writeTarget = [&] { out.Write("  ", typeName, "(", item.varName, ")"); };
+  writeTarget();
+  out.Write("^.Validator := New(", f.validatorClass, ", Init(");
   switch (f.validatorKind) {
     case kPictureValidator:
-      out.Line(QuoteText(f.picture.View()) + ", " + (f.autoFill != 0 ? "True" : "False") + "));");
+      out.Line(QuoteText(f.picture), ", ", f.autoFill != 0 ? "True" : "False", "));");
       break;
     case kRangeValidator:
-      out.Line(std::to_string(f.rangeMin) + ", " + std::to_string(f.rangeMax) + "));");
-      if (f.transfer != 0) out.Line(target + "^.Validator^.Options := voTransfer;");
+      out.Line(f.rangeMin, ", ", f.rangeMax, "));");
+      if (f.transfer != 0) {
+        writeTarget();
+        out.Line("^.Validator^.Options := voTransfer;");
+      }
       break;
     default:  // the constructor arguments as the designer wrote them
-      out.Line(std::string(f.validatorArgs.View()) + "));");
+      out.Line(f.validatorArgs, "));");
       break;
   }
 }
@@ -119,16 +122,15 @@ void EmitInputLine(TextOutput& out, const WriterState& state, const ScriptItem& 
 void EmitLabel(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<LabelFields>();
   WriteBounds(out, item, true);
-  out.Line("  " + state.dialogVarName + "^.Insert(New(" +
-           SubstitutedClass(item, "PLabel", "PgLabel") + ", Init(R, " + QuoteText(f.text.View()) +
-           ", " + std::string(f.linkName.View()) + ", DeFaultOpts)));");
+  out.Line("  ", state.dialogVarName, "^.Insert(New(", SubstitutedClass(item, "PLabel", "PgLabel"),
+           ", Init(R, ", QuoteText(f.text), ", ", f.linkName, ", DeFaultOpts)));");
 }
 
 void EmitHistory(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<HistoryFields>();
   WriteBounds(out, item, true);
-  out.Line("  " + state.dialogVarName + "^.Insert(New(PHistory, Init(R, PgInputline(" +
-           std::string(f.linkName.View()) + "), " + std::to_string(f.historyId) + ")));");
+  out.Line("  ", state.dialogVarName, "^.Insert(New(PHistory, Init(R, PgInputline(", f.linkName,
+           "), ", f.historyId, ")));");
 }
 
 }  // namespace dlg

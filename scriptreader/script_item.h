@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "common/stored_text.h"
+#include "scriptreader/item_list.h"
 
 namespace dlg {
 
@@ -150,9 +150,9 @@ struct ScriptItem {
   }
 };
 
-// The controls in file order. A deque grows without moving what it holds,
-// so a script of hundreds of thousands of controls loads in linear time.
-using ItemList = std::deque<ScriptItem>;
+// The controls in file order; growing never moves what it holds, so a
+// script of hundreds of thousands of controls loads in linear time.
+using ItemList = ChunkedList<ScriptItem>;
 
 inline constexpr std::size_t kUnsupportedListMax = 50;
 

@@ -140,3 +140,24 @@ TEST(RemapPixels, BitmapShorterThanTheHeaderBlock) {
 }
 
 }  // namespace
+
+// Long runs are remapped many bytes at a time where the processor allows;
+// every byte value, wherever the pixels start and end, must still come out
+// as its two nibbles looked up one by one.
+TEST(RemapPixels, EveryByteValueWhereverThePixelsStartAndEnd) {
+  for (std::uint32_t offBits = 118; offBits < 118 + 33; ++offBits) {
+    const HeaderBlock header = InfoHeader(8, 1, offBits);
+    const std::size_t skipped = offBits - 118;
+    std::vector<std::uint8_t> pixels(skipped + 3 * 256 + offBits % 7);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 5);
+    std::vector<std::uint8_t> bitmap = LoadedBitmap(header, pixels);
+    dlg::RemapPixels(header, bitmap);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      const std::uint8_t byte = pixels[i];
+      const auto expected = i < skipped ? byte
+                                        : static_cast<std::uint8_t>(kWorkedExampleMap[byte >> 4] << 4 |
+                                                                    kWorkedExampleMap[byte & 15]);
+      ASSERT_EQ(bitmap[118 + i], expected) << "offset " << offBits << ", pixel byte " << i;
+    }
+  }
+}
