@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "tests/bmpconvert/bitmap_fixture.h"
@@ -52,13 +52,16 @@ void ExpectDocumentedOutcome(const TempDir& dir, const std::string& input,
     return;
   }
   EXPECT_EQ(result.exitCode, 1) << what;
-  static const std::regex refusal(
-      "  Error: (PIC\\.BMP,Not standard \\.BMP file\\.|Can't read PIC\\.BMP,(Not 4 bits per "
-      "pixel\\.|Compressed format\\.|Size over 64K bytes\\.))\r\n");
+  static const std::string kRefusals[] = {
+      "  Error: PIC.BMP,Not standard .BMP file.\r\n",
+      "  Error: Can't read PIC.BMP,Not 4 bits per pixel.\r\n",
+      "  Error: Can't read PIC.BMP,Compressed format.\r\n",
+      "  Error: Can't read PIC.BMP,Size over 64K bytes.\r\n"};
   const bool framed = result.out.starts_with(kBanner);
   EXPECT_TRUE(framed) << what;
   if (framed) {
-    EXPECT_TRUE(std::regex_match(result.out.substr(kBanner.size()), refusal))
+    const std::string rest = result.out.substr(kBanner.size());
+    EXPECT_NE(std::find(std::begin(kRefusals), std::end(kRefusals), rest), std::end(kRefusals))
         << what << ": " << result.out;
   }
   EXPECT_EQ(ReadFileBytes(dir / "PIC.KVX"), "previous output") << what;

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "tests/support/program_runner.h"
@@ -23,6 +22,37 @@ const std::string kDialogWithControls =
     "8 \"TCheckBoxes\" \"PCheckBoxes\" 2 2 20 4 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" "
     "\"Boxes\" \"Control\" 2 -1 \"One\"+\r\n \"more\" \"Two\"\r\n-1\r\n";
 
+// Whether `line` is a caret line: blanks, then the caret before or after
+// "Line N Error, " and one of the lexer's or loader's messages.
+bool IsCaretLine(const std::string& line) {
+  static const char* const kMessages[] = {
+      "Unexpected end of file",       "Quoted string expected",
+      "Quoted string continuation expected", "Number expected",
+      "Numerical error",              "First item is not TDialog type",
+      "Unrecognized control type"};
+  std::string text = line.substr(line.find_first_not_of(' ') == std::string::npos
+                                     ? line.size()
+                                     : line.find_first_not_of(' '));
+  if (text.starts_with("^")) {
+    text.erase(0, 1);
+  } else if (text.ends_with("^")) {
+    text.pop_back();
+  } else {
+    return false;
+  }
+  if (!text.starts_with("Line ")) return false;
+  std::size_t at = 5;
+  if (at < text.size() && text[at] == '-') ++at;
+  const std::size_t digits = at;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+  if (at == digits || text.compare(at, 8, " Error, ") != 0) return false;
+  const std::string message = text.substr(at + 8);
+  for (const char* known : kMessages) {
+    if (message == known) return true;
+  }
+  return false;
+}
+
 // What a run may end with: a clean translation, or exit 1 with one of the
 // loader's reports and no source file.
 void ExpectDocumentedOutcome(const TempDir& dir, const ProgramResult& result,
@@ -37,14 +67,13 @@ void ExpectDocumentedOutcome(const TempDir& dir, const ProgramResult& result,
   EXPECT_FALSE(sourceExists) << what;
   EXPECT_EQ(result.err, "") << what;
   if (result.out == "File is not a valid script file\r\n") return;
-  static const std::regex report(
-      "[^\r]*\r\n *(\\^Line -?[0-9]+ Error, [A-Za-z ]+|Line -?[0-9]+ Error, [A-Za-z ]+\\^)\r\n");
-  static const std::regex messages(
-      ".*Error, (Unexpected end of file|Quoted string expected|Quoted string continuation "
-      "expected|Number expected|Numerical error|First item is not TDialog type|Unrecognized "
-      "control type)\\^?\r\n$");
-  EXPECT_TRUE(std::regex_match(result.out, report)) << what << ": " << result.out;
-  EXPECT_TRUE(std::regex_search(result.out, messages)) << what << ": " << result.out;
+  // The echoed line (no CR inside), then the caret line.
+  const std::size_t echoEnd = result.out.find("\r\n");
+  const bool twoLines = echoEnd != std::string::npos && result.out.ends_with("\r\n") &&
+                        result.out.find('\r', echoEnd + 2) == result.out.size() - 2;
+  ASSERT_TRUE(twoLines) << what << ": " << result.out;
+  EXPECT_TRUE(IsCaretLine(result.out.substr(echoEnd + 2, result.out.size() - echoEnd - 4)))
+      << what << ": " << result.out;
 }
 
 TEST(TranslatorDamagedInput, EveryTruncationOfAScript) {
