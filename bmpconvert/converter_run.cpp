@@ -7,8 +7,8 @@
 
 #include "bmpconvert/bitmap_header.h"
 #include "bmpconvert/colour_remap.h"
-#include "common/break_handler.h"
 #include "common/host_file.h"
+#include "common/run_entry.h"
 #include "common/run_exit.h"
 #include "common/run_services.h"
 #include "common/short_string.h"
@@ -165,22 +165,9 @@ std::string FlattenMessage(std::string_view message) {
 }
 
 int RunConverter(const std::vector<std::string>& args, MessageOutput& console) {
-  try {
-    try {
-      return Convert(args, console);
-    } catch (const std::bad_alloc&) {
-      OutOfMemory(console);
-    }
-  } catch (const RunExit& exit) {
-    return exit.code;
-  }
+  return RunGuarded(Convert, args, console);
 }
 
-int RunConverter(int argc, char** argv) {
-  InstallBreakHandler();
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  MessageOutput console;
-  return RunConverter(args, console);
-}
+int RunConverter(int argc, char** argv) { return RunFromCommandLine(Convert, argc, argv); }
 
 }  // namespace dlg

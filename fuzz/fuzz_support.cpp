@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 
+#include "common/run_exit.h"
+#include "scriptreader/script_loader.h"
+
 namespace dlgfuzz {
 
 dlg::HostFile MemoryFile(const std::uint8_t* data, std::size_t size) {
@@ -16,10 +19,18 @@ dlg::HostFile MemoryFile(const std::uint8_t* data, std::size_t size) {
   return file;
 }
 
-dlg::HostFile NullFile() {
-  const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (fd < 0) std::abort();
-  return dlg::HostFile(fd);
+bool LoadFuzzScript(const std::uint8_t* data, std::size_t size, dlg::LoadedScript& script) {
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null < 0) std::abort();
+  dlg::MessageOutput messages;
+  messages.RedirectTo(dlg::HostFile(null), "/dev/null");
+  try {
+    dlg::LoadScriptFrom(MemoryFile(data, size), "FUZZ.SCP", messages, script);
+  } catch (const dlg::RunExit& exit) {
+    if (exit.code != 1) std::abort();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace dlgfuzz

@@ -6,13 +6,15 @@
 #include <cstdint>
 
 #include "common/host_file.h"
+#include "scriptreader/script_item.h"
 
 namespace dlgfuzz {
 
 // An in-memory file holding `data`, positioned at its start.
 dlg::HostFile MemoryFile(const std::uint8_t* data, std::size_t size);
 
-// /dev/null, for messages nobody reads.
-dlg::HostFile NullFile();
+// Loads `data` as a script, its messages going nowhere. False when the
+// loader refused it; any other way of ending the run is a finding.
+bool LoadFuzzScript(const std::uint8_t* data, std::size_t size, dlg::LoadedScript& script);
 
 }  // namespace dlgfuzz

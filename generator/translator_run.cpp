@@ -1,10 +1,9 @@
 #include "generator/translator_run.h"
 
-#include <new>
 #include <utility>
 
-#include "common/break_handler.h"
 #include "common/host_file.h"
+#include "common/run_entry.h"
 #include "common/run_exit.h"
 #include "common/run_services.h"
 #include "common/text_output.h"
@@ -68,22 +67,9 @@ int Translate(const std::vector<std::string>& args, MessageOutput& messages) {
 }  // namespace
 
 int RunTranslator(const std::vector<std::string>& args, MessageOutput& messages) {
-  try {
-    try {
-      return Translate(args, messages);
-    } catch (const std::bad_alloc&) {
-      OutOfMemory(messages);
-    }
-  } catch (const RunExit& exit) {
-    return exit.code;
-  }
+  return RunGuarded(Translate, args, messages);
 }
 
-int RunTranslator(int argc, char** argv) {
-  InstallBreakHandler();
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  MessageOutput messages;
-  return RunTranslator(args, messages);
-}
+int RunTranslator(int argc, char** argv) { return RunFromCommandLine(Translate, argc, argv); }
 
 }  // namespace dlg
