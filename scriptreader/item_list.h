@@ -54,8 +54,9 @@ class ChunkedList {
     // A chunk reserves its full capacity once, so its items never move;
     // moving the chunk itself keeps its storage.
     if (size_ % kChunkItems == 0) chunks_.emplace_back().reserve(kChunkItems);
+    Item& item = chunks_.back().emplace_back();
     ++size_;
-    return chunks_.back().emplace_back();
+    return item;
   }
 
   std::size_t size() const { return size_; }
