@@ -40,7 +40,7 @@ for ((r = 0; r < reps; r++)); do
   batch=1
   seconds "$dlgweave" big out >>t_weave
   seconds env LC_ALL=C wc -w big.scp >>t_wc
-  seconds "$dlgweave" small out >>t_small
+  seconds "$dlgweave" small outsmall >>t_small
   batch=50
   seconds "$palshift" pic out >>t_pal
   seconds cp pic.bmp copy.bmp >>t_cp
