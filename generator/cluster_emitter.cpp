@@ -16,7 +16,7 @@ constexpr std::int32_t kAllEnabled = -1;
 void EmitCluster(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<ClusterFields>();
   WriteBounds(out, item, false);
-  out.Write(item.varName, " := New(", item.className, ", Init(R, ");
+  WriteNewStart(out, item, item.className);
   if (f.items.empty()) {
     out.Write("Nil");  // no list to close
   } else {

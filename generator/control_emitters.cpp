@@ -18,12 +18,15 @@ constexpr std::array<Emitter, kLastControlKind + 1> kEmitters = {
     EmitLabel,       EmitHistory,    EmitNumericControl, EmitCluster,    EmitCluster,
     EmitCluster,     EmitListBox,    EmitMemo,       EmitScrollBar};
 
-// "<var> := New(<class>, Init(R, " -- the common start of most constructions.
+}  // namespace
+
+bool IsOptionButton(const ScriptItem& item) {
+  return item.kind == kButtonKind && EqualIgnoringCase(item.className.View(), "POptionButton");
+}
+
 void WriteNewStart(TextOutput& out, const ScriptItem& item, std::string_view className) {
   out.Write(item.varName, " := New(", className, ", Init(R, ");
 }
-
-}  // namespace
 
 std::string SubstitutedClass(const ScriptItem& item, std::string_view compared,
                              std::string_view replacement) {
@@ -54,7 +57,7 @@ void EmitControl(TextOutput& out, const WriterState& state, const ScriptItem& it
 void EmitButton(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   WriteBounds(out, item, false);
   WriteNewStart(out, item, item.className.View());
-  if (EqualIgnoringCase(item.className.View(), "POptionButton")) {
+  if (IsOptionButton(item)) {
     out.Line(item.optionIds[0], ", ", item.optionIds[1], "));");
   } else {
     const auto& f = item.As<ButtonFields>();

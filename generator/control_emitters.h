@@ -13,6 +13,10 @@ namespace dlg {
 // Writes the control's statements for its kind, then one empty line.
 void EmitControl(TextOutput& out, const WriterState& state, const ScriptItem& item);
 
+// A button whose class is "POptionButton" in any letter case: it takes two
+// option identifiers and keeps its data in an OptionRec field.
+bool IsOptionButton(const ScriptItem& item);
+
 // A static text as concatenated literals, broken where the line would grow
 // past the screen and at every CR inside it.
 std::string StaticTextLiteral(std::string_view text);

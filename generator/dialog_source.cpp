@@ -17,10 +17,6 @@ constexpr std::uint16_t kNoPaletteStatement = 2;
 constexpr std::uint16_t kBluePalette = 0;
 constexpr std::uint16_t kDefaultWindowFlags = 5;  // wfMove + wfClose
 
-bool IsOptionButton(const ScriptItem& item) {
-  return item.kind == kButtonKind && EqualIgnoringCase(item.className.View(), "POptionButton");
-}
-
 // Kinds that have data of their own; the others never get a field from
 // their dataFieldName (it would have no type).
 bool HasDataOfItsOwn(ItemKind kind) {
@@ -124,10 +120,7 @@ void WriteDialogProperties(TextOutput& out, const ScriptItem& dialog) {
              ";");
   }
   if (f.windowFlags != kDefaultWindowFlags) {
-    const std::string tail = MaskExpression(f.windowFlags, kDefaultWindowFlags, FormatWindowFlags);
-    out.Write(name, "^.Flags := ");
-    if (tail.front() != '$') out.Write(name, "^.Flags");
-    out.Line(tail);
+    WriteMaskLine(out, name, "Flags", f.windowFlags, kDefaultWindowFlags, FormatWindowFlags);
   }
   if (!dialog.optionIds[0].empty()) {
     out.Line(name, "^.VOptions := ", name, "^.VOptions or ", dialog.optionIds[0], ";");

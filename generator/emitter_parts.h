@@ -22,6 +22,9 @@ std::string SubstitutedClass(const ScriptItem& item, std::string_view compared,
 // "DeFaultOpts", or the item's option identifiers joined.
 std::string OptionsArgument(const ScriptItem& item);
 
+// "<var> := New(<class>, Init(R, ": the common start of most constructions.
+void WriteNewStart(TextOutput& out, const ScriptItem& item, std::string_view className);
+
 // "<dialog>^.Insert(<var>);"
 void WriteInsertLine(TextOutput& out, const WriterState& state, const ScriptItem& item);
 

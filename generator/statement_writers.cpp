@@ -12,16 +12,6 @@ namespace {
 
 constexpr std::string_view kNoContext = "hcNoContext";
 
-// "<target>^.<field> := " and then either the outright value or the field
-// itself followed by the change.
-void WriteMaskLine(TextOutput& out, std::string_view target, std::string_view field,
-                   std::uint16_t wanted, std::uint16_t defaultWord, FlagFormatter formatter) {
-  const std::string tail = MaskExpression(wanted, defaultWord, formatter);
-  out.Write(target, "^.", field, " := ");
-  if (tail.front() != '$') out.Write(target, "^.", field);
-  out.Line(tail);
-}
-
 // The bottom half of the second bounds line, which it ends: buttons of two
 // rows take the standard button height, taller ones lose the row of the
 // shadow, input lines keep their last row.
@@ -43,6 +33,14 @@ void WriteHeightTail(TextOutput& out, ItemKind kind, int height) {
 }
 
 }  // namespace
+
+void WriteMaskLine(TextOutput& out, std::string_view target, std::string_view field,
+                   std::uint16_t wanted, std::uint16_t defaultWord, FlagFormatter formatter) {
+  const std::string tail = MaskExpression(wanted, defaultWord, formatter);
+  out.Write(target, "^.", field, " := ");
+  if (tail.front() != '$') out.Write(target, "^.", field);
+  out.Line(tail);
+}
 
 void WriteBounds(TextOutput& out, const ScriptItem& item, bool indent) {
   // Differences of the signed fields taken in int: no wrap-around.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/text_output.h"
+#include "scriptreader/flag_format.h"
 #include "scriptreader/script_item.h"
 
 namespace dlg {
@@ -18,6 +19,11 @@ void WriteBounds(TextOutput& out, const ScriptItem& item, bool indent);
 // "<target>^.HelpCtx := <name or number>;" unless there is no context.
 void WriteHelpCtx(TextOutput& out, std::string_view target, std::string_view name,
                   std::uint16_t number);
+
+// "<target>^.<field> := " and then either the outright value or the field
+// itself followed by the change from `defaultWord` to `wanted`.
+void WriteMaskLine(TextOutput& out, std::string_view target, std::string_view field,
+                   std::uint16_t wanted, std::uint16_t defaultWord, FlagFormatter formatter);
 
 // The Options and EventMask lines, each only when the word differs from
 // its default.

@@ -76,8 +76,8 @@ std::string StaticTextArgument(std::string_view text) {
 void EmitStaticText(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<StaticTextFields>();
   WriteBounds(out, item, false);
-  out.Write(item.varName, " := New(", SubstitutedClass(item, "PStaticText", "PgStaticText"),
-            ", Init(R, ", StaticTextArgument(f.text));
+  WriteNewStart(out, item, SubstitutedClass(item, "PStaticText", "PgStaticText"));
+  out.Write(StaticTextArgument(f.text));
   if (item.kind == kStaticTextKind) {
     out.Line(", ", OptionsArgument(item), "));");
   } else {
@@ -91,8 +91,8 @@ void EmitInputLine(TextOutput& out, const WriterState& state, const ScriptItem& 
   const auto& f = item.As<InputLineFields>();
   const std::string typeName = SubstitutedClass(item, "PInputLine", "PgInputLine");
   WriteBounds(out, item, false);
-  out.Line(item.varName, " := New(", typeName, ", Init(R, ", f.maxLen, ", ",
-           OptionsArgument(item), "));");
+  WriteNewStart(out, item, typeName);
+  out.Line(f.maxLen, ", ", OptionsArgument(item), "));");
   WriteStandardTail(out, state, item);
 
   if (f.validatorKind > kArgsValidator) return;
