@@ -20,8 +20,8 @@ cd "$work"
 "$build/bench/make_inputs" script 200000 big.scp
 "$build/bench/make_inputs" script 20000 small.scp
 "$build/bench/make_inputs" bitmap pic.bmp
-dlgweave=$build/generator/dlgweave
-palshift=$build/bmpconvert/palshift
+dlgweave=$build/dlgweave/dlgweave
+palshift=$build/palshift/palshift
 
 # Seconds (as a decimal) that `$@` takes, run `$batch` times in a row.
 batch=1

@@ -128,4 +128,13 @@ std::string CheckBitmapHeader(const HeaderBlock& header, std::string_view fileNa
   return {};
 }
 
+std::string FlattenMessage(std::string_view message) {
+  std::string flat;
+  for (const char c : message) {
+    if (c == kMessageLineStart) continue;
+    AppendCut(flat, c == kMessageLineBreak ? std::string_view(",") : std::string_view(&c, 1));
+  }
+  return flat;
+}
+
 }  // namespace dlg

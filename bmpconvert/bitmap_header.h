@@ -65,4 +65,8 @@ std::uint64_t TotalSize(const HeaderBlock& header);
 // cut to 8 characters and its extension to 4.
 std::string CheckBitmapHeader(const HeaderBlock& header, std::string_view fileName);
 
+// A check message in one line: every line start (code 3) removed, every line
+// break (CR) made a comma.
+std::string FlattenMessage(std::string_view message);
+
 }  // namespace dlg

@@ -4,7 +4,7 @@
 
 #include "generator/emitter_parts.h"
 #include "generator/statement_writers.h"
-#include "scriptreader/flag_format.h"
+#include "generator/flag_format.h"
 
 namespace dlg {
 namespace {

@@ -7,7 +7,7 @@
 #include "generator/control_emitters.h"
 #include "generator/statement_writers.h"
 #include "generator/writer_state.h"
-#include "scriptreader/flag_format.h"
+#include "generator/flag_format.h"
 
 namespace dlg {
 namespace {

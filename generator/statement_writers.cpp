@@ -5,7 +5,7 @@
 
 #include "common/short_string.h"
 #include "common/text_case.h"
-#include "scriptreader/flag_format.h"
+#include "generator/flag_format.h"
 
 namespace dlg {
 namespace {

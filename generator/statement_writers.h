@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/text_output.h"
-#include "scriptreader/flag_format.h"
+#include "generator/flag_format.h"
 #include "scriptreader/script_item.h"
 
 namespace dlg {

@@ -6,7 +6,7 @@
 #include "generator/control_emitters.h"
 #include "generator/emitter_parts.h"
 #include "generator/statement_writers.h"
-#include "scriptreader/flag_format.h"
+#include "generator/flag_format.h"
 
 namespace dlg {
 namespace {

@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "bmpconvert/converter_run.h"
 #include "tests/bmpconvert/bitmap_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Flag words by name: the three tables, the bit counter, the mask tails
 // and the hexadecimal the generator falls back to.
-#include "scriptreader/flag_format.h"
+#include "generator/flag_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
 // dlgweave: translates a dialog script (.SCP) into Pascal source (.SRC).
-#include "generator/translator_run.h"
+#include "dlgweave/translator_run.h"
 
 int main(int argc, char** argv) { return dlg::RunTranslator(argc, argv); }

@@ -1,4 +1,4 @@
-#include "generator/translator_run.h"
+#include "dlgweave/translator_run.h"
 
 #include <utility>
 
@@ -7,7 +7,7 @@
 #include "common/run_exit.h"
 #include "common/run_services.h"
 #include "common/text_output.h"
-#include "generator/default_extension.h"
+#include "dlgweave/default_extension.h"
 #include "generator/dialog_source.h"
 #include "scriptreader/script_loader.h"
 

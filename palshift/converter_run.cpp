@@ -1,4 +1,4 @@
-#include "bmpconvert/converter_run.h"
+#include "palshift/converter_run.h"
 
 #include <new>
 #include <optional>
@@ -154,15 +154,6 @@ int Convert(const std::vector<std::string>& args, MessageOutput& console) {
 }
 
 }  // namespace
-
-std::string FlattenMessage(std::string_view message) {
-  std::string flat;
-  for (const char c : message) {
-    if (c == '\x03') continue;
-    AppendCut(flat, c == '\r' ? std::string_view(",") : std::string_view(&c, 1));
-  }
-  return flat;
-}
 
 int RunConverter(const std::vector<std::string>& args, MessageOutput& console) {
   return RunGuarded(Convert, args, console);

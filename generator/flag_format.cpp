@@ -1,4 +1,4 @@
-#include "scriptreader/flag_format.h"
+#include "generator/flag_format.h"
 
 #include <array>
 #include <span>

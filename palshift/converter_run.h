@@ -12,9 +12,6 @@ namespace dlg {
 
 inline constexpr const char* kConverterVersion = "2.04";
 
-// A check message in one line: every code 3 removed, every CR made a comma.
-std::string FlattenMessage(std::string_view message);
-
 // Converts the bitmap named by `args` (source, optional destination) and
 // returns the exit code: 0 only when the .KVX file was written completely.
 // Lines go to `console`. Never throws RunExit.

@@ -1,4 +1,4 @@
-#include "generator/default_extension.h"
+#include "dlgweave/default_extension.h"
 
 #include "common/split_path.h"
 
