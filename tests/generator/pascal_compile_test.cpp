@@ -4,13 +4,12 @@
 // warnings count as errors.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <vector>
 #include <string>
 
 #include "tests/generator/golden_fixtures.h"
+#include "tests/support/external_tool.h"
 #include "tests/support/program_runner.h"
 
 namespace dlgtest {
@@ -20,21 +19,6 @@ namespace fs = std::filesystem;
 
 const std::string kGoldenDir = std::string(TEST_DATA_DIR) + "/golden/";
 const std::string kStandInDir = std::string(TEST_DATA_DIR) + "/pascal";
-
-// The first "fpc" on PATH, else the usual Debian place; empty when none.
-std::string FindFreePascal() {
-  if (const char* path = std::getenv("PATH")) {
-    std::stringstream dirs(path);
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-      if (dir.empty()) continue;
-      const fs::path candidate = fs::path(dir) / "fpc";
-      std::error_code ignored;
-      if (fs::is_regular_file(candidate, ignored)) return candidate.string();
-    }
-  }
-  return fs::exists("/usr/bin/fpc") ? "/usr/bin/fpc" : "";
-}
 
 // Wraps `source` (with the application's `prelude`) into a program that uses
 // the stand-in unit and compiles it in `dir`.
@@ -50,17 +34,11 @@ ProgramResult CompileWithStandIn(const std::string& compiler, const TempDir& dir
       dir.Path());
 }
 
-#define SKIP_WITHOUT_FREE_PASCAL(compiler)                                          \
-  if ((compiler).empty()) {                                                         \
-    GTEST_SKIP() << "no Free Pascal compiler (fpc) found on PATH or in /usr/bin; " \
-                    "install fp-compiler to check the generated source";            \
-  }
-
 class GeneratedPascal : public ::testing::TestWithParam<GoldenFixture> {};
 
 TEST_P(GeneratedPascal, CompilesAgainstTheStandInLibrary) {
-  const std::string compiler = FindFreePascal();
-  SKIP_WITHOUT_FREE_PASCAL(compiler);
+  const std::string compiler = FPC_PROGRAM;
+  DLGTEST_REQUIRE_TOOL(compiler, "fp-compiler");
   const std::string name(GetParam().name);
   TempDir dir;
   WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kGoldenDir + name + ".scp"));
@@ -80,8 +58,8 @@ TEST_P(GeneratedPascal, CompilesAgainstTheStandInLibrary) {
 // The bundled examples a designer would save compile too; the classes of
 // their own application are declared in examples/<name>.pre here.
 TEST(GeneratedPascalExamples, BundledExamplesCompile) {
-  const std::string compiler = FindFreePascal();
-  SKIP_WITHOUT_FREE_PASCAL(compiler);
+  const std::string compiler = FPC_PROGRAM;
+  DLGTEST_REQUIRE_TOOL(compiler, "fp-compiler");
   const std::string examples = std::string(TEST_DATA_DIR) + "/../../examples/";
   for (const std::string name : {"one_btn", "allkinds"}) {
     TempDir dir;
@@ -99,8 +77,8 @@ TEST(GeneratedPascalExamples, BundledExamplesCompile) {
 // The check itself must fail a source that does not pair its parentheses,
 // as a cluster without items would without its "Nil" argument.
 TEST(GeneratedPascalCheck, RejectsASourceWithUnpairedParentheses) {
-  const std::string compiler = FindFreePascal();
-  SKIP_WITHOUT_FREE_PASCAL(compiler);
+  const std::string compiler = FPC_PROGRAM;
+  DLGTEST_REQUIRE_TOOL(compiler, "fp-compiler");
   TempDir dir;
   const ProgramResult compile = CompileWithStandIn(
       compiler, dir, "",

@@ -2,15 +2,14 @@
 // images whose colours are known: each converted pixel must hold the display
 // index of its colour, and everything before the pixels must pass unchanged.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/external_tool.h"
 #include "tests/support/program_runner.h"
 
 namespace {
@@ -57,17 +56,6 @@ constexpr int kHeight = 5;
 // The palette position of the colour of pixel (x, y), y counted from the top.
 int ColourAt(int x, int y) { return (x + kWidth * y) % 16; }
 
-std::string FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path != nullptr ? path : "");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    const fs::path candidate = fs::path(dir.empty() ? "." : dir) / program;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-  }
-  return "";
-}
-
 std::string PlainPpm(int width, int height, const std::vector<KnownColour>& pixels) {
   std::string text = "P3\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
   for (const KnownColour& c : pixels) {
@@ -92,11 +80,8 @@ int Nibble(const std::string& bytes, std::size_t rowStart, int x) {
 class NetpbmBitmap : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(NetpbmBitmap, ConvertedPixelsHoldTheDisplayIndexOfTheirColour) {
-  const std::string ppmtobmp = FindOnPath("ppmtobmp");
-  if (ppmtobmp.empty()) {
-    GTEST_SKIP() << "ppmtobmp not found on PATH (Debian package netpbm): "
-                    "conversion of real bitmaps not checked";
-  }
+  const std::string ppmtobmp = PPMTOBMP_PROGRAM;
+  DLGTEST_REQUIRE_TOOL(ppmtobmp, "netpbm");
   const LayoutCase& c = GetParam();
   dlgtest::TempDir dir;
 
