@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "generator/control_emitters.h"
+#include "generator/text_emitters.h"
 #include "generator/statement_writers.h"
 
 namespace {

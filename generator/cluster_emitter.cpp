@@ -1,10 +1,10 @@
-// Check boxes, radio buttons and multi-state clusters: the item texts as a
-// nested NewSItem list, one item per line.
+#include "generator/cluster_emitter.h"
+
 #include <cstdint>
 
 #include "generator/emitter_parts.h"
-#include "generator/statement_writers.h"
 #include "generator/flag_format.h"
+#include "generator/statement_writers.h"
 
 namespace dlg {
 namespace {
@@ -15,8 +15,8 @@ constexpr std::int32_t kAllEnabled = -1;
 
 void EmitCluster(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<ClusterFields>();
-  WriteBounds(out, item, false);
-  WriteNewStart(out, item, item.className);
+  WriteBounds(out, item, BoundsIndent::kNone);
+  WriteConstructionStart(out, item, item.className);
   if (f.items.empty()) {
     out.Write("Nil");  // no list to close
   } else {
@@ -25,7 +25,7 @@ void EmitCluster(TextOutput& out, const WriterState& state, const ScriptItem& it
     out.WriteRepeated(')', f.items.size() - 1);
   }
   if (item.kind == kMultiStateKind) {
-    out.Write(", ", f.selRange, ", ", ClusterFlagsText(f.clusterFlags), ", ",
+    out.Write(", ", f.selRange, ", ", FormatClusterFlags(f.clusterFlags), ", ",
               QuoteText(f.states));
   }
   out.Line("));");

@@ -1,8 +1,6 @@
-// The statements that create, adjust and insert one control into the dialog.
+// The statements that create, adjust and insert one control into the dialog:
+// the emitter of the control's kind, then one empty line.
 #pragma once
-
-#include <string>
-#include <string_view>
 
 #include "common/text_output.h"
 #include "generator/writer_state.h"
@@ -12,17 +10,5 @@ namespace dlg {
 
 // Writes the control's statements for its kind, then one empty line.
 void EmitControl(TextOutput& out, const WriterState& state, const ScriptItem& item);
-
-// A button whose class is "POptionButton" in any letter case: it takes two
-// option identifiers and keeps its data in an OptionRec field.
-bool IsOptionButton(const ScriptItem& item);
-
-// A static text as concatenated literals, broken where the line would grow
-// past the screen and at every CR inside it.
-std::string StaticTextLiteral(std::string_view text);
-
-// The text argument of a static text: the expression after an "@" in its
-// first two characters, else StaticTextLiteral.
-std::string StaticTextArgument(std::string_view text);
 
 }  // namespace dlg

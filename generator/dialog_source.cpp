@@ -5,9 +5,10 @@
 #include "common/short_string.h"
 #include "common/text_case.h"
 #include "generator/control_emitters.h"
+#include "generator/emitter_parts.h"
+#include "generator/flag_format.h"
 #include "generator/statement_writers.h"
 #include "generator/writer_state.h"
-#include "generator/flag_format.h"
 
 namespace dlg {
 namespace {
@@ -46,11 +47,13 @@ void WriteListBoxType(TextOutput& out, const ItemList& controls) {
   }
 }
 
-void OpenDataRecord(TextOutput& out, WriterState& state, const ScriptItem& dialog) {
-  if (state.recordOpen) return;
+// Writes the data-record header on the first call only, so the record is
+// opened by the first control that contributes a field.
+void OpenDataRecord(TextOutput& out, bool& recordOpen, const ScriptItem& dialog) {
+  if (recordOpen) return;
   out.Line("var");
   out.Line("  ", dialog.dataFieldName, " : record");
-  state.recordOpen = true;
+  recordOpen = true;
 }
 
 void WriteDataFieldType(TextOutput& out, const ScriptItem& control) {
@@ -80,15 +83,13 @@ void WriteDataFieldType(TextOutput& out, const ScriptItem& control) {
   }
 }
 
-void WriteDataField(TextOutput& out, WriterState& state, const ScriptItem& dialog,
+// A control with data of its own gets the field its dataFieldName names;
+// any other control of the option-button class, whatever its kind, gets
+// its OptionRec field.
+void WriteDataField(TextOutput& out, bool& recordOpen, const ScriptItem& dialog,
                     const ScriptItem& control) {
-  // Every memo that names a second scroll bar passes Control1, so the
-  // variable is declared whether or not the memo has data.
-  if (control.kind == kMemoKind && !control.As<MemoFields>().scrollBar1Name.empty()) {
-    state.control1Needed = true;
-  }
   if (!control.dataFieldName.empty() && HasDataOfItsOwn(control.kind)) {
-    OpenDataRecord(out, state, dialog);
+    OpenDataRecord(out, recordOpen, dialog);
     out.Write("    ", control.dataFieldName, " : ");
     WriteDataFieldType(out, control);
     out.Line(";");
@@ -96,10 +97,31 @@ void WriteDataField(TextOutput& out, WriterState& state, const ScriptItem& dialo
       const auto& f = control.As<MemoFields>();
       out.Line("    ", f.bufferFieldName, " : Array[1..", f.bufSize, "] of Char;");
     }
-  } else if (IsOptionButton(control)) {
-    OpenDataRecord(out, state, dialog);
+  } else if (HasOptionButtonClass(control)) {
+    OpenDataRecord(out, recordOpen, dialog);
     out.Line("    ", control.optionIds[2], " : OptionRec;");
   }
+}
+
+// The global record of the controls' data, when any control has data.
+void WriteDataRecord(TextOutput& out, const ScriptItem& dialog, const ItemList& controls) {
+  bool recordOpen = false;
+  for (const ScriptItem& control : controls) WriteDataField(out, recordOpen, dialog, control);
+  if (recordOpen) {
+    out.Line("  end;");
+    out.EndLine();
+  }
+}
+
+// Every memo that names a second scroll bar passes Control1, so the
+// variable is declared whether or not the memo has data.
+bool Control1Needed(const ItemList& controls) {
+  for (const ScriptItem& control : controls) {
+    if (control.kind == kMemoKind && !control.As<MemoFields>().scrollBar1Name.empty()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void WriteControlDeclaration(TextOutput& out, const ScriptItem& control) {
@@ -135,51 +157,57 @@ std::string ResultName(std::string_view functionName) {
   return name;
 }
 
+// From the function header to the empty line after "begin": the dialog,
+// R, the general variables and one variable per named control.
+void WriteFunctionHead(TextOutput& out, const LoadedScript& script, const WriterState& state) {
+  const ScriptItem& dialog = script.dialogItem;
+  out.Line("function ", dialog.As<DialogFields>().functionName, " : ", dialog.className, ";");
+  out.Line("var");
+  out.Line("  ", state.dialogVarName, " : PDialog;");
+  out.Line("  R : TRect;");
+  out.Line(Control1Needed(script.controlItems) ? "  Control, Control1 : PView;"
+                                               : "  Control : PView;");
+  for (const ScriptItem& control : script.controlItems) WriteControlDeclaration(out, control);
+  out.EndLine();
+  out.Line("begin");
+  out.EndLine();
+}
+
+// The dialog's bounds, its creation and its properties, then an empty line.
+void WriteDialogConstruction(TextOutput& out, const ScriptItem& dialog,
+                             const WriterState& state) {
+  WriteBounds(out, dialog, BoundsIndent::kNone);
+  out.Line("New(", state.dialogVarName, ", Init(R, ", QuoteText(dialog.As<DialogFields>().title),
+           "));");
+  WriteOptionsAndEventMask(out, dialog, state.dialogVarName);
+  WriteHelpCtx(out, dialog.varName.View(), dialog.helpCtxName.View(), dialog.helpCtx);
+  WriteDialogProperties(out, dialog);
+  out.EndLine();
+}
+
+// Every control's statements, in file order.
+void WriteControls(TextOutput& out, const WriterState& state, const ItemList& controls) {
+  for (const ScriptItem& control : controls) EmitControl(out, state, control);
+}
+
+// The last three lines: focus on the first control, return the dialog.
+void WriteFunctionEnd(TextOutput& out, const ScriptItem& dialog, const WriterState& state) {
+  out.Line(state.dialogVarName, "^.SelectNext(False);");
+  out.Line(ResultName(dialog.As<DialogFields>().functionName), " := ", state.dialogVarName, ";");
+  out.Line("end;");
+}
+
 }  // namespace
 
 void WriteDialogSource(const LoadedScript& script, TextOutput& sourceFile) {
   const ScriptItem& dialog = script.dialogItem;
-  const auto& dialogFields = dialog.As<DialogFields>();
-  WriterState state;
-  state.dialogVarName = Cut(dialog.varName.View(), kDialogVarNameMax);
-  const std::string& varName = state.dialogVarName;
-
+  const WriterState state{Cut(dialog.varName.View(), kDialogVarNameMax)};
   WriteListBoxType(sourceFile, script.controlItems);
-
-  for (const ScriptItem& control : script.controlItems) {
-    WriteDataField(sourceFile, state, dialog, control);
-  }
-  if (state.recordOpen) {
-    sourceFile.Line("  end;");
-    sourceFile.EndLine();
-  }
-
-  sourceFile.Line("function ", dialogFields.functionName, " : ", dialog.className, ";");
-  sourceFile.Line("var");
-  sourceFile.Line("  ", varName, " : PDialog;");
-  sourceFile.Line("  R : TRect;");
-  sourceFile.Line(state.control1Needed ? "  Control, Control1 : PView;" : "  Control : PView;");
-  for (const ScriptItem& control : script.controlItems) {
-    WriteControlDeclaration(sourceFile, control);
-  }
-  sourceFile.EndLine();
-  sourceFile.Line("begin");
-  sourceFile.EndLine();
-
-  WriteBounds(sourceFile, dialog, false);
-  sourceFile.Line("New(", varName, ", Init(R, ", QuoteText(dialogFields.title), "));");
-  WriteOptionsAndEventMask(sourceFile, dialog, varName);
-  WriteHelpCtx(sourceFile, dialog.varName.View(), dialog.helpCtxName.View(), dialog.helpCtx);
-  WriteDialogProperties(sourceFile, dialog);
-  sourceFile.EndLine();
-
-  for (const ScriptItem& control : script.controlItems) {
-    EmitControl(sourceFile, state, control);
-  }
-
-  sourceFile.Line(varName, "^.SelectNext(False);");
-  sourceFile.Line(ResultName(dialogFields.functionName), " := ", varName, ";");
-  sourceFile.Line("end;");
+  WriteDataRecord(sourceFile, dialog, script.controlItems);
+  WriteFunctionHead(sourceFile, script, state);
+  WriteDialogConstruction(sourceFile, dialog, state);
+  WriteControls(sourceFile, state, script.controlItems);
+  WriteFunctionEnd(sourceFile, dialog, state);
 }
 
 }  // namespace dlg

@@ -1,4 +1,5 @@
-// Pieces the control emitters share, and the emitters of each kind group.
+// Pieces the control emitters share: the class and options arguments of a
+// construction, its opening, and the statements that follow it.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,11 @@ inline constexpr std::size_t kClassNameMax = 30;
 inline constexpr std::size_t kOptionsArgumentMax = 30;
 inline constexpr std::size_t kCommandTextMax = 55;
 
+// A class named "POptionButton" in any letter case. Its data is an OptionRec
+// field named by the third option identifier, whatever the control's kind;
+// only a button (kind 1) is also built from the option identifiers.
+bool HasOptionButtonClass(const ScriptItem& item);
+
 // `className`, or `replacement` when it names `compared` in any letter case.
 std::string SubstitutedClass(const ScriptItem& item, std::string_view compared,
                              std::string_view replacement);
@@ -22,25 +28,14 @@ std::string SubstitutedClass(const ScriptItem& item, std::string_view compared,
 // "DeFaultOpts", or the item's option identifiers joined.
 std::string OptionsArgument(const ScriptItem& item);
 
-// "<var> := New(<class>, Init(R, ": the common start of most constructions.
-void WriteNewStart(TextOutput& out, const ScriptItem& item, std::string_view className);
+// "<var> := New(<class>, Init(R, ": the opening most constructions share;
+// the emitter writes the arguments after it.
+void WriteConstructionStart(TextOutput& out, const ScriptItem& item, std::string_view className);
 
 // "<dialog>^.Insert(<var>);"
 void WriteInsertLine(TextOutput& out, const WriterState& state, const ScriptItem& item);
 
 // Help context, options and event mask, then the insert line.
 void WriteStandardTail(TextOutput& out, const WriterState& state, const ScriptItem& item);
-
-// One emitter per kind group; each starts with the bounds.
-void EmitButton(TextOutput& out, const WriterState& state, const ScriptItem& item);
-void EmitStaticText(TextOutput& out, const WriterState& state, const ScriptItem& item);
-void EmitInputLine(TextOutput& out, const WriterState& state, const ScriptItem& item);
-void EmitLabel(TextOutput& out, const WriterState& state, const ScriptItem& item);
-void EmitHistory(TextOutput& out, const WriterState& state, const ScriptItem& item);
-void EmitNumericControl(TextOutput& out, const WriterState& state, const ScriptItem& item);
-void EmitCluster(TextOutput& out, const WriterState& state, const ScriptItem& item);
-void EmitListBox(TextOutput& out, const WriterState& state, const ScriptItem& item);
-void EmitMemo(TextOutput& out, const WriterState& state, const ScriptItem& item);
-void EmitScrollBar(TextOutput& out, const WriterState& state, const ScriptItem& item);
 
 }  // namespace dlg

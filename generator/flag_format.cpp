@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "common/short_string.h"
 
@@ -22,6 +23,9 @@ constexpr std::array<std::string_view, 16> kOptionNames = {
     "ofPreProcess", "ofPostProcess", "ofBuffered",   "ofTileable",
     "ofCenterX",    "ofCenterY",     "ofValidate",   "",
     "",             "",              "",             "ofShoehorn"};
+
+constexpr std::array<std::string_view, 4> kButtonFlagNames = {
+    "bfDefault", "bfLeftJust", "bfBroadcast", "bfGrabFocus"};
 
 constexpr std::string_view kJoin = " or ";
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
@@ -100,6 +104,28 @@ std::string MaskExpression(std::uint16_t wanted, std::uint16_t defaultWord,
     AppendCut(text, Operand(added, formatter));
   }
   AppendCut(text, ";");
+  return text;
+}
+
+std::string FormatButtonFlags(std::uint16_t flags) {
+  std::string names = NameList(flags, kButtonFlagNames);
+  // Only bits without a name (or none) set: a plain button.
+  if (names.empty()) return "bfNormal";
+  return names;
+}
+
+std::string FormatClusterFlags(std::uint16_t flags) {
+  static constexpr std::array<std::pair<std::uint16_t, std::string_view>, 4> kNames = {{
+      {0x0101, "cfOneBit"},
+      {0x0203, "cfTwoBits"},
+      {0x040F, "cfFourBits"},
+      {0x08FF, "cfEightBits"},
+  }};
+  for (const auto& [word, name] : kNames) {
+    if (word == flags) return std::string(name);
+  }
+  std::string text = "$";
+  text += Hex4(flags);
   return text;
 }
 

@@ -1,6 +1,7 @@
-// Flag words of the generated views written by name: the three name tables,
-// the name lists, and the tail that turns a class's default word into the
-// wanted one. Also the fixed-width hexadecimal used where names do not serve.
+// Flag words of the generated views written by name: the name lists of
+// window flags, event masks, options, button and cluster flags, and the tail
+// that turns a class's default word into the wanted one. Also the
+// fixed-width hexadecimal used where names do not serve.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,11 @@ using FlagFormatter = std::string (*)(std::uint16_t word);
 std::string FormatWindowFlags(std::uint16_t word);
 std::string FormatEventMask(std::uint16_t word);
 std::string FormatOptions(std::uint16_t word);
+
+// The flags argument of a button and of a multi-state cluster: "bfNormal"
+// when no button flag is named, a cluster word without a name in hexadecimal.
+std::string FormatButtonFlags(std::uint16_t flags);
+std::string FormatClusterFlags(std::uint16_t flags);
 
 int CountBits(std::uint16_t word);
 

@@ -1,8 +1,5 @@
 #include "generator/statement_writers.h"
 
-#include <array>
-#include <utility>
-
 #include "common/short_string.h"
 #include "common/text_case.h"
 #include "generator/flag_format.h"
@@ -42,11 +39,11 @@ void WriteMaskLine(TextOutput& out, std::string_view target, std::string_view fi
   out.Line(tail);
 }
 
-void WriteBounds(TextOutput& out, const ScriptItem& item, bool indent) {
+void WriteBounds(TextOutput& out, const ScriptItem& item, BoundsIndent indent) {
   // Differences of the signed fields taken in int: no wrap-around.
   const int width = int{item.right} - int{item.left};
   const int height = int{item.bottom} - int{item.top};
-  const std::string_view lead = indent ? "  " : "";
+  const std::string_view lead = indent == BoundsIndent::kTwoBlanks ? "  " : "";
   out.Line(lead, "R.A.x := ", item.left, " * Charlen;    R.B.x := R.A.x + ", width,
            " * Charlen -1;");
   out.Write(lead, "R.A.y := ", item.top, " * Boxheight;");
@@ -96,34 +93,6 @@ std::string JoinOptionIds(const ScriptItem& item) {
     AppendCut(joined, item.optionIds[i].View());
   }
   return joined;
-}
-
-std::string ButtonFlagsText(std::uint16_t flags) {
-  static constexpr std::array<std::string_view, 4> kPieces = {
-      "bfDefault or ", "bfLeftJust or ", "bfBroadcast or ", "bfGrabFocus or "};
-  std::string text;
-  for (std::size_t bit = 0; bit < kPieces.size(); ++bit) {
-    if ((flags >> bit & 1u) != 0) AppendCut(text, kPieces[bit]);
-  }
-  // Only bits without a name (or none) set: a plain button.
-  if (text.empty()) return "bfNormal";
-  text.resize(text.size() - 4);
-  return text;
-}
-
-std::string ClusterFlagsText(std::uint16_t flags) {
-  static constexpr std::array<std::pair<std::uint16_t, std::string_view>, 4> kNames = {{
-      {0x0101, "cfOneBit"},
-      {0x0203, "cfTwoBits"},
-      {0x040F, "cfFourBits"},
-      {0x08FF, "cfEightBits"},
-  }};
-  for (const auto& [word, name] : kNames) {
-    if (word == flags) return std::string(name);
-  }
-  std::string text = "$";
-  text += Hex4(flags);
-  return text;
 }
 
 }  // namespace dlg

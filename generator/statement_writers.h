@@ -12,9 +12,12 @@
 
 namespace dlg {
 
-// The two lines that set R to the item's bounds; `indent` puts two blanks
-// before each (labels and histories).
-void WriteBounds(TextOutput& out, const ScriptItem& item, bool indent);
+// Labels and histories set their bounds two blanks in; everything else at
+// the start of the line.
+enum class BoundsIndent { kNone, kTwoBlanks };
+
+// The two lines that set R to the item's bounds.
+void WriteBounds(TextOutput& out, const ScriptItem& item, BoundsIndent indent);
 
 // "<target>^.HelpCtx := <name or number>;" unless there is no context.
 void WriteHelpCtx(TextOutput& out, std::string_view target, std::string_view name,
@@ -34,8 +37,5 @@ std::string QuoteText(std::string_view text);
 
 // The leading non-empty option identifiers joined with " + ".
 std::string JoinOptionIds(const ScriptItem& item);
-
-std::string ButtonFlagsText(std::uint16_t flags);
-std::string ClusterFlagsText(std::uint16_t flags);
 
 }  // namespace dlg

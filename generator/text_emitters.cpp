@@ -1,12 +1,11 @@
-// Emitters of the controls that show or take text: static texts, input
-// lines with their validators, labels and histories.
+#include "generator/text_emitters.h"
+
 #include <cstdint>
 
 #include "common/short_string.h"
-#include "generator/control_emitters.h"
 #include "generator/emitter_parts.h"
-#include "generator/statement_writers.h"
 #include "generator/flag_format.h"
+#include "generator/statement_writers.h"
 
 namespace dlg {
 namespace {
@@ -75,8 +74,8 @@ std::string StaticTextArgument(std::string_view text) {
 // has a help context.
 void EmitStaticText(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<StaticTextFields>();
-  WriteBounds(out, item, false);
-  WriteNewStart(out, item, SubstitutedClass(item, "PStaticText", "PgStaticText"));
+  WriteBounds(out, item, BoundsIndent::kNone);
+  WriteConstructionStart(out, item, SubstitutedClass(item, "PStaticText", "PgStaticText"));
   out.Write(StaticTextArgument(f.text));
   if (item.kind == kStaticTextKind) {
     out.Line(", ", OptionsArgument(item), "));");
@@ -90,8 +89,8 @@ void EmitStaticText(TextOutput& out, const WriterState& state, const ScriptItem&
 void EmitInputLine(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<InputLineFields>();
   const std::string typeName = SubstitutedClass(item, "PInputLine", "PgInputLine");
-  WriteBounds(out, item, false);
-  WriteNewStart(out, item, typeName);
+  WriteBounds(out, item, BoundsIndent::kNone);
+  WriteConstructionStart(out, item, typeName);
   out.Line(f.maxLen, ", ", OptionsArgument(item), "));");
   WriteStandardTail(out, state, item);
 
@@ -121,14 +120,14 @@ void EmitInputLine(TextOutput& out, const WriterState& state, const ScriptItem& 
 // and take no further statement.
 void EmitLabel(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<LabelFields>();
-  WriteBounds(out, item, true);
+  WriteBounds(out, item, BoundsIndent::kTwoBlanks);
   out.Line("  ", state.dialogVarName, "^.Insert(New(", SubstitutedClass(item, "PLabel", "PgLabel"),
            ", Init(R, ", QuoteText(f.text), ", ", f.linkName, ", DeFaultOpts)));");
 }
 
 void EmitHistory(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<HistoryFields>();
-  WriteBounds(out, item, true);
+  WriteBounds(out, item, BoundsIndent::kTwoBlanks);
   out.Line("  ", state.dialogVarName, "^.Insert(New(PHistory, Init(R, PgInputline(", f.linkName,
            "), ", f.historyId, ")));");
 }

@@ -1,5 +1,5 @@
-// What the writing of one source file carries from step to step: set by the
-// dialog-level code, read by the control emitters.
+// What the control emitters read from the dialog level while the source is
+// written: set once, before the first control, and never changed.
 #pragma once
 
 #include <cstddef>
@@ -10,9 +10,7 @@ namespace dlg {
 inline constexpr std::size_t kDialogVarNameMax = 50;
 
 struct WriterState {
-  std::string dialogVarName;    // the dialog's varName, at most 50 characters
-  bool recordOpen = false;      // the data-record header has been written
-  bool control1Needed = false;  // a memo uses the general variable Control1
+  std::string dialogVarName;  // the dialog's varName, at most 50 characters
 };
 
 }  // namespace dlg

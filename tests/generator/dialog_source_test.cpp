@@ -25,14 +25,34 @@ class DialogSourceTest : public ::testing::Test {
 
   DialogFields& Dialog() { return script_.dialogItem.As<DialogFields>(); }
 
-  ScriptItem& AddButton(std::string_view className) {
+  // A control of `kind` with the own fields of its group; input lines
+  // hold 30 characters.
+  ScriptItem& AddControl(ItemKind kind, std::string_view className) {
     ScriptItem& item = script_.controlItems.emplace_back();
-    item.kind = kButtonKind;
+    item.kind = kind;
     item.className = Text(className);
     item.varName = Text("Control");
-    item.own.emplace<ButtonFields>();
+    switch (kind) {
+      case kStaticTextKind:
+        item.own.emplace<StaticTextFields>();
+        break;
+      case kInputLineKind:
+        item.own.emplace<InputLineFields>().maxLen = 30;
+        break;
+      case kCheckBoxesKind:
+        item.own.emplace<ClusterFields>();
+        break;
+      case kScrollBarKind:
+        item.own.emplace<ScrollBarFields>();
+        break;
+      default:
+        item.own.emplace<ButtonFields>();
+        break;
+    }
     return item;
   }
+
+  ScriptItem& AddButton(std::string_view className) { return AddControl(kButtonKind, className); }
 
   std::string Source() {
     TextOutput out = TextOutput::InMemory();
@@ -72,19 +92,44 @@ TEST_F(DialogSourceTest, AdjustsTheWindowFlagsFromTheirDefault) {
   EXPECT_EQ(Source().find("Flags"), std::string::npos);
 }
 
-// An option button's record field comes from its own rule, whatever name the
-// script gave it as a data field, in any letter case of its class.
-TEST_F(DialogSourceTest, OptionButtonsGetTheirOptionRecField) {
+// The OptionRec field follows the class alone, in any letter case and of
+// any kind; a control with data of its own keeps its own field, and a data
+// field name on a kind without data is ignored.
+TEST_F(DialogSourceTest, OptionButtonClassGivesItsOptionRecFieldWhateverTheKind) {
+  const struct {
+    const char* what;
+    ItemKind kind;
+    const char* className;
+    const char* dataFieldName;
+    const char* field;  // the record's field line, "" for no record
+  } cases[] = {
+      {"option button with a stray name", kButtonKind, "poptionBUTTON", "Stray",
+       "    Opt : OptionRec;\r\n"},
+      {"plain button with a stray name", kButtonKind, "PButton", "Stray", ""},
+      {"scroll bar", kScrollBarKind, "POptionButton", "", "    Opt : OptionRec;\r\n"},
+      {"static text with a stray name", kStaticTextKind, "POPTIONBUTTON",
+       "Stray", "    Opt : OptionRec;\r\n"},
+      {"input line without a name", kInputLineKind,
+       "POptionButton", "", "    Opt : OptionRec;\r\n"},
+      {"input line with a name", kInputLineKind, "POptionButton",
+       "Name", "    Name : String[30];\r\n"},
+      {"check boxes without a name", kCheckBoxesKind, "pOptionButton", "",
+       "    Opt : OptionRec;\r\n"},
+      {"a longer class", kButtonKind, "POptionButtons", "", ""},
+  };
   script_.dialogItem.dataFieldName = Text("Data");
-  ScriptItem& option = AddButton("poptionBUTTON");
-  option.optionIds[2] = Text("Opt");
-  option.dataFieldName = Text("Stray");
-  ScriptItem& plain = AddButton("PButton");
-  plain.dataFieldName = Text("AlsoStray");
-
-  const std::string source = Source();
-  EXPECT_EQ(source.substr(0, source.find("function")),
-            "var\r\n  Data : record\r\n    Opt : OptionRec;\r\n  end;\r\n\r\n");
+  for (const auto& c : cases) {
+    script_.controlItems = ItemList();
+    ScriptItem& control = AddControl(c.kind, c.className);
+    control.dataFieldName = Text(c.dataFieldName);
+    control.optionIds[2] = Text("Opt");
+    const std::string source = Source();
+    const std::string expected = std::string(c.field).empty()
+                                     ? std::string()
+                                     : "var\r\n  Data : record\r\n" + std::string(c.field) +
+                                           "  end;\r\n\r\n";
+    EXPECT_EQ(source.substr(0, source.find("function")), expected) << c.what;
+  }
 }
 
 TEST_F(DialogSourceTest, ControlsNamedLikeTheGeneralVariablesAreNotDeclared) {

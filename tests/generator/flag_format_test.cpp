@@ -1,5 +1,5 @@
-// Flag words by name: the three tables, the bit counter, the mask tails
-// and the hexadecimal the generator falls back to.
+// Flag words by name: the name tables, the button and cluster flags, the bit
+// counter, the mask tails and the hexadecimal the generator falls back to.
 #include "generator/flag_format.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +108,27 @@ TEST(Hex, WritesFixedWidthUpperCaseDigits) {
   EXPECT_EQ(Hex8(0xFFFFFFFEu), "FFFFFFFE");
   EXPECT_EQ(Hex8(0), "00000000");
   EXPECT_EQ(Hex8(0x12345678u), "12345678");
+}
+
+TEST(FormatButtonFlags, NamesBitsZeroToThree) {
+  EXPECT_EQ(FormatButtonFlags(0), "bfNormal");
+  EXPECT_EQ(FormatButtonFlags(1), "bfDefault");
+  EXPECT_EQ(FormatButtonFlags(5), "bfDefault or bfBroadcast");
+  EXPECT_EQ(FormatButtonFlags(15), "bfDefault or bfLeftJust or bfBroadcast or bfGrabFocus");
+  EXPECT_EQ(FormatButtonFlags(0x0012), "bfLeftJust");
+  // No named bit set: a plain button, never a dangling " or ".
+  EXPECT_EQ(FormatButtonFlags(0x0010), "bfNormal");
+  EXPECT_EQ(FormatButtonFlags(0xFFF0), "bfNormal");
+}
+
+TEST(FormatClusterFlags, NamesFourWordsAndWritesOthersInHexadecimal) {
+  EXPECT_EQ(FormatClusterFlags(0x0101), "cfOneBit");
+  EXPECT_EQ(FormatClusterFlags(0x0203), "cfTwoBits");
+  EXPECT_EQ(FormatClusterFlags(0x040F), "cfFourBits");
+  EXPECT_EQ(FormatClusterFlags(0x08FF), "cfEightBits");
+  EXPECT_EQ(FormatClusterFlags(0x0102), "$0102");
+  EXPECT_EQ(FormatClusterFlags(0), "$0000");
+  EXPECT_EQ(FormatClusterFlags(0xFFFF), "$FFFF");
 }
 
 }  // namespace

@@ -19,14 +19,14 @@ ScriptItem Bounded(ItemKind kind, std::int16_t left, std::int16_t top, std::int1
   return item;
 }
 
-std::string Bounds(const ScriptItem& item, bool indent) {
+std::string Bounds(const ScriptItem& item, BoundsIndent indent = BoundsIndent::kNone) {
   TextOutput out = TextOutput::InMemory();
   WriteBounds(out, item, indent);
   return out.Text();
 }
 
 TEST(WriteBounds, ButtonHeightsFollowTheStandardButton) {
-  EXPECT_EQ(Bounds(Bounded(kButtonKind, 2, 10, 12, 12), false),
+  EXPECT_EQ(Bounds(Bounded(kButtonKind, 2, 10, 12, 12)),
             "R.A.x := 2 * Charlen;    R.B.x := R.A.x + 10 * Charlen -1;\r\n"
             "R.A.y := 10 * Boxheight;  R.B.y := R.A.y + DefaultButHt;\r\n");
   const struct {
@@ -39,25 +39,25 @@ TEST(WriteBounds, ButtonHeightsFollowTheStandardButton) {
       {-2, "  R.B.y := R.A.y + -2 * Boxheight -1;\r\n"},
   };
   for (const auto& h : heights) {
-    const std::string text = Bounds(Bounded(kButtonKind, 0, 0, 10, h.bottom), false);
+    const std::string text = Bounds(Bounded(kButtonKind, 0, 0, 10, h.bottom));
     EXPECT_EQ(text.substr(text.find("R.A.y")), std::string("R.A.y := 0 * Boxheight;") + h.tail);
   }
 }
 
 TEST(WriteBounds, InputLinesKeepTheirLastRowAndOthersDoNot) {
-  EXPECT_EQ(Bounds(Bounded(kInputLineKind, 2, 2, 32, 3), false),
+  EXPECT_EQ(Bounds(Bounded(kInputLineKind, 2, 2, 32, 3)),
             "R.A.x := 2 * Charlen;    R.B.x := R.A.x + 30 * Charlen -1;\r\n"
             "R.A.y := 2 * Boxheight;  R.B.y := R.A.y + 1 * Boxheight;\r\n");
-  EXPECT_EQ(Bounds(Bounded(kDialogKind, 10, 5, 50, 17), false),
+  EXPECT_EQ(Bounds(Bounded(kDialogKind, 10, 5, 50, 17)),
             "R.A.x := 10 * Charlen;    R.B.x := R.A.x + 40 * Charlen -1;\r\n"
             "R.A.y := 5 * Boxheight;  R.B.y := R.A.y + 12 * Boxheight -1;\r\n");
 }
 
 TEST(WriteBounds, IndentsLabelsAndKeepsSignsWithoutWrapping) {
-  EXPECT_EQ(Bounds(Bounded(kLabelKind, 5, 1, 2, 2), true),
+  EXPECT_EQ(Bounds(Bounded(kLabelKind, 5, 1, 2, 2), BoundsIndent::kTwoBlanks),
             "  R.A.x := 5 * Charlen;    R.B.x := R.A.x + -3 * Charlen -1;\r\n"
             "  R.A.y := 1 * Boxheight;  R.B.y := R.A.y + 1 * Boxheight -1;\r\n");
-  EXPECT_EQ(Bounds(Bounded(kScrollBarKind, -32768, 32767, 32767, -32768), false),
+  EXPECT_EQ(Bounds(Bounded(kScrollBarKind, -32768, 32767, 32767, -32768)),
             "R.A.x := -32768 * Charlen;    R.B.x := R.A.x + 65535 * Charlen -1;\r\n"
             "R.A.y := 32767 * Boxheight;  R.B.y := R.A.y + -65535 * Boxheight -1;\r\n");
 }
@@ -135,27 +135,6 @@ TEST(JoinOptionIds, StopsAtTheFirstEmptyIdentifier) {
             "First + Second");
   EXPECT_EQ(JoinOptionIds(WithOptionIds({"A", "B", "C", "D", "E", "F"}, texts)),
             "A + B + C + D + E + F");
-}
-
-TEST(ButtonFlagsText, NamesBitsZeroToThree) {
-  EXPECT_EQ(ButtonFlagsText(0), "bfNormal");
-  EXPECT_EQ(ButtonFlagsText(1), "bfDefault");
-  EXPECT_EQ(ButtonFlagsText(5), "bfDefault or bfBroadcast");
-  EXPECT_EQ(ButtonFlagsText(15), "bfDefault or bfLeftJust or bfBroadcast or bfGrabFocus");
-  EXPECT_EQ(ButtonFlagsText(0x0012), "bfLeftJust");
-  // No named bit set: a plain button, never a dangling " or ".
-  EXPECT_EQ(ButtonFlagsText(0x0010), "bfNormal");
-  EXPECT_EQ(ButtonFlagsText(0xFFF0), "bfNormal");
-}
-
-TEST(ClusterFlagsText, NamesFourWordsAndWritesOthersInHexadecimal) {
-  EXPECT_EQ(ClusterFlagsText(0x0101), "cfOneBit");
-  EXPECT_EQ(ClusterFlagsText(0x0203), "cfTwoBits");
-  EXPECT_EQ(ClusterFlagsText(0x040F), "cfFourBits");
-  EXPECT_EQ(ClusterFlagsText(0x08FF), "cfEightBits");
-  EXPECT_EQ(ClusterFlagsText(0x0102), "$0102");
-  EXPECT_EQ(ClusterFlagsText(0), "$0000");
-  EXPECT_EQ(ClusterFlagsText(0xFFFF), "$FFFF");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "generator/control_emitters.h"
+#include "generator/text_emitters.h"
 
 namespace dlg {
 namespace {

@@ -1,0 +1,38 @@
+#include "generator/emitter_parts.h"
+
+#include "common/short_string.h"
+#include "common/text_case.h"
+#include "generator/statement_writers.h"
+
+namespace dlg {
+
+bool HasOptionButtonClass(const ScriptItem& item) {
+  return EqualIgnoringCase(item.className.View(), "POptionButton");
+}
+
+std::string SubstitutedClass(const ScriptItem& item, std::string_view compared,
+                             std::string_view replacement) {
+  if (EqualIgnoringCase(item.className.View(), compared)) return Cut(replacement, kClassNameMax);
+  return Cut(item.className.View(), kClassNameMax);
+}
+
+std::string OptionsArgument(const ScriptItem& item) {
+  if (item.optionIds[0].empty()) return "DeFaultOpts";
+  return Cut(JoinOptionIds(item), kOptionsArgumentMax);
+}
+
+void WriteConstructionStart(TextOutput& out, const ScriptItem& item, std::string_view className) {
+  out.Write(item.varName, " := New(", className, ", Init(R, ");
+}
+
+void WriteInsertLine(TextOutput& out, const WriterState& state, const ScriptItem& item) {
+  out.Line(state.dialogVarName, "^.Insert(", item.varName, ");");
+}
+
+void WriteStandardTail(TextOutput& out, const WriterState& state, const ScriptItem& item) {
+  WriteHelpCtx(out, item.varName.View(), item.helpCtxName.View(), item.helpCtx);
+  WriteOptionsAndEventMask(out, item, item.varName.View());
+  WriteInsertLine(out, state, item);
+}
+
+}  // namespace dlg
