@@ -1,0 +1,2 @@
+// One program reaching into the other.
+#include "dlgweave/translator_run.h"
