@@ -116,25 +116,52 @@ __attribute__((target("ssse3"))) std::size_t RemapByShuffles16(const ColourMap& 
 
 }  // namespace
 
+bool RemapPathAvailable(RemapPath path) {
+  switch (path) {
+#if DLG_NIBBLE_SHUFFLES
+    case RemapPath::kShuffles32:
+      return __builtin_cpu_supports("avx2");
+    case RemapPath::kShuffles16:
+      return __builtin_cpu_supports("ssse3");
+#endif
+    case RemapPath::kTable:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void RemapPixels(const HeaderBlock& header, std::span<std::uint8_t> bitmap) {
+  for (const RemapPath path : {RemapPath::kShuffles32, RemapPath::kShuffles16}) {
+    if (RemapPathAvailable(path)) {
+      RemapPixelsAlong(path, header, bitmap);
+      return;
+    }
+  }
+  RemapPixelsAlong(RemapPath::kTable, header, bitmap);
+}
+
+void RemapPixelsAlong(RemapPath path, const HeaderBlock& header, std::span<std::uint8_t> bitmap) {
   const ColourMap map = BuildColourMap(header);
   const std::uint32_t start = PixelDataOffset(header);
   if (start >= bitmap.size()) return;
   std::span<std::uint8_t> pixels = bitmap.subspan(start);
 #if DLG_NIBBLE_SHUFFLES
-  // Where the processor has byte shuffles, they do the bulk from the first
-  // 32-byte boundary on (a shuffle's loads and stores then never straddle two
-  // cache lines); the same two look-ups per byte do the bytes around it.
-  const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2 || __builtin_cpu_supports("ssse3")) {
+  // The shuffles do the bulk from the first 32-byte boundary on (a
+  // shuffle's loads and stores then never straddle two cache lines); the
+  // same two look-ups per byte do the bytes around it.
+  if (path != RemapPath::kTable && RemapPathAvailable(path)) {
     const auto address = reinterpret_cast<std::uintptr_t>(pixels.data());
     const std::size_t head = std::min<std::size_t>(pixels.size(), (32 - address % 32) % 32);
     RemapByLookups(map, pixels.first(head));
     pixels = pixels.subspan(head);
-    pixels = pixels.subspan(avx2 ? RemapByShuffles32(map, pixels) : RemapByShuffles16(map, pixels));
+    pixels = pixels.subspan(path == RemapPath::kShuffles32 ? RemapByShuffles32(map, pixels)
+                                                           : RemapByShuffles16(map, pixels));
     RemapByLookups(map, pixels);
     return;
   }
+#else
+  (void)path;
 #endif
   const std::array<std::uint8_t, 256> table = PixelByteTable(map);
   for (std::uint8_t& byte : pixels) byte = table[byte];

@@ -15,7 +15,8 @@ struct Rgb {
 };
 using Palette = std::array<Rgb, 16>;
 
-// The palette of the classification's worked example, (red, green, blue).
+// The example palette of docs/kvx-format.md, "The colour classification",
+// as (red, green, blue): not in display order, entry 7 not bright.
 inline constexpr Palette kWorkedExamplePalette = {{
     {0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0},
     {0, 0, 128}, {128, 0, 128}, {0, 128, 128}, {128, 128, 128},
@@ -45,7 +46,7 @@ inline void SetPalette(dlg::HeaderBlock& block, const Palette& palette) {
 }
 
 // A convertible bitmap header in the 40-byte layout (biSize 40 unless given):
-// "BM", 4 bits per pixel, no compression, the worked example's palette.
+// "BM", 4 bits per pixel, no compression, kWorkedExamplePalette.
 inline dlg::HeaderBlock InfoHeader(std::int32_t width, std::int32_t height,
                                    std::uint32_t offBits = 118, std::uint32_t biSize = 40) {
   dlg::HeaderBlock block{};

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "tests/bmpconvert/bitmap_fixture.h"
@@ -17,6 +21,8 @@ using palshift_test::Palette;
 using palshift_test::Rgb;
 using palshift_test::SetPalette;
 
+// The display indices of the example palette in docs/kvx-format.md, "The
+// colour classification".
 constexpr ColourMap kWorkedExampleMap = {0, 4, 2, 6, 1, 5, 3, 8, 7, 12, 10, 14, 9, 13, 11, 15};
 
 struct LayoutCase {
@@ -54,7 +60,7 @@ TEST(BuildColourMap, DisplayOrderPaletteGivesIdentity) {
 
 struct EntryCase {
   const char* what;
-  int index;   // palette entry given `colour`, the others as in the worked example
+  int index;   // palette entry given `colour`, the others as in kWorkedExamplePalette
   Rgb colour;  // (red, green, blue)
   int at;      // map entry looked at
   int expected;
@@ -93,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"entry 0 whatever its colour", 0, {255, 255, 255}, 0, 0},
         EntryCase{"entry 15 whatever its colour", 15, {0, 0, 0}, 15, 15}));
 
-// The worked example's palette with pixel bytes after it.
+// A header holding kWorkedExamplePalette, with pixel bytes after it.
 std::vector<std::uint8_t> LoadedBitmap(const HeaderBlock& header,
                                        const std::vector<std::uint8_t>& pixels) {
   std::vector<std::uint8_t> bitmap(header.begin(), header.end());
@@ -161,3 +167,74 @@ TEST(RemapPixels, EveryByteValueWhereverThePixelsStartAndEnd) {
     }
   }
 }
+
+namespace {
+
+// Each path on its own, since a machine runs only the one its processor
+// picks: every byte value, pixels starting at each of the 32 positions
+// within a shuffle's width, runs ending anywhere in it, and no byte written
+// past the end.
+class RemapAlong : public ::testing::TestWithParam<dlg::RemapPath> {};
+
+std::string PathName(dlg::RemapPath path) {
+  switch (path) {
+    case dlg::RemapPath::kShuffles16:
+      return "Shuffles16";
+    case dlg::RemapPath::kShuffles32:
+      return "Shuffles32";
+    default:
+      return "Table";
+  }
+}
+
+}  // namespace
+
+namespace dlg {
+void PrintTo(RemapPath path, std::ostream* os) { *os << PathName(path); }
+}  // namespace dlg
+
+namespace {
+
+TEST_P(RemapAlong, EveryByteValueAtEveryAlignmentAndLength) {
+  if (!dlg::RemapPathAvailable(GetParam())) GTEST_SKIP() << "this processor lacks the path";
+  const HeaderBlock header = InfoHeader(8, 1);  // pixels from byte 118
+  constexpr std::size_t kLongest = 4 * 256 + 70;
+  constexpr std::uint8_t kGuard = 0x5A;
+  std::vector<std::uint8_t> storage(32 + 32 + 118 + kLongest + 1);
+  // `base` + 118 lies on a 32-byte boundary.
+  const auto address = reinterpret_cast<std::uintptr_t>(storage.data()) + 118;
+  const std::size_t base = (32 - address % 32) % 32;
+
+  std::vector<std::size_t> lengths;
+  for (std::size_t n = 0; n <= 70; ++n) lengths.push_back(n);
+  for (std::size_t n = 4 * 256; n <= kLongest; ++n) lengths.push_back(n);
+  for (std::size_t align = 0; align < 32; ++align) {
+    for (const std::size_t length : lengths) {
+      const std::size_t at = base + align;
+      std::copy(header.begin(), header.end(), storage.begin() + static_cast<std::ptrdiff_t>(at));
+      for (std::size_t i = 0; i < length; ++i) {
+        storage[at + 118 + i] = static_cast<std::uint8_t>(i * 7 + align);  // all 256 values
+      }
+      storage[at + 118 + length] = kGuard;
+      dlg::RemapPixelsAlong(GetParam(), header, std::span(storage).subspan(at, 118 + length));
+      for (std::size_t i = 0; i < length; ++i) {
+        const auto byte = static_cast<std::uint8_t>(i * 7 + align);
+        const auto expected = static_cast<std::uint8_t>(kWorkedExampleMap[byte >> 4] << 4 |
+                                                        kWorkedExampleMap[byte & 15]);
+        ASSERT_EQ(storage[at + 118 + i], expected)
+            << "alignment " << align << ", length " << length << ", pixel byte " << i;
+      }
+      ASSERT_EQ(storage[at + 118 + length], kGuard)
+          << "alignment " << align << ", length " << length;
+      ASSERT_TRUE(std::equal(header.begin(), header.end(),
+                             storage.begin() + static_cast<std::ptrdiff_t>(at)));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RemapAlong,
+                         ::testing::Values(dlg::RemapPath::kTable, dlg::RemapPath::kShuffles16,
+                                           dlg::RemapPath::kShuffles32),
+                         [](const auto& info) { return PathName(info.param); });
+
+}  // namespace

@@ -24,8 +24,9 @@ const std::string kSyntax =
     "Syntax :\r\n"
     " PALSHIFT  <source[.BMP]>  <optional - destination[.KVX]>\r\n";
 
-// 8 by 2 pixels, rows of 4 bytes, 126 bytes in all, the worked example's
-// palette; the pixels remapped by hand through 0 4 2 6 1 5 3 8 7 12 10 14 9 13 11 15.
+// 8 by 2 pixels, rows of 4 bytes, 126 bytes in all, the example palette of
+// docs/kvx-format.md ("The colour classification"); the pixels remapped by
+// hand through 0 4 2 6 1 5 3 8 7 12 10 14 9 13 11 15.
 const std::string kBitmap =
     BitmapFile(InfoHeader(8, 2), 118, {0x12, 0x9F, 0x78, 0x00, 0x01, 0x23, 0x45, 0x67});
 const std::string kConverted =
