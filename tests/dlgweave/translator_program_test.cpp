@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fifo_input.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/shared_texts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using dlgtest::kOneButtonScript;
+using dlgtest::kOneButtonSource;
 using dlgtest::ListDirectory;
 using dlgtest::ProgramResult;
 using dlgtest::ReadFileBytes;
@@ -27,16 +30,9 @@ const std::string kUsage =
     "Usage:  DLGWEAVE v2.03 <script filename> <source filename> [error filename]\r\n"
     "     Generates Morvane source code from Panelwright script files.\r\n";
 
-// The dialog with one button, one token group per line.
-const std::string kOneButton =
-    "SCRIPT1\r\n\"demo\" 1\r\n0\r\n\"TDialog\" \"PDialog\"\r\n10 2 50 12\r\n0 0 0 0 0 0\r\n"
-    "\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"\" \"Dialog\"\r\n2 5 \"MakeDialog\" \"\" \"Sample\"\r\n"
-    "1\r\n\"TButton\" \"PButton\"\r\n15 6 25 8\r\n0 0 0 0 0 0\r\n"
-    "\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"\" \"Control\"\r\n\"cmOK\" \"OK\" 0 1\r\n-1\r\n";
-
 // The same dialog whose button is followed by a kind-3 and a kind-7 control.
 std::string WithUnsupportedKinds() {
-  std::string text = kOneButton;
+  std::string text = kOneButtonScript;
   text.resize(text.size() - 4);  // drop the end marker
   const std::string common = " 0 0 0 0 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\" ";
   text += "3 \"TColorText\" \"PColorText\"" + common + "\"Control\" 31 \"Hi\"\r\n";
@@ -75,7 +71,7 @@ TEST(TranslatorProgram, HelpAndVersionOnlyAsTheSoleArgument) {
 
 TEST(TranslatorProgram, TranslatesACleanScriptSilently) {
   TempDir dir;
-  WriteFileBytes(dir / "demo.scp", kOneButton);
+  WriteFileBytes(dir / "demo.scp", kOneButtonScript);
   const ProgramResult result = Dlgweave(dir, {"demo", "out"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "");
@@ -86,12 +82,12 @@ TEST(TranslatorProgram, TranslatesACleanScriptSilently) {
 TEST(TranslatorProgram, FindsNamesIgnoringCaseAndReplacesMatchingFiles) {
   TempDir dir;
   fs::create_directory(dir / "work");
-  WriteFileBytes(dir / "work" / "demo.scp", kOneButton);
+  WriteFileBytes(dir / "work" / "demo.scp", kOneButtonScript);
   WriteFileBytes(dir / "work" / "out.src", "old contents");
   const ProgramResult result = Dlgweave(dir, {"WORK\\DEMO", "Work/OUT"});
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
   EXPECT_EQ(ListDirectory(dir / "work"), (Names{"demo.scp", "out.src"}));
-  EXPECT_NE(ReadFileBytes(dir / "work" / "out.src"), "old contents");
+  EXPECT_EQ(ReadFileBytes(dir / "work" / "out.src"), kOneButtonSource);
 }
 
 TEST(TranslatorProgram, ReportsFilesThatCannotBeOpened) {
@@ -109,7 +105,7 @@ TEST(TranslatorProgram, ReportsFilesThatCannotBeOpened) {
   };
   for (const Case& c : cases) {
     TempDir dir;
-    WriteFileBytes(dir / "demo.scp", kOneButton);
+    WriteFileBytes(dir / "demo.scp", kOneButtonScript);
     fs::create_directory(dir / "sub.scp");
     fs::create_directory(dir / "sub.src");
     const ProgramResult result = Dlgweave(dir, c.args);
@@ -141,7 +137,7 @@ TEST(TranslatorProgram, InvalidHeaderIsOneLine) {
 
 TEST(TranslatorProgram, ErrorFileReceivesEveryMessage) {
   TempDir dir;
-  WriteFileBytes(dir / "demo.scp", kOneButton);
+  WriteFileBytes(dir / "demo.scp", kOneButtonScript);
   WriteFileBytes(dir / "mixed.scp", WithUnsupportedKinds());
   WriteFileBytes(dir / "errors.txt", "stale");
 
@@ -176,16 +172,16 @@ TEST(TranslatorProgram, ListsUnsupportedKindsAfterWritingTheSource) {
 
 TEST(TranslatorProgram, SourceNamedLikeTheScriptReplacesIt) {
   TempDir dir;
-  WriteFileBytes(dir / "demo.scp", kOneButton);
+  WriteFileBytes(dir / "demo.scp", kOneButtonScript);
   const ProgramResult result = Dlgweave(dir, {"demo", "demo.scp"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(ListDirectory(dir.Path()), Names{"demo.scp"});
-  EXPECT_NE(ReadFileBytes(dir / "demo.scp"), kOneButton);
+  EXPECT_EQ(ReadFileBytes(dir / "demo.scp"), kOneButtonSource);
 }
 
 TEST(TranslatorProgram, ErrorFileThatCannotBeCreatedEndsWithItsCode) {
   TempDir dir;
-  WriteFileBytes(dir / "demo.scp", kOneButton);
+  WriteFileBytes(dir / "demo.scp", kOneButtonScript);
   const ProgramResult result = Dlgweave(dir, {"demo", "out", "nodir/errors.txt"});
   EXPECT_EQ(result.exitCode, 3);
   EXPECT_EQ(result.out, "");
@@ -195,7 +191,7 @@ TEST(TranslatorProgram, ErrorFileThatCannotBeCreatedEndsWithItsCode) {
 
 TEST(TranslatorProgram, FullDiskForTheSourceEndsWithTheWriteFault) {
   TempDir dir;
-  WriteFileBytes(dir / "demo.scp", kOneButton);
+  WriteFileBytes(dir / "demo.scp", kOneButtonScript);
   WriteFileBytes(dir / "mixed.scp", WithUnsupportedKinds());
   fs::create_symlink("/dev/full", dir / "out.SRC");
   for (const char* script : {"demo", "mixed"}) {
@@ -221,7 +217,7 @@ TEST(TranslatorProgram, FullDiskForTheErrorFileEndsWithTheWriteFault) {
 // limit: test names with AddressSpaceLimit are left out of those builds.)
 TEST(TranslatorProgram, OutOfMemoryUnderAddressSpaceLimit) {
   TempDir dir;
-  std::string text = kOneButton.substr(0, kOneButton.size() - 4);
+  std::string text = kOneButtonScript.substr(0, kOneButtonScript.size() - 4);
   const std::string bar = "13 \"\" \"\" 0 0 0 0 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\"\r\n";
   text.reserve(text.size() + bar.size() * 300000);
   for (int i = 0; i < 300000; ++i) text += bar;
@@ -241,18 +237,8 @@ TEST(TranslatorProgram, OutOfMemoryUnderAddressSpaceLimit) {
 // the keyboard break ends the run with 255 and no source file.
 TEST(TranslatorProgram, KeyboardBreakWhileLoading) {
   TempDir dir;
-  ASSERT_EQ(::mkfifo((dir / "slow.scp").c_str(), 0600), 0);
-  dlgtest::RunningProgram running =
-      dlgtest::StartProgram(DLGWEAVE_PROGRAM, {"slow", "out"}, dir.Path());
-  // Opening the write end waits until the program has opened the script,
-  // so its break handler is in place by then.
-  const int fifo = ::open((dir / "slow.scp").c_str(), O_WRONLY);
-  ASSERT_GE(fifo, 0);
-  ASSERT_EQ(::write(fifo, "SCRIPT1\r\n\"demo\" ", 16), 16);
-  ::usleep(100000);
-  ::kill(running.pid, SIGINT);
-  const ProgramResult result = dlgtest::WaitProgram(running);
-  ::close(fifo);
+  const ProgramResult result = dlgtest::BreakWhileReading(DLGWEAVE_PROGRAM, {"slow", "out"}, dir,
+                                                          "slow.scp", "SCRIPT1\r\n\"demo\" ");
   EXPECT_EQ(result.exitCode, 255);
   EXPECT_FALSE(fs::exists(dir / "out.SRC"));
 }

@@ -3,10 +3,6 @@
 // other is needed. Each run ends with a documented outcome, and a refused
 // bitmap never creates or changes an output file.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,7 +10,9 @@
 #include <string>
 
 #include "tests/bmpconvert/bitmap_fixture.h"
+#include "tests/support/fifo_input.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/shared_texts.h"
 
 namespace {
 
@@ -24,9 +22,7 @@ using dlgtest::ReadFileBytes;
 using dlgtest::TempDir;
 using dlgtest::WriteFileBytes;
 
-const std::string kBanner =
-    "Morvane Color conversion utility for .BMP files. Ver2.04\r\n"
-    "  Reads a .BMP bitmap file and creates a corresponding .KVX file.\r\n";
+const std::string& kBanner = dlgtest::kConverterBanner;
 
 ProgramResult Palshift(const TempDir& dir, const std::vector<std::string>& args) {
   return dlgtest::RunProgram(PALSHIFT_PROGRAM, args, dir.Path());
@@ -143,19 +139,25 @@ TEST(ConverterFaults, DirectoriesAndFilesInTheWrongPlace) {
 // the keyboard break ends the run with 255 and no output file.
 TEST(ConverterFaults, KeyboardBreakWhileReading) {
   TempDir dir;
-  ASSERT_EQ(::mkfifo((dir / "pic.bmp").c_str(), 0600), 0);
-  dlgtest::RunningProgram running = dlgtest::StartProgram(PALSHIFT_PROGRAM, {"pic"}, dir.Path());
-  // Opening the write end waits until the program has opened the bitmap,
-  // so its break handler is in place by then.
-  const int fifo = ::open((dir / "pic.bmp").c_str(), O_WRONLY);
-  ASSERT_GE(fifo, 0);
-  ASSERT_EQ(::write(fifo, "BM", 2), 2);
-  ::usleep(100000);
-  ::kill(running.pid, SIGINT);
-  const ProgramResult result = dlgtest::WaitProgram(running);
-  ::close(fifo);
+  const ProgramResult result =
+      dlgtest::BreakWhileReading(PALSHIFT_PROGRAM, {"pic"}, dir, "pic.bmp", "BM");
   EXPECT_EQ(result.exitCode, 255);
   EXPECT_EQ(result.out, kBanner);
+  EXPECT_EQ(dlgtest::ListDirectory(dir.Path()), std::vector<std::string>{"pic.bmp"});
+}
+
+// A good bitmap that can be read once but not read again from its start (a
+// FIFO): the reopen fails after the Reading line, with the read fault's code
+// and no output file.
+TEST(ConverterFaults, BitmapThatCannotBeReopened) {
+  TempDir dir;
+  const std::string bitmap = palshift_test::BitmapFile(palshift_test::InfoHeader(8, 2), 118,
+                                                       {0x12, 0x9F, 0x78, 0x00, 0x01, 0x23, 0x45, 0x67});
+  const ProgramResult result =
+      dlgtest::RunReadingFifo(PALSHIFT_PROGRAM, {"pic"}, dir, "pic.bmp", bitmap);
+  EXPECT_EQ(result.exitCode, 100);
+  EXPECT_EQ(result.out, kBanner + "  Reading  PIC.BMP\r\n");
+  EXPECT_EQ(result.err, "Runtime error 100: cannot reopen pic.BMP\r\n");
   EXPECT_EQ(dlgtest::ListDirectory(dir.Path()), std::vector<std::string>{"pic.bmp"});
 }
 

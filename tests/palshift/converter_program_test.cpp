@@ -9,6 +9,7 @@
 
 #include "tests/bmpconvert/bitmap_fixture.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/shared_texts.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ using palshift_test::BitmapFile;
 using palshift_test::InfoHeader;
 using palshift_test::Put16;
 
-const std::string kBanner =
-    "Morvane Color conversion utility for .BMP files. Ver2.04\r\n"
-    "  Reads a .BMP bitmap file and creates a corresponding .KVX file.\r\n";
+const std::string& kBanner = dlgtest::kConverterBanner;
 const std::string kSyntax =
     "Syntax :\r\n"
     " PALSHIFT  <source[.BMP]>  <optional - destination[.KVX]>\r\n";

@@ -11,6 +11,7 @@
 
 #include "tests/support/external_tool.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/shared_texts.h"
 
 namespace {
 
@@ -112,10 +113,7 @@ TEST_P(NetpbmBitmap, ConvertedPixelsHoldTheDisplayIndexOfTheirColour) {
   ASSERT_EQ(bitmap.size(), offBits + kRowSize * kHeight);
 
   const dlgtest::ProgramResult run = dlgtest::RunProgram(PALSHIFT_PROGRAM, {"pic"}, dir.Path());
-  EXPECT_EQ(run.out,
-            "Morvane Color conversion utility for .BMP files. Ver2.04\r\n"
-            "  Reads a .BMP bitmap file and creates a corresponding .KVX file.\r\n"
-            "  Reading  PIC.BMP\r\n  Writing  PIC.KVX\r\n");
+  EXPECT_EQ(run.out, dlgtest::kConverterBanner + "  Reading  PIC.BMP\r\n  Writing  PIC.KVX\r\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string converted = dlgtest::ReadFileBytes(dir / "pic.KVX");
 

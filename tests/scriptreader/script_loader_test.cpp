@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/captured_messages.h"
+#include "tests/support/shared_texts.h"
 
 namespace dlg {
 namespace {
@@ -42,13 +43,8 @@ void Load(const std::string& text, Loaded& loaded) {
 }
 
 TEST(LoadScript, ReadsTheOneButtonDialog) {
-  const std::string text =
-      "SCRIPT1\r\n\"demo\" 1\r\n0\r\n\"TDialog\" \"PDialog\"\r\n10 2 50 12\r\n0 0 0 0 0 0\r\n"
-      "\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"\" \"Dialog\"\r\n2 5 \"MakeDialog\" \"\" \"Sample\"\r\n"
-      "1\r\n\"TButton\" \"PButton\"\r\n15 6 25 8\r\n0 0 0 0 0 0\r\n"
-      "\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"\" \"Control\"\r\n\"cmOK\" \"OK\" 0 1\r\n-1\r\n";
   Loaded loaded;
-  Load(text, loaded);
+  Load(dlgtest::kOneButtonScript, loaded);
   ASSERT_FALSE(loaded.run.ended) << loaded.run.messages;
   const ScriptItem& dialog = loaded.script.dialogItem;
   EXPECT_EQ(dialog.kind, kDialogKind);

@@ -1,12 +1,15 @@
 #include "tests/support/program_runner.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -23,18 +26,25 @@ std::string Slurp(int fd) {
   return text;
 }
 
+// A file in the system's temporary folder, already unlinked.
+int UnnamedTemporaryFile(const char* what) {
+  std::string name =
+      (std::filesystem::temp_directory_path() / ("dlgtest-" + std::string(what) + "-XXXXXX"))
+          .string();
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) throw std::runtime_error("mkstemp failed for " + name);
+  ::unlink(name.c_str());
+  return fd;
+}
+
 }  // namespace
 
 RunningProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
                             const std::filesystem::path& cwd, const RunOptions& options) {
-  // Output goes to temporary files, so large outputs cannot block the child.
-  char outName[] = "/tmp/dlgtest-out-XXXXXX";
-  char errName[] = "/tmp/dlgtest-err-XXXXXX";
-  const int outFd = ::mkstemp(outName);
-  const int errFd = ::mkstemp(errName);
-  if (outFd < 0 || errFd < 0) throw std::runtime_error("mkstemp failed");
-  ::unlink(outName);
-  ::unlink(errName);
+  // Output goes to unnamed temporary files, so large outputs cannot block
+  // the child.
+  const int outFd = UnnamedTemporaryFile("out");
+  const int errFd = UnnamedTemporaryFile("err");
 
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
@@ -44,6 +54,8 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
+    // The parent's ignored signals would pass through exec.
+    ::signal(SIGPIPE, SIG_DFL);
     const int nullFd = ::open("/dev/null", O_RDONLY);
     ::dup2(nullFd, STDIN_FILENO);
     ::dup2(outFd, STDOUT_FILENO);
@@ -64,6 +76,11 @@ ProgramResult WaitProgram(RunningProgram& running) {
   const int errFd = running.errFd;
   int status = 0;
   while (::waitpid(running.pid, &status, 0) < 0) {
+    if (errno != EINTR) {
+      ::close(outFd);
+      ::close(errFd);
+      throw std::runtime_error("waitpid failed: " + std::string(std::strerror(errno)));
+    }
   }
   ProgramResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
