@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for SECONDS (default 60)
-# with a fixed seed, starting from the scripts and bitmaps of the tests and
-# examples. Any crash, leak, sanitizer report or hang fails the run.
+# with a fixed seed, starting from the committed corpus (fuzz/corpus) and the
+# scripts and bitmaps of the tests and examples. Any crash, leak, sanitizer
+# report or hang fails the run.
+#
+# The committed corpus is replayed by ctest in every test build. To grow it
+# with what a run found, keeping only inputs that add coverage:
+#   build/fuzz/fuzz/translation_fuzz -merge=1 fuzz/corpus/scripts build/fuzz/corpus/translation_fuzz
+#   build/fuzz/fuzz/bitmap_fuzz -merge=1 fuzz/corpus/bitmaps build/fuzz/corpus/bitmap_fuzz
+# and add a finding's input (the artifact file) there once it is fixed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -14,6 +21,8 @@ corpus=$build/corpus
 mkdir -p "$corpus/seed-scripts" "$corpus/seed-bitmaps"
 find "$root/examples" "$root/tests" -iname '*.scp' -exec cp {} "$corpus/seed-scripts/" \;
 find "$root/examples" "$root/tests" -iname '*.bmp' -exec cp {} "$corpus/seed-bitmaps/" \;
+cp "$root/fuzz/corpus/scripts/"* "$corpus/seed-scripts/"
+cp "$root/fuzz/corpus/bitmaps/"* "$corpus/seed-bitmaps/"
 
 run() {
   local target=$1 seeds=$2
