@@ -126,6 +126,20 @@ TEST(TranslatorProgram, ScriptErrorLeavesAnExistingSourceUntouched) {
   EXPECT_EQ(ListDirectory(dir.Path()), (Names{"OUT.SRC", "bad.scp"}));
 }
 
+// Line numbers are counted on past the 16-bit limits, never wrapped.
+TEST(TranslatorProgram, ReportsLineNumbersPastSixteenBits) {
+  for (const int line : {32768, 65537}) {
+    TempDir dir;
+    std::string text = "SCRIPT1\r\n";
+    for (int blank = 2; blank < line; ++blank) text += "\r\n";
+    WriteFileBytes(dir / "long.scp", text + "z\r\n");
+    const ProgramResult result = Dlgweave(dir, {"long", "out"});
+    EXPECT_EQ(result.exitCode, 1) << line;
+    EXPECT_EQ(result.out,
+              "z\r\n^Line " + std::to_string(line) + " Error, Quoted string expected\r\n");
+  }
+}
+
 TEST(TranslatorProgram, InvalidHeaderIsOneLine) {
   TempDir dir;
   WriteFileBytes(dir / "demo.scp", "script1\r\n");
