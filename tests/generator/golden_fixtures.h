@@ -38,8 +38,9 @@ inline constexpr std::array<GoldenFixture, 16> kGoldenFixtures = {{
     {"memo_without_data_field", 0, true},
     // Options, event mask and window flags clearing and setting unnamed bits.
     {"dialog_properties", 0, true},
-    // Names cut at their limits, duplicate variables and bounds at the ends
-    // of their range: exact text, but no program a compiler accepts.
+    // Names cut at their limits, duplicate variables, bounds at the ends of
+    // their range and a scroll bar of the option-button class (its OptionRec
+    // field): exact text, but no program a compiler accepts.
     {"long_names_and_extreme_bounds", 0, false},
 }};
 
