@@ -35,6 +35,7 @@ bool HasDataOfItsOwn(ItemKind kind) {
   }
 }
 
+// The list-box type section, once, when any control is a list box.
 void WriteListBoxType(TextOutput& out, const ItemList& controls) {
   for (const ScriptItem& control : controls) {
     if (control.kind != kListBoxKind) continue;

@@ -7,7 +7,9 @@
 
 namespace dlg {
 
-// Writes the whole source text for `script` to `sourceFile`.
+// Writes the whole source text for `script` to `sourceFile`, in passes over
+// the controls: list-box type, data record, function head, the dialog's
+// construction, every control's statements, and the function's end.
 void WriteDialogSource(const LoadedScript& script, TextOutput& sourceFile);
 
 }  // namespace dlg
