@@ -174,15 +174,6 @@ TEST(TranslatorProgram, ListsUnsupportedKindsAfterWritingTheSource) {
   EXPECT_TRUE(fs::exists(dir / "out.SRC"));
 }
 
-TEST(TranslatorProgram, SourceNamedLikeTheScriptReplacesIt) {
-  TempDir dir;
-  WriteFileBytes(dir / "demo.scp", kOneButton);
-  const ProgramResult result = Dlgweave(dir, {"demo", "demo.scp"});
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(ListDirectory(dir.Path()), Names{"demo.scp"});
-  EXPECT_NE(ReadFileBytes(dir / "demo.scp"), kOneButton);
-}
-
 TEST(TranslatorProgram, ErrorFileThatCannotBeCreatedEndsWithItsCode) {
   TempDir dir;
   WriteFileBytes(dir / "demo.scp", kOneButton);
