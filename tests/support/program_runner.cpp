@@ -1,6 +1,8 @@
 #include "tests/support/program_runner.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -46,9 +48,14 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
   if (pid == 0) {
     const int nullFd = ::open("/dev/null", O_RDONLY);
     ::dup2(nullFd, STDIN_FILENO);
-    ::dup2(outFd, STDOUT_FILENO);
+    ::dup2(options.standardOutput >= 0 ? options.standardOutput : outFd, STDOUT_FILENO);
     ::dup2(errFd, STDERR_FILENO);
     if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+    if (options.userId >= 0) {
+      const auto id = static_cast<uid_t>(options.userId);
+      if (::setgroups(0, nullptr) != 0 || ::setgid(id) != 0 || ::setuid(id) != 0) ::_exit(124);
+    }
+    if (options.interruptIgnored) ::signal(SIGINT, SIG_IGN);
     if (options.addressSpaceLimit != 0) {
       const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
       if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(125);
@@ -80,6 +87,13 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
                          const std::filesystem::path& cwd, const RunOptions& options) {
   RunningProgram running = StartProgram(program, args, cwd, options);
   return WaitProgram(running);
+}
+
+RunOptions WithoutPrivileges() {
+  RunOptions options;
+  // 65534: the unprivileged "nobody" of Debian and most other systems.
+  if (::geteuid() == 0) options.userId = 65534;
+  return options;
 }
 
 TempDir::TempDir() {

@@ -17,7 +17,18 @@ struct ProgramResult {
 struct RunOptions {
   // When not 0, the child's address space is limited to this many bytes.
   unsigned long long addressSpaceLimit = 0;
+  // When not -1, the child runs as this user and group, so that permission
+  // checks a superuser passes apply.
+  int userId = -1;
+  // The child starts with SIGINT ignored, as a launcher may start it.
+  bool interruptIgnored = false;
+  // When not -1, the child's standard output; nothing is collected from it.
+  int standardOutput = -1;
 };
+
+// Options that make permission checks apply: the unprivileged user when the
+// tests run as the superuser, the test's own user otherwise.
+RunOptions WithoutPrivileges();
 
 // A started child process whose output is being collected.
 struct RunningProgram {
