@@ -26,7 +26,7 @@ using dlgtest::ProgramResult;
 using dlgtest::ReadFileBytes;
 using dlgtest::TempDir;
 using dlgtest::WriteFileBytes;
-using Files = std::map<std::string, std::string>;
+using Files = dlgtest::TreeContents;
 
 std::string Golden(const char* name) {
   return ReadFileBytes(fs::path(TEST_DATA_DIR) / ".." / "generator" / "golden" / name);
@@ -64,19 +64,7 @@ std::string ButtonsSource(long buttons, std::string_view title = "OK") {
   return text + kSource.substr(end);
 }
 
-// Every file below `root` with its bytes; a symbolic link as "-> target".
-Files FilesUnder(const fs::path& root) {
-  Files files;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string name = entry.path().lexically_relative(root).string();
-    if (entry.is_symlink()) {
-      files[name] = "-> " + fs::read_symlink(entry.path()).string();
-    } else if (!entry.is_directory()) {
-      files[name] = ReadFileBytes(entry.path());
-    }
-  }
-  return files;
-}
+Files FilesUnder(const fs::path& root) { return dlgtest::ContentsUnder(root); }
 
 ProgramResult Dlgweave(const TempDir& dir, const std::vector<std::string>& args,
                        const dlgtest::RunOptions& options = {}) {
@@ -85,7 +73,7 @@ ProgramResult Dlgweave(const TempDir& dir, const std::vector<std::string>& args,
 
 struct FilesCase {
   const char* what;
-  Files before;  // "-> name" as a value: a symbolic link to name; "=name": a hard link
+  Files before;  // as MakeTree makes them
   std::vector<std::string> args;
   int exitCode;
   std::string out;
@@ -95,25 +83,12 @@ struct FilesCase {
 
 void PrintTo(const FilesCase& c, std::ostream* os) { *os << c.what; }
 
-void Prepare(const TempDir& dir, const Files& files) {
-  for (const auto& [name, bytes] : files) {
-    fs::create_directories((dir / name).parent_path());
-    if (bytes.starts_with("-> ")) {
-      fs::create_symlink(bytes.substr(3), dir / name);
-    } else if (bytes.starts_with("=")) {
-      fs::create_hard_link(dir / bytes.substr(1), dir / name);
-    } else {
-      WriteFileBytes(dir / name, bytes);
-    }
-  }
-}
-
 class TranslatorFiles : public ::testing::TestWithParam<FilesCase> {};
 
 TEST_P(TranslatorFiles, LeaveExactlyTheseFiles) {
   const FilesCase& c = GetParam();
   TempDir dir;
-  Prepare(dir, c.before);
+  dlgtest::MakeTree(dir.Path(), c.before);
   const ProgramResult result = Dlgweave(dir, c.args);
   EXPECT_EQ(result.exitCode, c.exitCode);
   EXPECT_EQ(result.out, c.out);

@@ -128,4 +128,30 @@ std::vector<std::string> ListDirectory(const std::filesystem::path& dir) {
   return names;
 }
 
+TreeContents ContentsUnder(const std::filesystem::path& root) {
+  TreeContents files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().lexically_relative(root).string();
+    if (entry.is_symlink()) {
+      files[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+    } else if (!entry.is_directory()) {
+      files[name] = ReadFileBytes(entry.path());
+    }
+  }
+  return files;
+}
+
+void MakeTree(const std::filesystem::path& root, const TreeContents& files) {
+  for (const auto& [name, bytes] : files) {
+    std::filesystem::create_directories((root / name).parent_path());
+    if (bytes.starts_with("-> ")) {
+      std::filesystem::create_symlink(bytes.substr(3), root / name);
+    } else if (bytes.starts_with("=")) {
+      std::filesystem::create_hard_link(root / bytes.substr(1), root / name);
+    } else {
+      WriteFileBytes(root / name, bytes);
+    }
+  }
+}
+
 }  // namespace dlgtest

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,16 @@ void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
 
 // The names in a directory, sorted.
 std::vector<std::string> ListDirectory(const std::filesystem::path& dir);
+
+// Every file below `root` by its relative path, with its bytes; a symbolic
+// link as "-> " and where it points, never followed (it may lead to a
+// device). Hidden files are listed too.
+using TreeContents = std::map<std::string, std::string>;
+TreeContents ContentsUnder(const std::filesystem::path& root);
+
+// Makes the files of `files` below `root`, directories as needed; a value
+// "-> name" makes a symbolic link to name, "=name" a hard link of the file
+// `name` (made earlier: the map is in name order).
+void MakeTree(const std::filesystem::path& root, const TreeContents& files);
 
 }  // namespace dlgtest
