@@ -17,6 +17,11 @@ bool requestsFail = false;
 bool bodyRan = false;
 }  // namespace
 
+// GCC takes the free in the replaced delete for a mismatch with new.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
   if (requestsFail) throw std::bad_alloc();
   if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
