@@ -123,7 +123,9 @@ int FollowLinks(std::string& path) {
 
 bool IsOneOf(int fd, KeptApart names) {
   struct stat file;
-  if (::fstat(fd, &file) != 0) return false;
+  // A device or FIFO holds nothing an output could overwrite: /dev/null
+  // may take both the messages and the source.
+  if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return false;
   for (const std::string_view name : names) {
     if (name.empty()) continue;
     std::string path;

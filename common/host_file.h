@@ -34,9 +34,9 @@ int FollowLinks(std::string& path);
 // DOS names; empty names stand for none. No output may be one of them.
 using KeptApart = std::initializer_list<std::string_view>;
 
-// True when the open file `fd` is one of the existing files `names` name:
-// the same device and inode, through hard and symbolic links and case-only
-// matches alike.
+// True when the open file `fd` is a regular file and one of the existing
+// files `names` name: the same device and inode, through hard and symbolic
+// links and case-only matches alike.
 bool IsOneOf(int fd, KeptApart names);
 
 // The DOS code for the errno of a failed open or create.

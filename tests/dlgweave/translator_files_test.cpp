@@ -35,8 +35,9 @@ std::string Golden(const char* name) {
 const std::string kScript = Golden("one_button_dialog.scp");
 const std::string kSource = Golden("one_button_dialog.src");
 
-std::string Retitled(std::string text, std::string_view from, std::string_view to) {
-  text.replace(text.find(from), from.size(), to);
+// `text` with the two letters inside its first `quotedOk` made `title`.
+std::string Retitled(std::string text, std::string_view quotedOk, std::string_view title) {
+  text.replace(text.find(quotedOk) + 1, 2, title);
   return text;
 }
 
@@ -49,7 +50,7 @@ std::string ButtonsScript(long buttons, std::string_view title = "OK") {
   const std::size_t end = kScript.rfind("-1\r\n");
   std::string text = kScript.substr(0, start);
   const std::string button =
-      Retitled(kScript.substr(start, end - start), "\"OK\"", "\"" + std::string(title) + "\"");
+      Retitled(kScript.substr(start, end - start), "\"OK\"", title);
   text.reserve(text.size() + button.size() * static_cast<std::size_t>(buttons) + 4);
   for (long i = 0; i < buttons; ++i) text += button;
   return text + "-1\r\n";
@@ -59,7 +60,7 @@ std::string ButtonsSource(long buttons, std::string_view title = "OK") {
   const std::size_t end = kSource.find("Dialog^.SelectNext");
   std::string text = kSource.substr(0, start);
   const std::string block =
-      Retitled(kSource.substr(start, end - start), "'OK'", "'" + std::string(title) + "'");
+      Retitled(kSource.substr(start, end - start), "'OK'", title);
   for (long i = 0; i < buttons; ++i) text += block;
   return text + kSource.substr(end);
 }
@@ -207,6 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"demo.scp", kScript}, {"out.SRC", "-> /dev/null"}},
                   {"demo", "out"}, 0, "", "",
                   {{"demo.scp", kScript}, {"out.SRC", "-> /dev/null"}}},
+        FilesCase{"source and error file both links to /dev/null",
+                  {{"demo.scp", kScript}, {"errors.txt", "-> /dev/null"}, {"out.SRC", "-> /dev/null"}},
+                  {"demo", "out", "errors.txt"}, 0, "", "",
+                  {{"demo.scp", kScript}, {"errors.txt", "-> /dev/null"}, {"out.SRC", "-> /dev/null"}}},
         FilesCase{"error file a link to /dev/full",
                   {{"bad.scp", "SCRIPT1\r\n"}, {"errors.txt", "-> /dev/full"}},
                   {"bad", "out", "errors.txt"}, 101, "", "Runtime error 101: cannot write errors.txt\r\n",

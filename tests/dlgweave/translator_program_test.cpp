@@ -236,7 +236,7 @@ TEST(TranslatorProgram, KeyboardBreakWhileLoading) {
   dlgtest::RunningProgram running =
       dlgtest::StartProgram(DLGWEAVE_PROGRAM, {"slow", "out"}, dir.Path());
   // Opening the write end waits until the program has opened the script,
-  // so its break handler is in place by then.
+  // so its signal handlers are in place by then.
   const int fifo = ::open((dir / "slow.scp").c_str(), O_WRONLY);
   ASSERT_GE(fifo, 0);
   ASSERT_EQ(::write(fifo, "SCRIPT1\r\n\"demo\" ", 16), 16);

@@ -146,7 +146,7 @@ TEST(ConverterFaults, KeyboardBreakWhileReading) {
   ASSERT_EQ(::mkfifo((dir / "pic.bmp").c_str(), 0600), 0);
   dlgtest::RunningProgram running = dlgtest::StartProgram(PALSHIFT_PROGRAM, {"pic"}, dir.Path());
   // Opening the write end waits until the program has opened the bitmap,
-  // so its break handler is in place by then.
+  // so its signal handlers are in place by then.
   const int fifo = ::open((dir / "pic.bmp").c_str(), O_WRONLY);
   ASSERT_GE(fifo, 0);
   ASSERT_EQ(::write(fifo, "BM", 2), 2);
