@@ -59,10 +59,12 @@ void InstallSignalHandlers() {
 
 TerminationSignalsHeld::TerminationSignalsHeld() {
   const sigset_t set = TerminationSet();
-  ::sigprocmask(SIG_BLOCK, &set, &saved_);
+  ::pthread_sigmask(SIG_BLOCK, &set, &saved_);
 }
 
-TerminationSignalsHeld::~TerminationSignalsHeld() { ::sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+TerminationSignalsHeld::~TerminationSignalsHeld() {
+  ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+}
 
 int RemoveOnTermination(std::string_view path) {
   if (path.size() >= PATH_MAX) return -1;

@@ -3,8 +3,8 @@
 // so it has a test executable of its own.
 #include "common/run_entry.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // replaces an existing file only once it is complete, and no output that
 // overwrites the script or another output. Each run is checked for its exact
 // messages, exit code and every file left in its directory.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -49,8 +49,7 @@ std::string ButtonsScript(long buttons, std::string_view title = "OK") {
   const std::size_t start = kScript.find("1\r\n\"TButton\"");
   const std::size_t end = kScript.rfind("-1\r\n");
   std::string text = kScript.substr(0, start);
-  const std::string button =
-      Retitled(kScript.substr(start, end - start), "\"OK\"", title);
+  const std::string button = Retitled(kScript.substr(start, end - start), "\"OK\"", title);
   text.reserve(text.size() + button.size() * static_cast<std::size_t>(buttons) + 4);
   for (long i = 0; i < buttons; ++i) text += button;
   return text + "-1\r\n";
@@ -59,8 +58,7 @@ std::string ButtonsSource(long buttons, std::string_view title = "OK") {
   const std::size_t start = kSource.find("R.A.x := 15");
   const std::size_t end = kSource.find("Dialog^.SelectNext");
   std::string text = kSource.substr(0, start);
-  const std::string block =
-      Retitled(kSource.substr(start, end - start), "'OK'", title);
+  const std::string block = Retitled(kSource.substr(start, end - start), "'OK'", title);
   for (long i = 0; i < buttons; ++i) text += block;
   return text + kSource.substr(end);
 }
@@ -105,25 +103,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilesCase{"long script name in a directory",
                   {{"scripts/mainwindow.scp", kScript}, {"scripts/mainwind.scp", kDecoy}},
-                  {"scripts/mainwindow.scp", "out"}, 0, "", "",
+                  {"scripts/mainwindow.scp", "out"},
+                  0,
+                  "",
+                  "",
                   {{"scripts/mainwindow.scp", kScript},
                    {"scripts/mainwind.scp", kDecoy},
                    {"out.SRC", kSource}}},
         FilesCase{"long names completed whole",
                   {{"mainwindow.scp", kScript}},
-                  {"mainwindow", "dialogsource"}, 0, "", "",
+                  {"mainwindow", "dialogsource"},
+                  0,
+                  "",
+                  "",
                   {{"mainwindow.scp", kScript}, {"dialogsource.SRC", kSource}}},
         FilesCase{"long extensions kept as typed",
                   {{"demo.script", kScript}, {"demo.scr", kDecoy}},
-                  {"DEMO.SCRIPT", "out.source"}, 0, "", "",
+                  {"DEMO.SCRIPT", "out.source"},
+                  0,
+                  "",
+                  "",
                   {{"demo.script", kScript}, {"demo.scr", kDecoy}, {"out.source", kSource}}},
         FilesCase{"a backup name is no script name",
                   {{"one_btn.scp", kScript}},
-                  {"one_btn", "one_btn.scp.bak"}, 0, "", "",
+                  {"one_btn", "one_btn.scp.bak"},
+                  0,
+                  "",
+                  "",
                   {{"one_btn.scp", kScript}, {"one_btn.scp.bak", kSource}}},
         FilesCase{"a long name that does not exist is not sought under its cut",
                   {{"mainwind.scp", kDecoy}},
-                  {"mainwindow", "out"}, 1, "Can't find mainwindow.SCP", "",
+                  {"mainwindow", "out"},
+                  1,
+                  "Can't find mainwindow.SCP",
+                  "",
                   {{"mainwind.scp", kDecoy}}}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,70 +144,116 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilesCase{"an existing source of another case is replaced",
                   {{"demo.scp", kScript}, {"out.src", "old source"}},
-                  {"demo", "OUT"}, 0, "", "",
+                  {"demo", "OUT"},
+                  0,
+                  "",
+                  "",
                   {{"demo.scp", kScript}, {"out.src", kSource}}},
-        FilesCase{"a link to the source keeps pointing where it did",
-                  {{"demo.scp", kScript}, {"real/out.SRC", "old source"}, {"out.SRC", "-> real/out.SRC"}},
-                  {"demo", "out"}, 0, "", "",
-                  {{"demo.scp", kScript}, {"real/out.SRC", kSource}, {"out.SRC", "-> real/out.SRC"}}},
+        FilesCase{
+            "a link to the source keeps pointing where it did",
+            {{"demo.scp", kScript}, {"real/out.SRC", "old source"}, {"out.SRC", "-> real/out.SRC"}},
+            {"demo", "out"},
+            0,
+            "",
+            "",
+            {{"demo.scp", kScript}, {"real/out.SRC", kSource}, {"out.SRC", "-> real/out.SRC"}}},
         FilesCase{"a link that leads nowhere yet creates its target",
                   {{"demo.scp", kScript}, {"out.SRC", "-> made.SRC"}},
-                  {"demo", "out"}, 0, "", "",
+                  {"demo", "out"},
+                  0,
+                  "",
+                  "",
                   {{"demo.scp", kScript}, {"made.SRC", kSource}, {"out.SRC", "-> made.SRC"}}},
         FilesCase{"a script error leaves the source as it was",
                   {{"bad.scp", "SCRIPT1\r\n\"demo\" 1\r\n1\r\n"}, {"out.SRC", "old source"}},
-                  {"bad", "out"}, 1, "1\r\n ^Line 3 Error, First item is not TDialog type\r\n", "",
+                  {"bad", "out"},
+                  1,
+                  "1\r\n ^Line 3 Error, First item is not TDialog type\r\n",
+                  "",
                   {{"bad.scp", "SCRIPT1\r\n\"demo\" 1\r\n1\r\n"}, {"out.SRC", "old source"}}}));
 
 INSTANTIATE_TEST_SUITE_P(
     NoOutputOverwritesAnInput, TranslatorFiles,
-    ::testing::Values(
-        FilesCase{"error file named like the script",
-                  {{"demo.scp", kScript}},
-                  {"demo", "out", "demo.scp"}, 5, "", "Runtime error 5: cannot create demo.scp\r\n",
-                  {{"demo.scp", kScript}}},
-        FilesCase{"error file matching the script but for case",
-                  {{"demo.scp", kScript}},
-                  {"demo", "out", "DEMO.SCP"}, 5, "", "Runtime error 5: cannot create DEMO.SCP\r\n",
-                  {{"demo.scp", kScript}}},
-        FilesCase{"error file a link to the script",
-                  {{"demo.scp", kScript}, {"errors.txt", "-> demo.scp"}},
-                  {"demo", "out", "errors.txt"}, 5, "", "Runtime error 5: cannot create errors.txt\r\n",
-                  {{"demo.scp", kScript}, {"errors.txt", "-> demo.scp"}}},
-        FilesCase{"error file a hard link of the script",
-                  {{"demo.scp", kScript}, {"errors.txt", "=demo.scp"}},
-                  {"demo", "out", "errors.txt"}, 5, "", "Runtime error 5: cannot create errors.txt\r\n",
-                  {{"demo.scp", kScript}, {"errors.txt", kScript}}},
-        FilesCase{"error file named like a script that does not exist",
-                  {},
-                  {"new.scp", "out", "new.scp"}, 5, "", "Runtime error 5: cannot create new.scp\r\n",
-                  {}},
-        FilesCase{"source named like the script",
-                  {{"demo.scp", kScript}},
-                  {"demo", "demo.scp"}, 1, "I/O Error 5 in file demo.scp", "",
-                  {{"demo.scp", kScript}}},
-        FilesCase{"source matching the script but for case",
-                  {{"demo.scp", kScript}},
-                  {"demo", "DEMO.SCP"}, 1, "I/O Error 5 in file DEMO.SCP", "",
-                  {{"demo.scp", kScript}}},
-        FilesCase{"source a link to the script",
-                  {{"demo.scp", kScript}, {"out.SRC", "-> demo.scp"}},
-                  {"demo", "out"}, 1, "I/O Error 5 in file out.SRC", "",
-                  {{"demo.scp", kScript}, {"out.SRC", "-> demo.scp"}}},
-        FilesCase{"source a hard link of the script",
-                  {{"demo.scp", kScript}, {"out.SRC", "=demo.scp"}},
-                  {"demo", "out"}, 1, "I/O Error 5 in file out.SRC", "",
-                  {{"demo.scp", kScript}, {"out.SRC", kScript}}},
-        FilesCase{"source named like the error file",
-                  {{"demo.scp", kScript}},
-                  {"demo", "errors.txt", "errors.txt"}, 1, "", "",
-                  {{"demo.scp", kScript}, {"errors.txt", "I/O Error 5 in file errors.txt"}}},
-        FilesCase{"source a link to the error file",
-                  {{"demo.scp", kScript}, {"out.SRC", "-> errors.txt"}},
-                  {"demo", "out", "errors.txt"}, 1, "", "",
-                  {{"demo.scp", kScript},
-                   {"errors.txt", "I/O Error 5 in file out.SRC"},
-                   {"out.SRC", "-> errors.txt"}}}));
+    ::testing::Values(FilesCase{"error file named like the script",
+                                {{"demo.scp", kScript}},
+                                {"demo", "out", "demo.scp"},
+                                5,
+                                "",
+                                "Runtime error 5: cannot create demo.scp\r\n",
+                                {{"demo.scp", kScript}}},
+                      FilesCase{"error file matching the script but for case",
+                                {{"demo.scp", kScript}},
+                                {"demo", "out", "DEMO.SCP"},
+                                5,
+                                "",
+                                "Runtime error 5: cannot create DEMO.SCP\r\n",
+                                {{"demo.scp", kScript}}},
+                      FilesCase{"error file a link to the script",
+                                {{"demo.scp", kScript}, {"errors.txt", "-> demo.scp"}},
+                                {"demo", "out", "errors.txt"},
+                                5,
+                                "",
+                                "Runtime error 5: cannot create errors.txt\r\n",
+                                {{"demo.scp", kScript}, {"errors.txt", "-> demo.scp"}}},
+                      FilesCase{"error file a hard link of the script",
+                                {{"demo.scp", kScript}, {"errors.txt", "=demo.scp"}},
+                                {"demo", "out", "errors.txt"},
+                                5,
+                                "",
+                                "Runtime error 5: cannot create errors.txt\r\n",
+                                {{"demo.scp", kScript}, {"errors.txt", kScript}}},
+                      FilesCase{"error file named like a script that does not exist",
+                                {},
+                                {"new.scp", "out", "new.scp"},
+                                5,
+                                "",
+                                "Runtime error 5: cannot create new.scp\r\n",
+                                {}},
+                      FilesCase{"source named like the script",
+                                {{"demo.scp", kScript}},
+                                {"demo", "demo.scp"},
+                                1,
+                                "I/O Error 5 in file demo.scp",
+                                "",
+                                {{"demo.scp", kScript}}},
+                      FilesCase{"source matching the script but for case",
+                                {{"demo.scp", kScript}},
+                                {"demo", "DEMO.SCP"},
+                                1,
+                                "I/O Error 5 in file DEMO.SCP",
+                                "",
+                                {{"demo.scp", kScript}}},
+                      FilesCase{"source a link to the script",
+                                {{"demo.scp", kScript}, {"out.SRC", "-> demo.scp"}},
+                                {"demo", "out"},
+                                1,
+                                "I/O Error 5 in file out.SRC",
+                                "",
+                                {{"demo.scp", kScript}, {"out.SRC", "-> demo.scp"}}},
+                      FilesCase{"source a hard link of the script",
+                                {{"demo.scp", kScript}, {"out.SRC", "=demo.scp"}},
+                                {"demo", "out"},
+                                1,
+                                "I/O Error 5 in file out.SRC",
+                                "",
+                                {{"demo.scp", kScript}, {"out.SRC", kScript}}},
+                      FilesCase{"source named like the error file",
+                                {{"demo.scp", kScript}},
+                                {"demo", "errors.txt", "errors.txt"},
+                                1,
+                                "",
+                                "",
+                                {{"demo.scp", kScript},
+                                 {"errors.txt", "I/O Error 5 in file errors.txt"}}},
+                      FilesCase{"source a link to the error file",
+                                {{"demo.scp", kScript}, {"out.SRC", "-> errors.txt"}},
+                                {"demo", "out", "errors.txt"},
+                                1,
+                                "",
+                                "",
+                                {{"demo.scp", kScript},
+                                 {"errors.txt", "I/O Error 5 in file out.SRC"},
+                                 {"out.SRC", "-> errors.txt"}}}));
 
 // Devices are written in place, with the outcomes they always had.
 INSTANTIATE_TEST_SUITE_P(
@@ -202,19 +261,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilesCase{"source a link to /dev/full",
                   {{"demo.scp", kScript}, {"out.SRC", "-> /dev/full"}},
-                  {"demo", "out"}, 101, "", "Runtime error 101: cannot write out.SRC\r\n",
+                  {"demo", "out"},
+                  101,
+                  "",
+                  "Runtime error 101: cannot write out.SRC\r\n",
                   {{"demo.scp", kScript}, {"out.SRC", "-> /dev/full"}}},
         FilesCase{"source a link to /dev/null",
                   {{"demo.scp", kScript}, {"out.SRC", "-> /dev/null"}},
-                  {"demo", "out"}, 0, "", "",
+                  {"demo", "out"},
+                  0,
+                  "",
+                  "",
                   {{"demo.scp", kScript}, {"out.SRC", "-> /dev/null"}}},
-        FilesCase{"source and error file both links to /dev/null",
-                  {{"demo.scp", kScript}, {"errors.txt", "-> /dev/null"}, {"out.SRC", "-> /dev/null"}},
-                  {"demo", "out", "errors.txt"}, 0, "", "",
-                  {{"demo.scp", kScript}, {"errors.txt", "-> /dev/null"}, {"out.SRC", "-> /dev/null"}}},
+        FilesCase{
+            "source and error file both links to /dev/null",
+            {{"demo.scp", kScript}, {"errors.txt", "-> /dev/null"}, {"out.SRC", "-> /dev/null"}},
+            {"demo", "out", "errors.txt"},
+            0,
+            "",
+            "",
+            {{"demo.scp", kScript}, {"errors.txt", "-> /dev/null"}, {"out.SRC", "-> /dev/null"}}},
         FilesCase{"error file a link to /dev/full",
                   {{"bad.scp", "SCRIPT1\r\n"}, {"errors.txt", "-> /dev/full"}},
-                  {"bad", "out", "errors.txt"}, 101, "", "Runtime error 101: cannot write errors.txt\r\n",
+                  {"bad", "out", "errors.txt"},
+                  101,
+                  "",
+                  "Runtime error 101: cannot write errors.txt\r\n",
                   {{"bad.scp", "SCRIPT1\r\n"}, {"errors.txt", "-> /dev/full"}}}));
 
 // The disk fills while the source is written: the write fault as ever, and
@@ -254,7 +326,8 @@ bool SourceBeingWritten(const fs::path& dir) {
 // the run was over before it could be caught.
 bool SignalMidWrite(const TempDir& dir, int signal, long buttons, ProgramResult& result) {
   WriteFileBytes(dir / "big.scp", ButtonsScript(buttons));
-  dlgtest::RunningProgram running = dlgtest::StartProgram(DLGWEAVE_PROGRAM, {"big", "out"}, dir.Path());
+  dlgtest::RunningProgram running =
+      dlgtest::StartProgram(DLGWEAVE_PROGRAM, {"big", "out"}, dir.Path());
   bool caught = false;
   for (;;) {
     if (SourceBeingWritten(dir.Path())) {
@@ -349,7 +422,8 @@ TEST(TranslatorOutput, ConcurrentRunsLeaveOneCompleteSource) {
               (std::vector<std::string>{"no.scp", "ok.scp", "out.SRC"}))
         << "round " << round;
     const std::string out = ReadFileBytes(dir / "out.SRC");
-    EXPECT_TRUE(out == ok || out == no) << "round " << round << ": a mixture of " << out.size() << " bytes";
+    EXPECT_TRUE(out == ok || out == no)
+        << "round " << round << ": a mixture of " << out.size() << " bytes";
   }
 }
 

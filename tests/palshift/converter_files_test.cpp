@@ -2,8 +2,8 @@
 // only once it is complete, and never the bitmap it was made from. Each run
 // is checked for its exact console lines, exit code and every file left in
 // its directory.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,27 +64,42 @@ TEST_P(ConverterFiles, LeaveExactlyTheseFiles) {
 INSTANTIATE_TEST_SUITE_P(
     Outputs, ConverterFiles,
     ::testing::Values(
-        FilesCase{"an existing output is replaced", {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}},
-                  {"pic"}, kConvertsPic, 0, {{"pic.bmp", kBitmap}, {"pic.KVX", kConverted}}},
-        FilesCase{"a link to the output keeps pointing where it did",
-                  {{"pic.bmp", kBitmap}, {"pic.KVX", "-> out/real.kvx"}, {"out/real.kvx", "old output"}},
-                  {"pic"}, kConvertsPic, 0,
-                  {{"pic.bmp", kBitmap}, {"pic.KVX", "-> out/real.kvx"}, {"out/real.kvx", kConverted}}},
+        FilesCase{"an existing output is replaced",
+                  {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}},
+                  {"pic"},
+                  kConvertsPic,
+                  0,
+                  {{"pic.bmp", kBitmap}, {"pic.KVX", kConverted}}},
+        FilesCase{
+            "a link to the output keeps pointing where it did",
+            {{"pic.bmp", kBitmap}, {"pic.KVX", "-> out/real.kvx"}, {"out/real.kvx", "old output"}},
+            {"pic"},
+            kConvertsPic,
+            0,
+            {{"pic.bmp", kBitmap}, {"pic.KVX", "-> out/real.kvx"}, {"out/real.kvx", kConverted}}},
         FilesCase{"the output a link to the bitmap",
                   {{"pic.bmp", kBitmap}, {"pic.KVX", "-> pic.bmp"}},
-                  {"pic"}, "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n", 1,
+                  {"pic"},
+                  "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n",
+                  1,
                   {{"pic.bmp", kBitmap}, {"pic.KVX", "-> pic.bmp"}}},
         FilesCase{"the output a hard link of the bitmap",
                   {{"pic.bmp", kBitmap}, {"pic.kvx", "=pic.bmp"}},
-                  {"pic"}, "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n", 1,
+                  {"pic"},
+                  "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n",
+                  1,
                   {{"pic.bmp", kBitmap}, {"pic.kvx", kBitmap}}},
         FilesCase{"the destination a link to the bitmap",
                   {{"art/pic.bmp", kBitmap}, {"copy.KVX", "-> art/pic.bmp"}},
-                  {"art/pic", "copy"}, "  Reading  ART/PIC.BMP\r\nCan't open output file copy.KVX\r\n", 1,
+                  {"art/pic", "copy"},
+                  "  Reading  ART/PIC.BMP\r\nCan't open output file copy.KVX\r\n",
+                  1,
                   {{"art/pic.bmp", kBitmap}, {"copy.KVX", "-> art/pic.bmp"}}},
         FilesCase{"the output a link to /dev/full, written in place",
                   {{"pic.bmp", kBitmap}, {"pic.KVX", "-> /dev/full"}},
-                  {"pic"}, kConvertsPic + "DOS error writing output file.\r\n", 1,
+                  {"pic"},
+                  kConvertsPic + "DOS error writing output file.\r\n",
+                  1,
                   {{"pic.bmp", kBitmap}, {"pic.KVX", "-> /dev/full"}}}));
 
 // The disk fills while the .KVX is written: the message as ever, and the
@@ -152,7 +167,8 @@ TEST(ConverterOutput, SignalWhileWritingLeavesTheExistingOutputAsItWas) {
     ::close(ends[0]);
     EXPECT_EQ(result.exitCode, c.exitCode) << "signal " << c.signal;
     EXPECT_EQ(out, filler + shown) << "signal " << c.signal;
-    EXPECT_EQ(dlgtest::ContentsUnder(dir.Path()), (Files{{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}}))
+    EXPECT_EQ(dlgtest::ContentsUnder(dir.Path()),
+              (Files{{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}}))
         << "signal " << c.signal;
   }
 }
@@ -189,7 +205,8 @@ TEST(ConverterOutput, ReadOnlyOutputIsRefused) {
       dlgtest::RunProgram(PALSHIFT_PROGRAM, {"pic"}, dir.Path(), dlgtest::WithoutPrivileges());
   EXPECT_EQ(result.out, kBanner + "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n");
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(dlgtest::ContentsUnder(dir.Path()), (Files{{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}}));
+  EXPECT_EQ(dlgtest::ContentsUnder(dir.Path()),
+            (Files{{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}}));
 }
 
 }  // namespace

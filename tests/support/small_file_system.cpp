@@ -25,8 +25,7 @@ bool PrivateMounts(std::string& reason) {
 
 }  // namespace
 
-SmallFileSystem::SmallFileSystem(const std::filesystem::path& dir, std::size_t bytes)
-    : dir_(dir) {
+SmallFileSystem::SmallFileSystem(const std::filesystem::path& dir, std::size_t bytes) : dir_(dir) {
   if (!PrivateMounts(reason_)) return;
   const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
   if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) != 0) {

@@ -36,10 +36,10 @@ class SmallFileSystem {
 
 // Ends the test, skipped with the reason, where the mount is not allowed;
 // the check needs privileges CI machines may not grant, so CI skips too.
-#define DLGTEST_REQUIRE_MOUNT(fileSystem)                                             \
-  do {                                                                                \
-    if (!(fileSystem).Mounted()) {                                                    \
-      GTEST_SKIP() << "cannot mount a small tmpfs here (" << (fileSystem).Reason()    \
-                   << "); run the tests as root with mounts allowed for this check";  \
-    }                                                                                 \
+#define DLGTEST_REQUIRE_MOUNT(fileSystem)                                            \
+  do {                                                                               \
+    if (!(fileSystem).Mounted()) {                                                   \
+      GTEST_SKIP() << "cannot mount a small tmpfs here (" << (fileSystem).Reason()   \
+                   << "); run the tests as root with mounts allowed for this check"; \
+    }                                                                                \
   } while (false)
