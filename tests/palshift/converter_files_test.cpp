@@ -129,48 +129,84 @@ bool TemporaryExists(const fs::path& dir) {
   return false;
 }
 
-// Standard output is a one-page pipe, filled beforehand so that exactly the
-// banner and the "Reading" line fit: the run then stalls on its "Writing"
-// line with the temporary made and nothing written to it, and the signal
-// arrives there.
+const std::string kShownBeforeWriting = kBanner + "  Reading  PIC.BMP\r\n";
+
+// A run of "palshift pic" whose standard output is a one-page pipe, filled
+// beforehand so that exactly the banner and the "Reading" line fit: the run
+// stalls on its "Writing" line, with the temporary made and nothing written
+// to it, until the pipe is read.
+struct StalledRun {
+  dlgtest::RunningProgram running;
+  int console = -1;  // the read end of the pipe
+  std::string filler;
+};
+
+StalledRun StartStalledOnWritingLine(const TempDir& dir) {
+  StalledRun run;
+  int ends[2];
+  EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+  EXPECT_EQ(::fcntl(ends[1], F_SETPIPE_SZ, 4096), 4096);
+  run.filler.assign(4096 - kShownBeforeWriting.size(), '.');
+  EXPECT_EQ(::write(ends[1], run.filler.data(), run.filler.size()),
+            static_cast<ssize_t>(run.filler.size()));
+  dlgtest::RunOptions options;
+  options.standardOutput = ends[1];
+  run.running = dlgtest::StartProgram(PALSHIFT_PROGRAM, {"pic"}, dir.Path(), options);
+  ::close(ends[1]);
+  run.console = ends[0];
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!TemporaryExists(dir.Path()) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return run;
+}
+
+// Everything the run writes to its console, to the end.
+std::string ReadConsole(StalledRun& run) {
+  std::string out;
+  char chunk[8192];
+  for (ssize_t got; (got = ::read(run.console, chunk, sizeof chunk)) > 0;) {
+    out.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(run.console);
+  return out;
+}
+
 TEST(ConverterOutput, SignalWhileWritingLeavesTheExistingOutputAsItWas) {
   const struct {
     int signal;
     int exitCode;
   } cases[] = {{SIGTERM, 128 + SIGTERM}, {SIGINT, 255}, {SIGHUP, 128 + SIGHUP}};
-  const std::string shown = kBanner + "  Reading  PIC.BMP\r\n";
   for (const auto& c : cases) {
     TempDir dir;
     dlgtest::WriteFileBytes(dir / "pic.bmp", kBitmap);
     dlgtest::WriteFileBytes(dir / "pic.KVX", "old output");
-    int ends[2];
-    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
-    ASSERT_EQ(::fcntl(ends[1], F_SETPIPE_SZ, 4096), 4096);
-    const std::string filler(4096 - shown.size(), '.');
-    ASSERT_EQ(::write(ends[1], filler.data(), filler.size()), static_cast<ssize_t>(filler.size()));
-    dlgtest::RunOptions options;
-    options.standardOutput = ends[1];
-    dlgtest::RunningProgram running =
-        dlgtest::StartProgram(PALSHIFT_PROGRAM, {"pic"}, dir.Path(), options);
-    ::close(ends[1]);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!TemporaryExists(dir.Path()) && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ::kill(running.pid, c.signal);
-    const ProgramResult result = dlgtest::WaitProgram(running);
-    std::string out;
-    char chunk[8192];
-    for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) > 0;) {
-      out.append(chunk, static_cast<std::size_t>(got));
-    }
-    ::close(ends[0]);
+    StalledRun run = StartStalledOnWritingLine(dir);
+    ::kill(run.running.pid, c.signal);
+    const ProgramResult result = dlgtest::WaitProgram(run.running);
     EXPECT_EQ(result.exitCode, c.exitCode) << "signal " << c.signal;
-    EXPECT_EQ(out, filler + shown) << "signal " << c.signal;
+    EXPECT_EQ(ReadConsole(run), run.filler + kShownBeforeWriting) << "signal " << c.signal;
     EXPECT_EQ(dlgtest::ContentsUnder(dir.Path()),
               (Files{{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}}))
         << "signal " << c.signal;
   }
+}
+
+// The target turns into a directory while the run is stalled, so the
+// temporary cannot be renamed over it: a failed close, 101, and no
+// temporary left.
+TEST(ConverterOutput, FailedRenameIsAFailedClose) {
+  TempDir dir;
+  dlgtest::WriteFileBytes(dir / "pic.bmp", kBitmap);
+  StalledRun run = StartStalledOnWritingLine(dir);
+  fs::create_directory(dir / "pic.KVX");
+  const std::string out = ReadConsole(run);
+  const ProgramResult result = dlgtest::WaitProgram(run.running);
+  EXPECT_EQ(result.exitCode, 101);
+  EXPECT_EQ(result.err, "Runtime error 101: cannot close pic.KVX\r\n");
+  EXPECT_EQ(out, run.filler + kShownBeforeWriting + "  Writing  PIC.KVX\r\n");
+  EXPECT_EQ(dlgtest::ListDirectory(dir.Path()), (std::vector<std::string>{"pic.KVX", "pic.bmp"}));
+  EXPECT_TRUE(fs::is_empty(dir / "pic.KVX"));
 }
 
 // A new .KVX gets the usual permission bits (0666 less the umask), never a
