@@ -61,8 +61,8 @@ std::uint64_t TotalSize(const HeaderBlock& header);
 
 // Empty when the bitmap can be converted, otherwise the message of the first
 // check that fails, in two-line form: code 3 and the subject, a CR, code 3
-// and the reason. `fileName` is shown without its directory, with its name
-// cut to 8 characters and its extension to 4.
+// and the reason. `fileName` is shown without its directory; the message
+// as a whole keeps its first 255 characters.
 std::string CheckBitmapHeader(const HeaderBlock& header, std::string_view fileName);
 
 // A check message in one line: every line start (code 3) removed, every line

@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
+#include <climits>
+#include <utility>
 
 #include "common/text_case.h"
 
@@ -24,23 +26,44 @@ bool IsDirectory(const std::string& path) {
 }
 
 // The one entry of `dir` equal to `component` ignoring case, or the
-// component itself when there is none or more than one.
-std::string MatchEntry(const std::string& dir, const std::string& component) {
+// component itself when there is none or more than one, into `match`.
+// A directory that cannot be read through gives its error code, unless it
+// does not exist: the open that follows reports that.
+int MatchEntry(const std::string& dir, const std::string& component, std::string& match) {
+  match = component;
   DIR* stream = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (stream == nullptr) return component;
-  std::string match;
+  if (stream == nullptr) return errno == ENOENT || errno == ENOTDIR ? kNoError : DosCodeFor(errno);
+  std::string found;
   int matches = 0;
-  while (const dirent* entry = ::readdir(stream)) {
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(stream);
+    if (entry == nullptr) break;
     if (EqualIgnoringCase(entry->d_name, component)) {
-      match = entry->d_name;
+      found = entry->d_name;
       ++matches;
     }
   }
+  const int scanError = errno;
   ::closedir(stream);
-  return matches == 1 ? match : component;
+  if (scanError != 0) return kAccessDenied;
+  if (matches == 1) match = found;
+  return kNoError;
 }
 
-// DOS code for an errno of a failed open or create.
+// The directory part of a host path, "" for the current directory.
+std::string ParentOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
 int DosCodeFor(int error) {
   switch (error) {
     case ENOTDIR:
@@ -55,33 +78,64 @@ int DosCodeFor(int error) {
   }
 }
 
-// The directory part of a host path, "" for the current directory.
-std::string ParentOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return "";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
-
-std::string HostPath(std::string_view dosName) {
+int ResolveHostPath(std::string_view dosName, std::string& path) {
   std::string resolved;
   std::size_t start = 0;
   while (start <= dosName.size()) {
     std::size_t end = dosName.find_first_of("\\/", start);
     if (end == std::string_view::npos) end = dosName.size();
     const std::string component(dosName.substr(start, end - start));
-    if (component.empty() || component == "." || component == "..") {
+    if (component.empty() || component == "." || component == ".." ||
+        Exists(resolved + component)) {
       resolved += component;
     } else {
-      const std::string candidate = resolved + component;
-      resolved += Exists(candidate) ? component : MatchEntry(resolved, component);
+      std::string match;
+      if (const int code = MatchEntry(resolved, component, match); code != kNoError) return code;
+      resolved += match;
     }
     if (end == dosName.size()) break;
     resolved += '/';
     start = end + 1;
   }
-  return resolved;
+  path = std::move(resolved);
+  return kNoError;
+}
+
+int FollowLinks(std::string& path) {
+  // The hop limit of the host's own name lookup.
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return kNoError;
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) return kPathNotFound;
+    const std::string_view link(target, static_cast<std::size_t>(length));
+    if (link.front() == '/') {
+      path = std::string(link);
+    } else {
+      std::string parent = ParentOf(path);
+      if (!parent.empty() && parent.back() != '/') parent += '/';
+      path = parent + std::string(link);
+    }
+  }
+  return kPathNotFound;
+}
+
+bool IsOneOf(int fd, KeptApart names) {
+  struct stat file;
+  // A device or FIFO holds nothing an output could overwrite: /dev/null
+  // may take both the messages and the source.
+  if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return false;
+  for (const std::string_view name : names) {
+    if (name.empty()) continue;
+    std::string path;
+    struct stat other;
+    if (ResolveHostPath(name, path) == kNoError && ::stat(path.c_str(), &other) == 0 &&
+        SameFile(file, other)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 HostFile& HostFile::operator=(HostFile&& other) noexcept {
@@ -118,6 +172,11 @@ std::size_t WriteAll(int fd, const void* data, std::size_t size) {
   while (done < size) {
     const ssize_t put = ::write(fd, bytes + done, size - done);
     if (put < 0 && errno == EINTR) continue;
+    if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd ready = {fd, POLLOUT, 0};
+      if (::poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
+      break;
+    }
     if (put <= 0) break;
     done += static_cast<std::size_t>(put);
   }
@@ -134,7 +193,8 @@ bool HostFile::Close() {
 }
 
 int OpenExisting(std::string_view dosName, HostFile& file) {
-  const std::string path = HostPath(dosName);
+  std::string path;
+  if (const int code = ResolveHostPath(dosName, path); code != kNoError) return code;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
@@ -153,14 +213,26 @@ int OpenExisting(std::string_view dosName, HostFile& file) {
   return kNoError;
 }
 
-int CreateNew(std::string_view dosName, HostFile& file) {
-  const std::string path = HostPath(dosName);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+int CreateNew(std::string_view dosName, HostFile& file, KeptApart keepApart) {
+  std::string path;
+  if (const int code = ResolveHostPath(dosName, path); code != kNoError) return code;
+  if (const int code = FollowLinks(path); code != kNoError) return code;
+  const bool existed = Exists(path);
+  // Not emptied on opening: the file may yet turn out to be one kept apart.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
     const int error = errno;
     return error == ENOENT ? kPathNotFound : DosCodeFor(error);
   }
-  file = HostFile(fd);
+  HostFile opened(fd);
+  if (IsOneOf(fd, keepApart)) {
+    if (!existed) ::unlink(path.c_str());
+    return kAccessDenied;
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0) return DosCodeFor(errno);
+  if (S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0) return DosCodeFor(errno);
+  file = std::move(opened);
   return kNoError;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,29 @@ inline constexpr int kAccessDenied = 5;
 // The host path for a DOS name: each "\" becomes "/", and each component
 // that does not exist as written is replaced by the single directory entry
 // that matches it ignoring the case of ASCII letters, if there is one.
-std::string HostPath(std::string_view dosName);
+// Returns kNoError, or the code of a directory that could not be read
+// through (a scan that fails part way could miss a second match).
+int ResolveHostPath(std::string_view dosName, std::string& path);
+
+// Follows symbolic links from the host path `path` to the file they end
+// at, which need not exist yet. Returns kNoError or kPathNotFound (a loop).
+int FollowLinks(std::string& path);
+
+// The files a run reads or writes besides the one being created, by their
+// DOS names; empty names stand for none. No output may be one of them.
+using KeptApart = std::initializer_list<std::string_view>;
+
+// True when the open file `fd` is a regular file and one of the existing
+// files `names` name: the same device and inode, through hard and symbolic
+// links and case-only matches alike.
+bool IsOneOf(int fd, KeptApart names);
+
+// The DOS code for the errno of a failed open or create.
+int DosCodeFor(int error);
 
 // Writes all `size` bytes to a descriptor and returns how many were stored;
 // fewer than asked means the write failed (a full disk, a broken pipe, ...).
+// A descriptor that is not ready (non-blocking, EAGAIN) is waited for.
 std::size_t WriteAll(int fd, const void* data, std::size_t size);
 
 // An open host file; closes itself (unchecked) when dropped.
@@ -62,8 +82,10 @@ class HostFile {
 // a directory where a file was named is refused with kAccessDenied.
 int OpenExisting(std::string_view dosName, HostFile& file);
 
-// Creates a file for writing, emptying one that exists. Returns kNoError or
-// a DOS error code.
-int CreateNew(std::string_view dosName, HostFile& file);
+// Creates a file for writing in place, emptying one that exists: a log,
+// written line by line. A file that is one of `keepApart` is refused with
+// kAccessDenied and left as it was. Returns kNoError or a DOS error code.
+// Outputs that must be replaced only when complete use CreateOutput.
+int CreateNew(std::string_view dosName, HostFile& file, KeptApart keepApart = {});
 
 }  // namespace dlg

@@ -2,16 +2,19 @@
 
 #include <new>
 
-#include "common/break_handler.h"
 #include "common/run_exit.h"
 #include "common/run_services.h"
+#include "common/signal_handlers.h"
 
 namespace dlg {
+namespace {
 
-int RunGuarded(RunBody body, const std::vector<std::string>& args, MessageOutput& messages) {
+template <typename Run>
+int Guarded(MessageOutput& messages, const Run& run) {
   try {
     try {
-      return body(args, messages);
+      run();
+      return 0;
     } catch (const std::bad_alloc&) {
       OutOfMemory(messages);
     }
@@ -20,11 +23,19 @@ int RunGuarded(RunBody body, const std::vector<std::string>& args, MessageOutput
   }
 }
 
+}  // namespace
+
+int RunGuarded(RunBody body, const std::vector<std::string>& args, MessageOutput& messages) {
+  return Guarded(messages, [&] { body(args, messages); });
+}
+
 int RunFromCommandLine(RunBody body, int argc, char** argv) {
-  InstallBreakHandler();
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  InstallSignalHandlers();
   MessageOutput messages;
-  return RunGuarded(body, args, messages);
+  return Guarded(messages, [&] {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    body(args, messages);
+  });
 }
 
 }  // namespace dlg

@@ -1,7 +1,9 @@
-// The one way a run ends early. A fatal condition writes its own message
-// where it is found, then calls EndRun; the program's entry catches RunExit
-// and returns its code, so files are flushed and closed by their owners and
-// the libraries stay callable from tests and fuzzers.
+// The one way a run ends other than by completing: a condition that ends
+// it writes its own message where it is found, then calls EndRun; the
+// program's entry catches RunExit and returns its code, so files are
+// flushed and closed by their owners, an output not yet complete is left
+// unwritten, and the libraries stay callable from tests and fuzzers. A run
+// that completes ends with exit code 0.
 #pragma once
 
 #include <string_view>
@@ -11,6 +13,10 @@ namespace dlg {
 struct RunExit {
   int code;
 };
+
+// Exit code of a failure the run has reported itself (usage text, a file
+// that cannot be opened, a script error, a refused bitmap, ...).
+inline constexpr int kReportedFailure = 1;
 
 // Exit code of a keyboard break.
 inline constexpr int kBreakExitCode = 255;

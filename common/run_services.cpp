@@ -17,12 +17,12 @@ void CheckFileOpen(MessageOutput& messages, int errorCode, std::string_view name
   }
   message += name;
   messages.Write(message);
-  EndRun(1);
+  EndRun(kReportedFailure);
 }
 
 void OutOfMemory(MessageOutput& messages) {
   messages.WriteLine("Out of memory");
-  EndRun(1);
+  EndRun(kReportedFailure);
 }
 
 }  // namespace dlg

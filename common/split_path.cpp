@@ -1,7 +1,5 @@
 #include "common/split_path.h"
 
-#include "common/short_string.h"
-
 namespace dlg {
 
 PathParts SplitPath(std::string_view path) {
@@ -13,12 +11,8 @@ PathParts SplitPath(std::string_view path) {
     rest = path.substr(lastSep + 1);
   }
   const std::size_t dot = rest.find('.');
-  if (dot == std::string_view::npos) {
-    parts.name = Cut(rest, kNamePartMax);
-  } else {
-    parts.name = Cut(rest.substr(0, dot), kNamePartMax);
-    parts.ext = Cut(rest.substr(dot), kExtPartMax);
-  }
+  parts.name = std::string(rest.substr(0, dot));
+  if (dot != std::string_view::npos) parts.ext = std::string(rest.substr(dot));
   return parts;
 }
 

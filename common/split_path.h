@@ -7,14 +7,14 @@
 
 namespace dlg {
 
+// Every part is kept whole: on DOS the file system cut names to 8.3 by
+// itself, so a cut never changed which file was meant; here it would name
+// another file.
 struct PathParts {
-  std::string dir;   // up to and including the last "\", "/" or ":"; kept whole
-  std::string name;  // before the first full stop, at most 8 characters
-  std::string ext;   // from that full stop on, at most 4 characters
+  std::string dir;   // up to and including the last "\", "/" or ":"
+  std::string name;  // the rest before its first full stop
+  std::string ext;   // from that full stop on
 };
-
-inline constexpr std::size_t kNamePartMax = 8;
-inline constexpr std::size_t kExtPartMax = 4;
 
 // "/" separates directories like "\" and ":" do, since this host writes its
 // paths that way; a full stop inside the directory part does not count.

@@ -6,7 +6,7 @@
 
 namespace dlg {
 
-TextOutput::TextOutput(HostFile file, std::string name)
+TextOutput::TextOutput(OutputFile file, std::string name)
     : file_(std::move(file)), name_(std::move(name)), toFile_(true) {
   buffer_.reserve(kFlushSize + 1024);
 }
@@ -24,7 +24,7 @@ void TextOutput::WriteRepeated(char c, std::size_t count) {
 }
 
 void TextOutput::Flush() {
-  if (file_.WriteBlock(buffer_.data(), buffer_.size()) != buffer_.size()) {
+  if (file_.Write(buffer_.data(), buffer_.size()) != buffer_.size()) {
     FailFileOperation(kWriteFault, "write", name_);
   }
   buffer_.clear();
@@ -33,7 +33,7 @@ void TextOutput::Flush() {
 void TextOutput::Finish() {
   if (!toFile_) return;
   Flush();
-  if (!file_.Close()) FailFileOperation(kWriteFault, "close", name_);
+  if (!file_.Commit()) FailFileOperation(kWriteFault, "close", name_);
 }
 
 }  // namespace dlg

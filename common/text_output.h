@@ -1,6 +1,7 @@
 // One checked, buffered writer per generated text file. Every line goes
 // through it; a failed write, flush or close ends the run with the write
-// fault number, so an incomplete file is never reported as written.
+// fault number, so an incomplete file is never reported as written, and
+// the file replaces its target only once it is complete (OutputFile).
 #pragma once
 
 #include <charconv>
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/host_file.h"
+#include "common/output_file.h"
 
 namespace dlg {
 
@@ -20,7 +21,7 @@ concept DecimalNumber = std::integral<T> && !std::same_as<T, char> && !std::same
 class TextOutput {
  public:
   // Writes into `file`, shown as `name` on failure.
-  TextOutput(HostFile file, std::string name);
+  TextOutput(OutputFile file, std::string name);
 
   // Keeps everything in memory (tests, fuzzing, measurements); with
   // `discard` nothing is kept at all.
@@ -43,7 +44,8 @@ class TextOutput {
   // `count` copies of `c`.
   void WriteRepeated(char c, std::size_t count);
 
-  // Flushes and closes the file, both checked.
+  // Flushes, closes and commits the file, all checked. A writer dropped
+  // without it leaves the target as it was.
   void Finish();
 
   // What an in-memory writer holds.
@@ -67,7 +69,7 @@ class TextOutput {
 
   static constexpr std::size_t kFlushSize = 1 << 16;
 
-  HostFile file_;
+  OutputFile file_;
   std::string name_;
   std::string buffer_;
   bool toFile_ = false;

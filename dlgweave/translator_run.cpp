@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/host_file.h"
+#include "common/output_file.h"
 #include "common/run_entry.h"
 #include "common/run_exit.h"
 #include "common/run_services.h"
@@ -22,34 +23,38 @@ void WriteUsage(MessageOutput& console) {
 
 // The two phases: the whole script is loaded and checked before the source
 // file is created, so a script error never touches an existing source file.
-int Translate(const std::vector<std::string>& args, MessageOutput& messages) {
+// The source replaces an existing file only once it is complete, and it is
+// never the script or the error file.
+void Translate(const std::vector<std::string>& args, MessageOutput& messages) {
   // Asked for, help and version are no usage errors. Only as the sole
   // argument, so they never stand for a script name.
   if (args.size() == 1 && args[0] == "--help") {
     WriteUsage(messages);
-    return 0;
+    return;
   }
   if (args.size() == 1 && args[0] == "--version") {
     messages.WriteLine(std::string("DLGWEAVE ") + kTranslatorVersion);
-    return 0;
+    return;
   }
   if (args.size() < 2) {
     WriteUsage(messages);
-    return 1;
+    EndRun(kReportedFailure);
   }
+  const std::string scriptName = AddDefaultExtension(args[0], ".SCP");
+  const std::string errorName = args.size() >= 3 ? args[2] : std::string();
   if (args.size() >= 3) {
     HostFile errorFile;
-    const int code = CreateNew(args[2], errorFile);
-    if (code != kNoError) FailFileOperation(code, "create", args[2]);
-    messages.RedirectTo(std::move(errorFile), args[2]);
+    const int code = CreateNew(errorName, errorFile, {scriptName});
+    if (code != kNoError) FailFileOperation(code, "create", errorName);
+    messages.RedirectTo(std::move(errorFile), errorName);
   }
 
   LoadedScript script;
-  LoadScript(AddDefaultExtension(args[0], ".SCP"), messages, script);
+  LoadScript(scriptName, messages, script);
 
   const std::string sourceName = AddDefaultExtension(args[1], ".SRC");
-  HostFile source;
-  CheckFileOpen(messages, CreateNew(sourceName, source), sourceName);
+  OutputFile source;
+  CheckFileOpen(messages, CreateOutput(sourceName, source, {scriptName, errorName}), sourceName);
   TextOutput sourceFile(std::move(source), sourceName);
   WriteDialogSource(script, sourceFile);
   sourceFile.Finish();
@@ -58,10 +63,9 @@ int Translate(const std::vector<std::string>& args, MessageOutput& messages) {
     messages.WriteLineUnchecked("Translating Script File to Morvane Ver2.0 source code.");
     messages.WriteLineUnchecked("UNSUPPORTED OBJECTS: " + script.unsupportedList);
     messages.Close();
-    return 1;
+    EndRun(kReportedFailure);
   }
   messages.Close();
-  return 0;
 }
 
 }  // namespace

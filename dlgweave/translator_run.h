@@ -16,7 +16,7 @@ inline constexpr const char* kTranslatorVersion = "2.03";
 // named. Never throws RunExit.
 int RunTranslator(const std::vector<std::string>& args, MessageOutput& messages);
 
-// The program entry: installs the break handler and runs on argv.
+// The program entry: installs the signal handlers and runs on argv.
 int RunTranslator(int argc, char** argv);
 
 }  // namespace dlg

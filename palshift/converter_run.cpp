@@ -8,10 +8,10 @@
 #include "bmpconvert/bitmap_header.h"
 #include "bmpconvert/colour_remap.h"
 #include "common/host_file.h"
+#include "common/output_file.h"
 #include "common/run_entry.h"
 #include "common/run_exit.h"
 #include "common/run_services.h"
-#include "common/short_string.h"
 #include "common/split_path.h"
 #include "common/text_case.h"
 
@@ -21,16 +21,14 @@ namespace {
 constexpr std::string_view kInputExtension = ".BMP";
 constexpr std::string_view kOutputExtension = ".KVX";
 
-// Every failure the converter reports itself ends the run with this code,
-// so that a build script can tell a failed conversion from a good one.
-constexpr int kReportedFailure = 1;
-
 void WriteBanner(MessageOutput& console) {
   console.WriteLine(std::string("Morvane Color conversion utility for .BMP files. Ver") +
                     kConverterVersion);
   console.WriteLine("  Reads a .BMP bitmap file and creates a corresponding .KVX file.");
 }
 
+// Every failure the converter reports itself ends the run with code 1, so
+// that a build script can tell a failed conversion from a good one.
 [[noreturn]] void FailWith(MessageOutput& console, std::string_view line) {
   console.WriteLine(line);
   EndRun(kReportedFailure);
@@ -98,18 +96,20 @@ std::vector<std::uint8_t> LoadConvertedBitmap(const std::string& inputPath,
 }
 
 // Creates the output and writes the whole bitmap in one write. A write that
-// stores fewer bytes than asked is a failure, reported or not by the host.
-int WriteConvertedBitmap(const std::string& outputPath, const std::vector<std::uint8_t>& bitmap,
-                         MessageOutput& console) {
-  HostFile output;
-  if (CreateNew(outputPath, output) != kNoError) {
+// stores fewer bytes than asked is a failure, reported or not by the host;
+// the output then replaces nothing. The output is never the input.
+void WriteConvertedBitmap(const std::string& outputPath, const std::string& inputPath,
+                          const std::vector<std::uint8_t>& bitmap, MessageOutput& console) {
+  OutputFile output;
+  if (CreateOutput(outputPath, output, {inputPath}) != kNoError) {
     FailWith(console, "Can't open output file " + outputPath);
   }
   console.WriteLine("  Writing  " + UpperCased(outputPath));
-  const bool complete = output.WriteBlock(bitmap.data(), bitmap.size()) == bitmap.size();
-  if (!complete) console.WriteLine("DOS error writing output file.");
-  if (!output.Close()) FailFileOperation(kWriteFault, "close", outputPath);
-  return complete ? 0 : kReportedFailure;
+  if (output.Write(bitmap.data(), bitmap.size()) != bitmap.size()) {
+    output.Abandon();
+    FailWith(console, "DOS error writing output file.");
+  }
+  if (!output.Commit()) FailFileOperation(kWriteFault, "close", outputPath);
 }
 
 void WriteSyntax(MessageOutput& console) {
@@ -117,28 +117,28 @@ void WriteSyntax(MessageOutput& console) {
   console.WriteLine(" PALSHIFT  <source[.BMP]>  <optional - destination[.KVX]>");
 }
 
-int Convert(const std::vector<std::string>& args, MessageOutput& console) {
+void Convert(const std::vector<std::string>& args, MessageOutput& console) {
   // Asked for, help and version are no usage errors. Only as the sole
   // argument, so they never stand for a bitmap name.
   const bool soleArgument = args.size() == 1;
   if (soleArgument && args[0] == "--version") {
     console.WriteLine(std::string("PALSHIFT ") + kConverterVersion);
-    return 0;
+    return;
   }
-  // Paths are kept whole; only the name and extension parts are cut.
   PathParts parts = SplitPath(args.empty() ? std::string() : args[0]);
   const std::string extPart = UpperCased(parts.ext);
   WriteBanner(console);
   if (soleArgument && args[0] == "--help") {
     WriteSyntax(console);
-    return 0;
+    return;
   }
   if (IsUsageError(args, extPart)) {
     WriteSyntax(console);
-    return kReportedFailure;
+    EndRun(kReportedFailure);
   }
 
-  // A typed extension is replaced; the check shows the name without directory.
+  // The extension is .BMP whatever case was typed; the check shows the name
+  // without directory.
   const std::string inputPath = parts.dir + parts.name + std::string(kInputExtension);
   const std::string displayName = UpperCased(parts.name + std::string(kInputExtension));
   const std::vector<std::uint8_t> bitmap = LoadConvertedBitmap(inputPath, displayName, console);
@@ -150,7 +150,7 @@ int Convert(const std::vector<std::string>& args, MessageOutput& console) {
     parts.name = std::move(destination.name);
   }
   const std::string outputPath = parts.dir + parts.name + std::string(kOutputExtension);
-  return WriteConvertedBitmap(outputPath, bitmap, console);
+  WriteConvertedBitmap(outputPath, inputPath, bitmap, console);
 }
 
 }  // namespace

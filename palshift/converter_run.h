@@ -17,7 +17,7 @@ inline constexpr const char* kConverterVersion = "2.04";
 // Lines go to `console`. Never throws RunExit.
 int RunConverter(const std::vector<std::string>& args, MessageOutput& console);
 
-// The program entry: installs the break handler and runs on argv.
+// The program entry: installs the signal handlers and runs on argv.
 int RunConverter(int argc, char** argv);
 
 }  // namespace dlg

@@ -73,7 +73,7 @@ void ReportError(LexState& lex, std::string_view message) {
   lex.messages->WriteLine(report.echoedLine);
   lex.messages->WriteLine(report.caretLine);
   lex.scriptFile->Close();
-  EndRun(1);
+  EndRun(kReportedFailure);
 }
 
 void ReadScriptLine(LexState& lex) {

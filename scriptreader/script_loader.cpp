@@ -190,7 +190,7 @@ void LoadScriptFrom(HostFile file, std::string_view fileName, MessageOutput& mes
   if (std::string_view(header, headerLength) != kScriptHeader) {
     messages.WriteLine("File is not a valid script file");
     reader.Close();
-    EndRun(1);
+    EndRun(kReportedFailure);
   }
 
   LexState lex;

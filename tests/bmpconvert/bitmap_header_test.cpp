@@ -164,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"width 65535, one row", InfoHeader(65535, 1), "PIC.BMP", ""},
         CheckCase{"eight-letter name shown whole", HeaderBlock{}, "LANDSCAP.BMP",
                   "LANDSCAP.BMP,Not standard .BMP file."},
-        CheckCase{"directory dropped, name and extension cut", HeaderBlock{},
-                  "C:\\ART\\LONGFILENAME.BMPX", "LONGFILE.BMP,Not standard .BMP file."},
+        CheckCase{"directory dropped, long name shown whole", HeaderBlock{},
+                  "C:\\ART\\LONGFILENAME.BMP", "LONGFILENAME.BMP,Not standard .BMP file."},
         CheckCase{"slash is a separator", With16(kGood, kBitCount, 8), "art/pic.bmp",
                   "Can't read pic.bmp,Not 4 bits per pixel."}));
 

@@ -11,6 +11,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string HostPath(const std::string& dosName) {
+  std::string path;
+  EXPECT_EQ(ResolveHostPath(dosName, path), kNoError) << dosName;
+  return path;
+}
+
 TEST(HostPath, ResolvesComponentsIgnoringCase) {
   dlgtest::TempDir dir;
   fs::create_directory(dir / "Scripts");

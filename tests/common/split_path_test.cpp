@@ -19,13 +19,17 @@ TEST(SplitPath, SplitsDirectoryNameAndExtension) {
       {"DEMO.", "", "DEMO", "."},
       {"C:\\WORK.V2\\DEMO", "C:\\WORK.V2\\", "DEMO", ""},
       {"A:DEMO", "A:", "DEMO", ""},
-      {"LONGFILENAME", "", "LONGFILE", ""},
-      {"DEMO.SCRIPT", "", "DEMO", ".SCR"},
+      // Parts are kept whole: the name up to the first full stop, the
+      // extension from it to the end.
+      {"LONGFILENAME", "", "LONGFILENAME", ""},
+      {"DEMO.SCRIPT", "", "DEMO", ".SCRIPT"},
       {"A.B.C", "", "A", ".B.C"},
+      {"one_btn.scp.bak", "", "one_btn", ".scp.bak"},
       {"C:\\ART\\LOGO.BMP", "C:\\ART\\", "LOGO", ".BMP"},
-      {"photo.bmpx", "", "photo", ".bmp"},
-      {"ARCHIVE.OLD.BMP", "", "ARCHIVE", ".OLD"},
-      {"LONGFILENAME.BMP", "", "LONGFILE", ".BMP"},
+      {"photo.bmpx", "", "photo", ".bmpx"},
+      {"ARCHIVE.OLD.BMP", "", "ARCHIVE", ".OLD.BMP"},
+      {"LONGFILENAME.BMP", "", "LONGFILENAME", ".BMP"},
+      {"scripts/mainwindow.scp", "scripts/", "mainwindow", ".scp"},
       // This host's separator counts like "\".
       {"scripts/demo.scp", "scripts/", "demo", ".scp"},
       {"a.dir/sub\\x", "a.dir/sub\\", "x", ""},
@@ -40,9 +44,14 @@ TEST(SplitPath, SplitsDirectoryNameAndExtension) {
   }
 }
 
-TEST(SplitPath, KeepsLongDirectoriesWhole) {
+TEST(SplitPath, KeepsLongPartsWhole) {
   const std::string dir = std::string(120, 'd') + "/";
-  EXPECT_EQ(SplitPath(dir + "x.y").dir, dir);
+  const std::string name(200, 'n');
+  const std::string ext = "." + std::string(100, 'e');
+  const PathParts parts = SplitPath(dir + name + ext);
+  EXPECT_EQ(parts.dir, dir);
+  EXPECT_EQ(parts.name, name);
+  EXPECT_EQ(parts.ext, ext);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace dlg {
 namespace {
 
-TEST(AddDefaultExtension, CompletesAndCutsNames) {
+TEST(AddDefaultExtension, CompletesNamesWithoutExtensionAndKeepsTheRestAsTyped) {
   const struct {
     const char* path;
     const char* completed;
@@ -15,9 +15,12 @@ TEST(AddDefaultExtension, CompletesAndCutsNames) {
       {"DEMO.", "DEMO."},
       {"C:\\WORK.V2\\DEMO", "C:\\WORK.V2\\DEMO.SCP"},
       {"A:DEMO", "A:DEMO.SCP"},
-      {"LONGFILENAME", "LONGFILE.SCP"},
-      {"DEMO.SCRIPT", "DEMO.SCR"},
+      {"LONGFILENAME", "LONGFILENAME.SCP"},
+      {"mainwindow", "mainwindow.SCP"},
+      {"DEMO.SCRIPT", "DEMO.SCRIPT"},
       {"A.B.C", "A.B.C"},
+      {"one_btn.scp.bak", "one_btn.scp.bak"},
+      {"scripts/mainwindow.scp", "scripts/mainwindow.scp"},
       {"scripts/demo", "scripts/demo.SCP"},
       {"my.dir/demo", "my.dir/demo.SCP"},
   };

@@ -184,15 +184,6 @@ TEST(TranslatorProgram, ListsUnsupportedKindsAfterWritingTheSource) {
   EXPECT_TRUE(fs::exists(dir / "out.SRC"));
 }
 
-TEST(TranslatorProgram, SourceNamedLikeTheScriptReplacesIt) {
-  TempDir dir;
-  WriteFileBytes(dir / "demo.scp", kOneButtonScript);
-  const ProgramResult result = Dlgweave(dir, {"demo", "demo.scp"});
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(ListDirectory(dir.Path()), Names{"demo.scp"});
-  EXPECT_EQ(ReadFileBytes(dir / "demo.scp"), kOneButtonSource);
-}
-
 TEST(TranslatorProgram, ErrorFileThatCannotBeCreatedEndsWithItsCode) {
   TempDir dir;
   WriteFileBytes(dir / "demo.scp", kOneButtonScript);
@@ -277,6 +268,38 @@ TEST(TranslatorProgram, BrokenPipeOnStandardOutputIsAWriteFault) {
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 101);
+}
+
+// Standard output is a non-blocking pipe, full when the run starts: the
+// message waits until the reader makes room, instead of failing with 101.
+TEST(TranslatorProgram, NonBlockingStandardOutputIsWaitedFor) {
+  TempDir dir;
+  int ends[2];
+  ASSERT_EQ(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+  std::string filler;
+  const std::string block(4096, '.');
+  for (ssize_t put; (put = ::write(ends[1], block.data(), block.size())) > 0;) {
+    filler.append(block, 0, static_cast<std::size_t>(put));
+  }
+  dlgtest::RunOptions options;
+  options.standardOutput = ends[1];
+  dlgtest::RunningProgram running =
+      dlgtest::StartProgram(DLGWEAVE_PROGRAM, {"none", "out"}, dir.Path(), options);
+  ::close(ends[1]);
+  ::usleep(100000);
+  ASSERT_EQ(::fcntl(ends[0], F_SETFL, 0), 0);
+  std::string out;
+  char chunk[8192];
+  for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) > 0;) {
+    out.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(ends[0]);
+  const ProgramResult result = dlgtest::WaitProgram(running);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "");
+  ASSERT_TRUE(out.starts_with(filler)) << out.size() << " bytes";
+  EXPECT_EQ(out.substr(filler.size()), "Can't find none.SCP");
+  EXPECT_TRUE(ListDirectory(dir.Path()).empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/program_runner.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -58,9 +59,14 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
     ::signal(SIGPIPE, SIG_DFL);
     const int nullFd = ::open("/dev/null", O_RDONLY);
     ::dup2(nullFd, STDIN_FILENO);
-    ::dup2(outFd, STDOUT_FILENO);
+    ::dup2(options.standardOutput >= 0 ? options.standardOutput : outFd, STDOUT_FILENO);
     ::dup2(errFd, STDERR_FILENO);
     if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+    if (options.userId >= 0) {
+      const auto id = static_cast<uid_t>(options.userId);
+      if (::setgroups(0, nullptr) != 0 || ::setgid(id) != 0 || ::setuid(id) != 0) ::_exit(124);
+    }
+    if (options.interruptIgnored) ::signal(SIGINT, SIG_IGN);
     if (options.addressSpaceLimit != 0) {
       const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
       if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(125);
@@ -99,6 +105,13 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   return WaitProgram(running);
 }
 
+RunOptions WithoutPrivileges() {
+  RunOptions options;
+  // 65534: the unprivileged "nobody" of Debian and most other systems.
+  if (::geteuid() == 0) options.userId = 65534;
+  return options;
+}
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "dlgtest-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -129,6 +142,32 @@ std::vector<std::string> ListDirectory(const std::filesystem::path& dir) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+TreeContents ContentsUnder(const std::filesystem::path& root) {
+  TreeContents files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().lexically_relative(root).string();
+    if (entry.is_symlink()) {
+      files[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+    } else if (!entry.is_directory()) {
+      files[name] = ReadFileBytes(entry.path());
+    }
+  }
+  return files;
+}
+
+void MakeTree(const std::filesystem::path& root, const TreeContents& files) {
+  for (const auto& [name, bytes] : files) {
+    std::filesystem::create_directories((root / name).parent_path());
+    if (bytes.starts_with("-> ")) {
+      std::filesystem::create_symlink(bytes.substr(3), root / name);
+    } else if (bytes.starts_with("=")) {
+      std::filesystem::create_hard_link(root / bytes.substr(1), root / name);
+    } else {
+      WriteFileBytes(root / name, bytes);
+    }
+  }
 }
 
 }  // namespace dlgtest

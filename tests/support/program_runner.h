@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,18 @@ struct ProgramResult {
 struct RunOptions {
   // When not 0, the child's address space is limited to this many bytes.
   unsigned long long addressSpaceLimit = 0;
+  // When not -1, the child runs as this user and group, so that permission
+  // checks a superuser passes apply.
+  int userId = -1;
+  // The child starts with SIGINT ignored, as a launcher may start it.
+  bool interruptIgnored = false;
+  // When not -1, the child's standard output; nothing is collected from it.
+  int standardOutput = -1;
 };
+
+// Options that make permission checks apply: the unprivileged user when the
+// tests run as the superuser, the test's own user otherwise.
+RunOptions WithoutPrivileges();
 
 // A started child process whose output is being collected.
 struct RunningProgram {
@@ -56,5 +68,16 @@ void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
 
 // The names in a directory, sorted.
 std::vector<std::string> ListDirectory(const std::filesystem::path& dir);
+
+// Every file below `root` by its relative path, with its bytes; a symbolic
+// link as "-> " and where it points, never followed (it may lead to a
+// device). Hidden files are listed too.
+using TreeContents = std::map<std::string, std::string>;
+TreeContents ContentsUnder(const std::filesystem::path& root);
+
+// Makes the files of `files` below `root`, directories as needed; a value
+// "-> name" makes a symbolic link to name, "=name" a hard link of the file
+// `name` (made earlier: the map is in name order).
+void MakeTree(const std::filesystem::path& root, const TreeContents& files);
 
 }  // namespace dlgtest

@@ -1,0 +1,139 @@
+#include "common/output_file.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "common/signal_handlers.h"
+
+namespace dlg {
+namespace {
+
+// Enough of the target's name to show whose temporary it is, while the
+// whole stays within the host's 255-byte name limit.
+constexpr std::size_t kShownNameMax = 200;
+
+// ".OUT.SRC.partial-XXXXXX" beside "OUT.SRC": hidden, so listings and
+// wildcards such as *.SRC pass it by; the X are made unique by mkostemp.
+std::string TemporaryPattern(const std::string& target) {
+  const std::size_t slash = target.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  return target.substr(0, nameStart) + "." + target.substr(nameStart, kShownNameMax) +
+         ".partial-XXXXXX";
+}
+
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+}  // namespace
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : file_(std::move(other.file_)),
+      target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)),
+      removalSlot_(std::exchange(other.removalSlot_, -1)) {
+  other.temporary_.clear();
+}
+
+OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
+  if (this != &other) {
+    Abandon();
+    file_ = std::move(other.file_);
+    target_ = std::move(other.target_);
+    temporary_ = std::move(other.temporary_);
+    other.temporary_.clear();
+    removalSlot_ = std::exchange(other.removalSlot_, -1);
+  }
+  return *this;
+}
+
+bool OutputFile::Commit() {
+  const bool closed = file_.Close();
+  if (temporary_.empty()) return closed;
+  if (!closed) {
+    Abandon();
+    return false;
+  }
+  const TerminationSignalsHeld held;
+  const bool renamed = ::rename(temporary_.c_str(), target_.c_str()) == 0;
+  if (!renamed) ::unlink(temporary_.c_str());
+  KeepOnTermination(removalSlot_);
+  removalSlot_ = -1;
+  temporary_.clear();
+  return renamed;
+}
+
+void OutputFile::Abandon() {
+  (void)file_.Close();
+  if (temporary_.empty()) return;
+  const TerminationSignalsHeld held;
+  ::unlink(temporary_.c_str());
+  KeepOnTermination(removalSlot_);
+  removalSlot_ = -1;
+  temporary_.clear();
+}
+
+int CreateOutput(std::string_view dosName, OutputFile& output, KeptApart keepApart) {
+  output.Abandon();
+  std::string target;
+  if (const int code = ResolveHostPath(dosName, target); code != kNoError) return code;
+  if (const int code = FollowLinks(target); code != kNoError) return code;
+
+  struct stat existing;
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (!exists && errno != ENOENT) return DosCodeFor(errno);
+  HostFile inPlace;
+  if (exists) {
+    if (S_ISDIR(existing.st_mode)) return kAccessDenied;
+    // Opened without emptying: a target that may not be written is refused
+    // here, before anything is renamed around it.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return DosCodeFor(errno);
+    inPlace = HostFile(fd);
+    if (IsOneOf(fd, keepApart)) return kAccessDenied;
+    if (!S_ISREG(existing.st_mode)) {
+      output.file_ = std::move(inPlace);
+      output.target_ = std::move(target);
+      return kNoError;
+    }
+  }
+
+  std::string temporary = TemporaryPattern(target);
+  const TerminationSignalsHeld held;
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (!exists) return error == ENOENT ? kPathNotFound : DosCodeFor(error);
+    // The directory refuses new files, but the target itself may be written.
+    if (::ftruncate(inPlace.Descriptor(), 0) != 0) return DosCodeFor(errno);
+    output.file_ = std::move(inPlace);
+    output.target_ = std::move(target);
+    return kNoError;
+  }
+  const int slot = RemoveOnTermination(temporary);
+  if (slot < 0) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return kTooManyOpenFiles;
+  }
+  if (exists) {
+    (void)::fchown(fd, existing.st_uid, existing.st_gid);  // where the system allows it
+    (void)::fchmod(fd, existing.st_mode & 07777);
+  } else {
+    (void)::fchmod(fd, 0666 & ~CurrentUmask());
+  }
+  output.file_ = HostFile(fd);
+  output.target_ = std::move(target);
+  output.temporary_ = std::move(temporary);
+  output.removalSlot_ = slot;
+  return kNoError;
+}
+
+}  // namespace dlg

@@ -1,0 +1,85 @@
+#include "common/signal_handlers.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include "common/run_exit.h"
+
+namespace dlg {
+namespace {
+
+// The temporaries a signal must remove. A signal handler can reach nothing
+// else, so this is the one table of the process kept outside any run; the
+// signals are held while it changes, so the handler never sees half a path.
+constexpr int kSlots = 8;
+char removalPaths[kSlots][PATH_MAX];
+volatile sig_atomic_t removalInUse[kSlots];
+
+constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+sigset_t TerminationSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : kTerminationSignals) sigaddset(&set, signal);
+  return set;
+}
+
+extern "C" void OnTermination(int signal) {
+  const int savedErrno = errno;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (removalInUse[slot]) ::unlink(removalPaths[slot]);
+  }
+  if (signal == SIGINT) ::_exit(kBreakExitCode);
+  // End by the signal itself, so the parent sees how the run ended.
+  ::signal(signal, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  ::raise(signal);
+  errno = savedErrno;
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+  struct sigaction action = {};
+  action.sa_handler = OnTermination;
+  action.sa_mask = TerminationSet();  // one clean-up at a time
+  for (const int signal : kTerminationSignals) {
+    struct sigaction current = {};
+    ::sigaction(signal, nullptr, &current);
+    if (current.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
+  }
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
+TerminationSignalsHeld::TerminationSignalsHeld() {
+  const sigset_t set = TerminationSet();
+  ::pthread_sigmask(SIG_BLOCK, &set, &saved_);
+}
+
+TerminationSignalsHeld::~TerminationSignalsHeld() {
+  ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+}
+
+int RemoveOnTermination(std::string_view path) {
+  if (path.size() >= PATH_MAX) return -1;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (removalInUse[slot]) continue;
+    std::memcpy(removalPaths[slot], path.data(), path.size());
+    removalPaths[slot][path.size()] = '\0';
+    removalInUse[slot] = 1;
+    return slot;
+  }
+  return -1;
+}
+
+void KeepOnTermination(int slot) {
+  if (slot >= 0 && slot < kSlots) removalInUse[slot] = 0;
+}
+
+}  // namespace dlg

@@ -1,0 +1,40 @@
+// How a run meets the host's process signals.
+#pragma once
+
+#include <signal.h>
+
+#include <string_view>
+
+namespace dlg {
+
+// A keyboard break (SIGINT) ends the program with exit code 255; SIGTERM
+// and SIGHUP end it by their own signal. Before either, every temporary
+// still registered below is removed, so an interrupted run leaves the old
+// outputs as they were. A signal the program was started with ignored
+// stays ignored. A closed pipe (SIGPIPE) is a failed write, not a silent
+// death.
+void InstallSignalHandlers();
+
+// Keeps SIGINT, SIGTERM and SIGHUP waiting while it lives, so a step such
+// as "rename the temporary, then forget it" is never cut in two.
+class TerminationSignalsHeld {
+ public:
+  TerminationSignalsHeld();
+  ~TerminationSignalsHeld();
+  TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
+  TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
+
+ private:
+  sigset_t saved_;  // the blocked set before
+};
+
+// Registers `path` for removal should a signal end the run. Returns the
+// slot to forget it by, or -1 when every slot is taken or the path is too
+// long to keep. Call with the signals held.
+int RemoveOnTermination(std::string_view path);
+
+// The file at `slot` is no longer the run's to remove. Call with the
+// signals held; a slot of -1 is ignored.
+void KeepOnTermination(int slot);
+
+}  // namespace dlg
