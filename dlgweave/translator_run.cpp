@@ -24,13 +24,17 @@ void WriteUsage(MessageOutput& console) {
 // file is created, so a script error never touches an existing source file.
 int Translate(const std::vector<std::string>& args, MessageOutput& messages) {
   // Asked for, help and version are no usage errors. Only as the sole
-  // argument, so they never stand for a script name.
+  // argument, so they never stand for a script name. Their lines end as
+  // the host's do, so `$(dlgweave --version)` holds no CR.
   if (args.size() == 1 && args[0] == "--help") {
+    messages.UseHostLineEnds();
     WriteUsage(messages);
     return 0;
   }
   if (args.size() == 1 && args[0] == "--version") {
+    messages.UseHostLineEnds();
     messages.WriteLine(std::string("DLGWEAVE ") + kTranslatorVersion);
+    messages.WriteLine("dlgtools " DLGTOOLS_VERSION);
     return 0;
   }
   if (args.size() < 2) {
