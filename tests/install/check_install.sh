@@ -166,7 +166,7 @@ check_package() {
   check_programs "$root/usr"
   check_usage_texts "$root/usr/bin"
   run_installed "$root"
-  echo "package $(basename "$deb") installs with dpkg; its programs ($programs ) run"
+  echo "package $(basename "$deb") installs with dpkg; its programs (${programs# }) run"
 }
 
 check_manpages() {
