@@ -1,9 +1,10 @@
-# Debian package of both programs, their manual pages and the format guides:
-#   cpack -G DEB            (in the build directory)
+# Debian package of the programs, their manual pages, the format guides and
+# the examples:
+#   cmake --build <build> --target package     (the .deb lands in <build>/package)
 set(CPACK_PACKAGE_NAME "dlgtools")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_VENDOR "dlgtools developers")
-set(CPACK_PACKAGE_CONTACT "dlgtools developers <dlgtools@example.org>")
+set(CPACK_PACKAGE_VENDOR "the dlgtools authors")
+set(CPACK_PACKAGE_CONTACT "the dlgtools authors <dlgtools@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "dialog script translator and bitmap colour converter for Morvane programs")
 # Debian wants the long description in lines of under 80 characters.
@@ -12,9 +13,13 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "designer into Pascal source (.SRC) for the Morvane user-interface library.\n"
   "palshift remaps the palette indices of 16-colour bitmaps (.BMP) to the\n"
   "standard display colours and writes them as .KVX files.")
+set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_STRIP_FILES ON)
+# Results go below the build directory, whatever directory cpack runs in.
+set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/package")
 
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "devel")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -23,7 +28,56 @@ find_program(DLGTOOLS_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DLGTOOLS_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6")
+  message(STATUS "dpkg-shlibdeps not found (Debian: dpkg-dev): the package depends on libc6 alone")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
 endif()
+
+# The package's changelog names the version being packaged.
+set(debian_version "${CPACK_PACKAGE_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
+set(debian_changelog ${CMAKE_CURRENT_SOURCE_DIR}/cmake/debian/changelog)
+file(STRINGS ${debian_changelog} changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^dlgtools \\(${debian_version}\\) ")
+  message(FATAL_ERROR "cmake/debian/changelog does not start with version ${debian_version}")
+endif()
+
+set(debian_dir ${CMAKE_BINARY_DIR}/debian)
+if(DLGTOOLS_GZIP)
+  add_custom_command(OUTPUT ${debian_dir}/changelog.Debian.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${debian_dir}
+    COMMAND ${DLGTOOLS_GZIP} -9n -c ${debian_changelog} > ${debian_dir}/changelog.Debian.gz
+    DEPENDS ${debian_changelog}
+    VERBATIM)
+  add_custom_target(debian_changelog ALL DEPENDS ${debian_dir}/changelog.Debian.gz)
+  install(FILES ${debian_dir}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+  install(FILES ${debian_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR}
+          RENAME changelog.Debian)
+endif()
+
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/cmake/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dlgtools)
+
+# The copyright file in Debian's machine-readable form, its licence text
+# taken from LICENSE (Debian calls this licence Expat).
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE licence)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+if(NOT licence MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(Permission.*[^\n])\n*$")
+  message(FATAL_ERROR "LICENSE has no copyright line followed by the licence text")
+endif()
+set(copyright_holders "${CMAKE_MATCH_1}")
+set(licence_text "${CMAKE_MATCH_2}")
+string(REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
+string(REPLACE "\n" "\n " licence_text "${licence_text}")
+file(WRITE ${debian_dir}/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: ${CPACK_PACKAGE_NAME}
+Upstream-Contact: ${CPACK_PACKAGE_CONTACT}
+
+Files: *
+Copyright: ${copyright_holders}
+License: Expat
+ ${licence_text}
+")
+install(FILES ${debian_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 include(CPack)

@@ -15,6 +15,10 @@ while(scripts)
   if(NOT code EQUAL expected)
     message(FATAL_ERROR "dlgweave ${name} ended with ${code}, expected ${expected}")
   endif()
+  if(code EQUAL 1)
+    message(STATUS "  (exit 1 as expected: ${name}.scp holds control kinds the library does "
+                   "not support; they are listed above, and the source is written all the same)")
+  endif()
 endwhile()
 
 file(GLOB bitmaps "${EXAMPLES}/*.bmp")

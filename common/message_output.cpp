@@ -20,14 +20,14 @@ void MessageOutput::RedirectTo(HostFile file, std::string name) {
 bool MessageOutput::Put(std::string_view text, bool endLine) {
   const int fd = file_.IsOpen() ? file_.Descriptor() : STDOUT_FILENO;
   char line[1024];
-  if (endLine && text.size() + 2 <= sizeof line) {
+  if (endLine && text.size() + lineEnd_.size() <= sizeof line) {
     std::memcpy(line, text.data(), text.size());
-    line[text.size()] = '\r';
-    line[text.size() + 1] = '\n';
-    return WriteAll(fd, line, text.size() + 2) == text.size() + 2;
+    std::memcpy(line + text.size(), lineEnd_.data(), lineEnd_.size());
+    const std::size_t size = text.size() + lineEnd_.size();
+    return WriteAll(fd, line, size) == size;
   }
   if (WriteAll(fd, text.data(), text.size()) != text.size()) return false;
-  return !endLine || WriteAll(fd, "\r\n", 2) == 2;
+  return !endLine || WriteAll(fd, lineEnd_.data(), lineEnd_.size()) == lineEnd_.size();
 }
 
 void MessageOutput::WriteLine(std::string_view text) {

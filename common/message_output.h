@@ -1,6 +1,7 @@
 // The message stream of a run: the console (standard output) at start, or
 // an error file once one is named. Lines end with CR LF and are written
 // through one by one, as bytes, so nothing is lost when the run ends early.
+// The host's own conventions (--help, --version) end their lines with LF.
 #pragma once
 
 #include <string>
@@ -18,6 +19,9 @@ class MessageOutput {
   // From now on every message goes to `file`, shown as `name` on failure.
   void RedirectTo(HostFile file, std::string name);
 
+  // From now on lines end with LF alone, as the host's programs write them.
+  void UseHostLineEnds() { lineEnd_ = "\n"; }
+
   // Checked writes: a failure ends the run with the write fault number.
   void WriteLine(std::string_view text);
   void Write(std::string_view text);
@@ -33,6 +37,7 @@ class MessageOutput {
 
   HostFile file_;  // not open while the console is used
   std::string name_ = "standard output";
+  std::string_view lineEnd_ = "\r\n";
 };
 
 }  // namespace dlg

@@ -124,7 +124,10 @@ int CreateOutput(std::string_view dosName, OutputFile& output, KeptApart keepApa
     return kTooManyOpenFiles;
   }
   if (exists) {
-    (void)::fchown(fd, existing.st_uid, existing.st_gid);  // where the system allows it
+    // The owner is kept where the system allows it; elsewhere the file is
+    // the running user's, as any new file would be.
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+    }
     (void)::fchmod(fd, existing.st_mode & 07777);
   } else {
     (void)::fchmod(fd, 0666 & ~CurrentUmask());

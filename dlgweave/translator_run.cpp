@@ -27,13 +27,17 @@ void WriteUsage(MessageOutput& console) {
 // never the script or the error file.
 void Translate(const std::vector<std::string>& args, MessageOutput& messages) {
   // Asked for, help and version are no usage errors. Only as the sole
-  // argument, so they never stand for a script name.
+  // argument, so they never stand for a script name. Their lines end as
+  // the host's do, so `$(dlgweave --version)` holds no CR.
   if (args.size() == 1 && args[0] == "--help") {
+    messages.UseHostLineEnds();
     WriteUsage(messages);
     return;
   }
   if (args.size() == 1 && args[0] == "--version") {
+    messages.UseHostLineEnds();
     messages.WriteLine(std::string("DLGWEAVE ") + kTranslatorVersion);
+    messages.WriteLine("dlgtools " DLGTOOLS_VERSION);
     return;
   }
   if (args.size() < 2) {

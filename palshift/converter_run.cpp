@@ -119,10 +119,14 @@ void WriteSyntax(MessageOutput& console) {
 
 void Convert(const std::vector<std::string>& args, MessageOutput& console) {
   // Asked for, help and version are no usage errors. Only as the sole
-  // argument, so they never stand for a bitmap name.
+  // argument, so they never stand for a bitmap name. Their lines end as
+  // the host's do, so `$(palshift --version)` holds no CR.
   const bool soleArgument = args.size() == 1;
+  const bool helpOrVersion = soleArgument && (args[0] == "--help" || args[0] == "--version");
+  if (helpOrVersion) console.UseHostLineEnds();
   if (soleArgument && args[0] == "--version") {
     console.WriteLine(std::string("PALSHIFT ") + kConverterVersion);
+    console.WriteLine("dlgtools " DLGTOOLS_VERSION);
     return;
   }
   PathParts parts = SplitPath(args.empty() ? std::string() : args[0]);

@@ -54,14 +54,18 @@ TEST(TranslatorProgram, ShowsUsageForFewerThanTwoArguments) {
   }
 }
 
+// --help and --version end their lines with LF alone; the usage text after
+// a wrong argument count keeps CR LF.
 TEST(TranslatorProgram, HelpAndVersionOnlyAsTheSoleArgument) {
   TempDir dir;
   ProgramResult result = Dlgweave(dir, {"--help"});
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, kUsage);
+  EXPECT_EQ(result.out,
+            "Usage:  DLGWEAVE v2.03 <script filename> <source filename> [error filename]\n"
+            "     Generates Morvane source code from Panelwright script files.\n");
   result = Dlgweave(dir, {"--version"});
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, "DLGWEAVE 2.03\r\n");
+  EXPECT_EQ(result.out, "DLGWEAVE 2.03\ndlgtools " DLGTOOLS_VERSION "\n");
   // Beside other arguments they are ordinary names.
   result = Dlgweave(dir, {"--help", "out"});
   EXPECT_EQ(result.exitCode, 1);

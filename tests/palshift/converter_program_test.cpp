@@ -133,12 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "/PIC.KVX\r\n",
                  0, kLongDir + "/pic.KVX"}));
 
+// --help and --version end their lines with LF alone; every other console
+// text keeps CR LF.
 TEST_F(ConverterRun, HelpAndVersionOnlyAsTheSoleArgument) {
   dlgtest::ProgramResult result = Run({"--help"});
-  EXPECT_EQ(result.out, kBanner + kSyntax);
+  EXPECT_EQ(result.out,
+            "Morvane Color conversion utility for .BMP files. Ver2.04\n"
+            "  Reads a .BMP bitmap file and creates a corresponding .KVX file.\n"
+            "Syntax :\n"
+            " PALSHIFT  <source[.BMP]>  <optional - destination[.KVX]>\n");
   EXPECT_EQ(result.exitCode, 0);
   result = Run({"--version"});
-  EXPECT_EQ(result.out, "PALSHIFT 2.04\r\n");
+  EXPECT_EQ(result.out, "PALSHIFT 2.04\ndlgtools " DLGTOOLS_VERSION "\n");
   EXPECT_EQ(result.exitCode, 0);
   // Beside a destination it is an ordinary bitmap name.
   result = Run({"--help", "out"});
