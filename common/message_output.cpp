@@ -9,7 +9,15 @@
 
 namespace dlg {
 
-MessageOutput::MessageOutput() = default;
+MessageOutput::MessageOutput() : consoleFd_(STDOUT_FILENO) {}
+
+MessageOutput MessageOutput::HostConsole() {
+  MessageOutput console;
+  console.consoleFd_ = STDERR_FILENO;
+  console.crLf_ = false;
+  console.name_ = "standard error";
+  return console;
+}
 
 void MessageOutput::RedirectTo(HostFile file, std::string name) {
   file_ = std::move(file);
@@ -18,16 +26,17 @@ void MessageOutput::RedirectTo(HostFile file, std::string name) {
 
 // Writes without allocating, so "Out of memory" can still be reported.
 bool MessageOutput::Put(std::string_view text, bool endLine) {
-  const int fd = file_.IsOpen() ? file_.Descriptor() : STDOUT_FILENO;
+  const int fd = file_.IsOpen() ? file_.Descriptor() : consoleFd_;
+  const std::string_view lineEnd = crLf_ ? "\r\n" : "\n";
   char line[1024];
-  if (endLine && text.size() + 2 <= sizeof line) {
+  if (endLine && text.size() + lineEnd.size() <= sizeof line) {
     std::memcpy(line, text.data(), text.size());
-    line[text.size()] = '\r';
-    line[text.size() + 1] = '\n';
-    return WriteAll(fd, line, text.size() + 2) == text.size() + 2;
+    std::memcpy(line + text.size(), lineEnd.data(), lineEnd.size());
+    const std::size_t size = text.size() + lineEnd.size();
+    return WriteAll(fd, line, size) == size;
   }
   if (WriteAll(fd, text.data(), text.size()) != text.size()) return false;
-  return !endLine || WriteAll(fd, "\r\n", 2) == 2;
+  return !endLine || WriteAll(fd, lineEnd.data(), lineEnd.size()) == lineEnd.size();
 }
 
 void MessageOutput::WriteLine(std::string_view text) {

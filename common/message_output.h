@@ -15,6 +15,10 @@ class MessageOutput {
   // Standard output.
   MessageOutput();
 
+  // Standard error with lines ended by LF alone: the host's own conventions,
+  // for a program that is new on this host.
+  static MessageOutput HostConsole();
+
   // From now on every message goes to `file`, shown as `name` on failure.
   void RedirectTo(HostFile file, std::string name);
 
@@ -32,6 +36,8 @@ class MessageOutput {
   bool Put(std::string_view text, bool endLine);
 
   HostFile file_;  // not open while the console is used
+  int consoleFd_;
+  bool crLf_ = true;
   std::string name_ = "standard output";
 };
 

@@ -1,0 +1,164 @@
+#include "dlgshow/grid_writers.h"
+
+#include <array>
+#include <cstdio>
+
+#include "dlgshow/display_colours.h"
+#include "dlgshow/dos_glyphs.h"
+
+namespace dlg {
+namespace {
+
+// The last column of `row` that differs from the empty screen, plus one.
+int DrawnWidth(const ScreenGrid& grid, int row, bool glyphsOnly) {
+  int width = kScreenColumns;
+  while (width > 0) {
+    const Cell& cell = grid.At(width - 1, row);
+    const bool empty = glyphsOnly ? cell.glyph == U' ' : cell == Cell{};
+    if (!empty) break;
+    --width;
+  }
+  return width;
+}
+
+std::string HexColour(int colour) {
+  const Rgb rgb = kDisplayColours[static_cast<std::size_t>(colour & 0x0F)];
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
+  return text;
+}
+
+void AppendXmlGlyph(std::string& out, char32_t glyph) {
+  switch (glyph) {
+    case U'&':
+      out += "&amp;";
+      break;
+    case U'<':
+      out += "&lt;";
+      break;
+    case U'>':
+      out += "&gt;";
+      break;
+    default:
+      AppendUtf8(out, glyph);
+  }
+}
+
+// Block elements are drawn as rectangles: a font leaves gaps between cells,
+// and the shadows and history arrows are made of them.
+bool AppendBlock(std::string& out, char32_t glyph, int column, int row, int colour) {
+  int x = 0, y = 0, w = kSvgCellWidth, h = kSvgCellHeight;
+  switch (glyph) {
+    case U'\u2588':  // full
+      break;
+    case U'\u2580':  // upper half
+      h /= 2;
+      break;
+    case U'\u2584':  // lower half
+      y = h / 2;
+      h /= 2;
+      break;
+    case U'\u258C':  // left half
+      w /= 2;
+      break;
+    case U'\u2590':  // right half
+      x = w / 2;
+      w /= 2;
+      break;
+    default:
+      return false;
+  }
+  out += "<rect x=\"" + std::to_string(column * kSvgCellWidth + x) + "\" y=\"" +
+         std::to_string(row * kSvgCellHeight + y) + "\" width=\"" + std::to_string(w) +
+         "\" height=\"" + std::to_string(h) + "\" fill=\"" + HexColour(colour) + "\"/>\n";
+  return true;
+}
+
+}  // namespace
+
+int AnsiForeground(int colour) {
+  // Display order is blue, green, red by bit value; ANSI's is red, green, blue.
+  constexpr std::array<int, 8> kAnsiOrder = {0, 4, 2, 6, 1, 5, 3, 7};
+  return kAnsiOrder[static_cast<std::size_t>(colour & 7)] + ((colour & 8) != 0 ? 90 : 30);
+}
+
+std::string PlainGrid(const ScreenGrid& grid) {
+  std::string out;
+  for (int row = 0; row < kScreenRows; ++row) {
+    const int width = DrawnWidth(grid, row, true);
+    for (int column = 0; column < width; ++column) AppendUtf8(out, grid.At(column, row).glyph);
+    out += '\n';
+  }
+  return out;
+}
+
+std::string AnsiGrid(const ScreenGrid& grid) {
+  std::string out;
+  for (int row = 0; row < kScreenRows; ++row) {
+    const int width = DrawnWidth(grid, row, false);
+    int shown = -1;
+    for (int column = 0; column < width; ++column) {
+      const Cell& cell = grid.At(column, row);
+      if (cell.attr != shown) {
+        out += "\x1b[" + std::to_string(AnsiForeground(Foreground(cell.attr))) + ";" +
+               std::to_string(AnsiForeground(Background(cell.attr)) + 10) + "m";
+        shown = cell.attr;
+      }
+      AppendUtf8(out, cell.glyph);
+    }
+    if (shown >= 0) out += "\x1b[0m";
+    out += '\n';
+  }
+  return out;
+}
+
+std::string SvgGrid(const ScreenGrid& grid) {
+  const int width = kScreenColumns * kSvgCellWidth;
+  const int height = kScreenRows * kSvgCellHeight;
+  const std::string size = "width=\"" + std::to_string(width) + "\" height=\"" +
+                           std::to_string(height) + "\"";
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"0 0 " +
+         std::to_string(width) + " " + std::to_string(height) + "\">\n";
+  out += "<rect " + size + " fill=\"" + HexColour(Background(kScreenAttr)) + "\"/>\n";
+
+  // Backgrounds: one rectangle per run of equal colour in a row.
+  out += "<g shape-rendering=\"crispEdges\">\n";
+  for (int row = 0; row < kScreenRows; ++row) {
+    int column = 0;
+    while (column < kScreenColumns) {
+      const int colour = Background(grid.At(column, row).attr);
+      int end = column + 1;
+      while (end < kScreenColumns && Background(grid.At(end, row).attr) == colour) ++end;
+      if (colour != Background(kScreenAttr)) {
+        out += "<rect x=\"" + std::to_string(column * kSvgCellWidth) + "\" y=\"" +
+               std::to_string(row * kSvgCellHeight) + "\" width=\"" +
+               std::to_string((end - column) * kSvgCellWidth) + "\" height=\"" +
+               std::to_string(kSvgCellHeight) + "\" fill=\"" + HexColour(colour) + "\"/>\n";
+      }
+      column = end;
+    }
+  }
+  out += "</g>\n";
+
+  // Glyphs: each centred in its cell, so every column lines up whatever the
+  // font's own advance.
+  out += "<g font-family=\"DejaVu Sans Mono, monospace\" font-size=\"16.6\" "
+         "text-anchor=\"middle\">\n";
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int column = 0; column < kScreenColumns; ++column) {
+      const Cell& cell = grid.At(column, row);
+      if (cell.glyph == U' ' || cell.glyph == U'\u00A0') continue;
+      if (AppendBlock(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
+      out += "<text x=\"" + std::to_string(column * kSvgCellWidth + kSvgCellWidth / 2) +
+             "\" y=\"" + std::to_string(row * kSvgCellHeight + 15) + "\" fill=\"" +
+             HexColour(Foreground(cell.attr)) + "\">";
+      AppendXmlGlyph(out, cell.glyph);
+      out += "</text>\n";
+    }
+  }
+  out += "</g>\n</svg>\n";
+  return out;
+}
+
+}  // namespace dlg
