@@ -196,8 +196,8 @@ void DrawCluster(const ScriptItem& control, const DialogColours& colours, ViewPa
   }
 }
 
-// An empty list, since its items come only when the program runs; a
-// divider closes every column but the last.
+// An empty list, since its items come only when the program runs, saying
+// so in its first column; a divider closes every column but the last.
 void DrawListBox(const ScriptItem& control, const DialogColours& colours, ViewPainter& painter) {
   const CellRect bounds = BoundsOf(control);
   const int w = bounds.Width();
@@ -205,12 +205,14 @@ void DrawListBox(const ScriptItem& control, const DialogColours& colours, ViewPa
   painter.Fill(WholeView(bounds), U' ', colours.listBox);
   const int columns = std::max<int>(1, control.As<ListBoxFields>().columns);
   const int columnWidth = w / columns + 1;
+  constexpr std::string_view kEmptyList = "<empty>";
+  painter.Text(1, 0, kEmptyList.substr(0, static_cast<std::size_t>(std::max(0, columnWidth - 2))),
+               colours.listBox);
   const CellRect visible = painter.Visible();
   for (int c = 1; c < columns && c * columnWidth - 1 < visible.right; ++c) {
     painter.Fill({c * columnWidth - 1, 0, c * columnWidth, bounds.Height()}, U'\u2502',
                  colours.listDivider);
   }
-  painter.Text(1, 0, "<empty>", colours.listBox);
 }
 
 // One column wide is an upright bar; anything wider lies across.
