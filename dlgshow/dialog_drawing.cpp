@@ -285,16 +285,45 @@ void DrawControl(const ScriptItem& control, const DialogColours& colours, ViewPa
   }
 }
 
-void DrawDialogScreen(const LoadedScript& script, ScreenGrid& grid) {
+namespace {
+
+// Draws the dialog, then its controls in file order, or only the one at
+// `only`; returns that one's painter's visible part on the screen.
+CellRect DrawScreen(const LoadedScript& script, const std::size_t* only, ScreenGrid& grid) {
   const ScriptItem& dialog = script.dialogItem;
   const DialogColours& colours = ColoursForPalette(dialog.As<DialogFields>().palette);
   const CellRect bounds = BoundsOf(dialog);
   ViewPainter painter(grid, bounds.left, bounds.top, bounds);
   DrawFrame(dialog, colours, painter);
-  for (const ScriptItem& control : script.controlItems) {
+  CellRect shown;
+  for (std::size_t i = 0; i < script.controlItems.size(); ++i) {
+    if (only != nullptr && i != *only) continue;
+    const ScriptItem& control = script.controlItems[i];
     ViewPainter view = painter.Sub(BoundsOf(control));
     DrawControl(control, colours, view);
+    const CellRect visible = view.Visible();
+    if (!visible.Empty()) {
+      shown = {bounds.left + control.left + visible.left, bounds.top + control.top + visible.top,
+               bounds.left + control.left + visible.right,
+               bounds.top + control.top + visible.bottom};
+    }
   }
+  return shown;
+}
+
+}  // namespace
+
+void DrawDialogScreen(const LoadedScript& script, ScreenGrid& grid) {
+  DrawScreen(script, nullptr, grid);
+}
+
+CellRect DrawOneControl(const LoadedScript& script, std::size_t index, ScreenGrid& grid) {
+  const CellRect shown = DrawScreen(script, &index, grid);
+  if (shown.Empty()) return {};
+  const CellRect dialog = BoundsOf(script.dialogItem);
+  return CellRect{shown.left - 1, shown.top - 1, shown.right + 1, shown.bottom + 1}
+      .Intersect(dialog)
+      .Intersect({0, 0, kScreenColumns, kScreenRows});
 }
 
 }  // namespace dlg

@@ -9,16 +9,17 @@
 namespace dlg {
 namespace {
 
-// The last column of `row` that differs from the empty screen, plus one.
-int DrawnWidth(const ScreenGrid& grid, int row, bool glyphsOnly) {
-  int width = kScreenColumns;
-  while (width > 0) {
-    const Cell& cell = grid.At(width - 1, row);
+// The last column of `row` within `region` that differs from the empty
+// screen, plus one; region.left when there is none.
+int DrawnEnd(const ScreenGrid& grid, const CellRect& region, int row, bool glyphsOnly) {
+  int end = region.right;
+  while (end > region.left) {
+    const Cell& cell = grid.At(end - 1, row);
     const bool empty = glyphsOnly ? cell.glyph == U' ' : cell == Cell{};
     if (!empty) break;
-    --width;
+    --end;
   }
-  return width;
+  return end;
 }
 
 std::string HexColour(int colour) {
@@ -82,22 +83,22 @@ int AnsiForeground(int colour) {
   return kAnsiOrder[static_cast<std::size_t>(colour & 7)] + ((colour & 8) != 0 ? 90 : 30);
 }
 
-std::string PlainGrid(const ScreenGrid& grid) {
+std::string PlainGrid(const ScreenGrid& grid, const CellRect& region) {
   std::string out;
-  for (int row = 0; row < kScreenRows; ++row) {
-    const int width = DrawnWidth(grid, row, true);
-    for (int column = 0; column < width; ++column) AppendUtf8(out, grid.At(column, row).glyph);
+  for (int row = region.top; row < region.bottom; ++row) {
+    const int end = DrawnEnd(grid, region, row, true);
+    for (int column = region.left; column < end; ++column) AppendUtf8(out, grid.At(column, row).glyph);
     out += '\n';
   }
   return out;
 }
 
-std::string AnsiGrid(const ScreenGrid& grid) {
+std::string AnsiGrid(const ScreenGrid& grid, const CellRect& region) {
   std::string out;
-  for (int row = 0; row < kScreenRows; ++row) {
-    const int width = DrawnWidth(grid, row, false);
+  for (int row = region.top; row < region.bottom; ++row) {
+    const int end = DrawnEnd(grid, region, row, false);
     int shown = -1;
-    for (int column = 0; column < width; ++column) {
+    for (int column = region.left; column < end; ++column) {
       const Cell& cell = grid.At(column, row);
       if (cell.attr != shown) {
         out += "\x1b[" + std::to_string(AnsiForeground(Foreground(cell.attr))) + ";" +
@@ -112,24 +113,30 @@ std::string AnsiGrid(const ScreenGrid& grid) {
   return out;
 }
 
-std::string SvgGrid(const ScreenGrid& grid) {
-  const int width = kScreenColumns * kSvgCellWidth;
-  const int height = kScreenRows * kSvgCellHeight;
+// Cells keep their screen position in the picture's coordinates; the view
+// box selects the region.
+std::string SvgGrid(const ScreenGrid& grid, const CellRect& region) {
+  const int x = region.left * kSvgCellWidth;
+  const int y = region.top * kSvgCellHeight;
+  const int width = region.Width() * kSvgCellWidth;
+  const int height = region.Height() * kSvgCellHeight;
   const std::string size = "width=\"" + std::to_string(width) + "\" height=\"" +
                            std::to_string(height) + "\"";
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"0 0 " +
-         std::to_string(width) + " " + std::to_string(height) + "\">\n";
-  out += "<rect " + size + " fill=\"" + HexColour(Background(kScreenAttr)) + "\"/>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"" +
+         std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
+         std::to_string(height) + "\">\n";
+  out += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" " + size +
+         " fill=\"" + HexColour(Background(kScreenAttr)) + "\"/>\n";
 
   // Backgrounds: one rectangle per run of equal colour in a row.
   out += "<g shape-rendering=\"crispEdges\">\n";
-  for (int row = 0; row < kScreenRows; ++row) {
-    int column = 0;
-    while (column < kScreenColumns) {
+  for (int row = region.top; row < region.bottom; ++row) {
+    int column = region.left;
+    while (column < region.right) {
       const int colour = Background(grid.At(column, row).attr);
       int end = column + 1;
-      while (end < kScreenColumns && Background(grid.At(end, row).attr) == colour) ++end;
+      while (end < region.right && Background(grid.At(end, row).attr) == colour) ++end;
       if (colour != Background(kScreenAttr)) {
         out += "<rect x=\"" + std::to_string(column * kSvgCellWidth) + "\" y=\"" +
                std::to_string(row * kSvgCellHeight) + "\" width=\"" +
@@ -145,8 +152,8 @@ std::string SvgGrid(const ScreenGrid& grid) {
   // font's own advance.
   out += "<g font-family=\"DejaVu Sans Mono, monospace\" font-size=\"16.6\" "
          "text-anchor=\"middle\">\n";
-  for (int row = 0; row < kScreenRows; ++row) {
-    for (int column = 0; column < kScreenColumns; ++column) {
+  for (int row = region.top; row < region.bottom; ++row) {
+    for (int column = region.left; column < region.right; ++column) {
       const Cell& cell = grid.At(column, row);
       if (cell.glyph == U' ' || cell.glyph == U'\u00A0') continue;
       if (AppendBlock(out, cell.glyph, column, row, Foreground(cell.attr))) continue;

@@ -13,15 +13,19 @@ namespace dlg {
 inline constexpr int kSvgCellWidth = 10;
 inline constexpr int kSvgCellHeight = 20;
 
-// 25 lines of glyphs, trailing blanks left out.
-std::string PlainGrid(const ScreenGrid& grid);
+inline constexpr CellRect kWholeScreen = {0, 0, kScreenColumns, kScreenRows};
 
-// 25 lines; each line ends where its last drawn cell ends, then resets the
-// colours.
-std::string AnsiGrid(const ScreenGrid& grid);
+// Each writer shows the cells of `region` (on the screen, not empty): one
+// line, or one row of the picture, per row of it.
+
+// Glyphs, trailing blanks left out.
+std::string PlainGrid(const ScreenGrid& grid, const CellRect& region = kWholeScreen);
+
+// Each line ends where its last drawn cell ends, then resets the colours.
+std::string AnsiGrid(const ScreenGrid& grid, const CellRect& region = kWholeScreen);
 
 // Cells as coloured rectangles, glyphs as monospace text.
-std::string SvgGrid(const ScreenGrid& grid);
+std::string SvgGrid(const ScreenGrid& grid, const CellRect& region = kWholeScreen);
 
 // The SGR parameters of a display colour (0 to 15): 30 to 37 and 90 to 97
 // for the foreground; 10 more for the background.

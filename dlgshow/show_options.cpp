@@ -8,18 +8,19 @@
 namespace dlg {
 namespace {
 
-enum class LongOption { kOutput, kColor, kFormat, kConverted, kHelp, kVersion };
+enum class LongOption { kOutput, kColor, kFormat, kConverted, kControl, kHelp, kVersion };
 
 struct LongOptionName {
   std::string_view name;
   LongOption option;
 };
 
-constexpr std::array<LongOptionName, 6> kLongOptions = {{
+constexpr std::array<LongOptionName, 7> kLongOptions = {{
     {"output", LongOption::kOutput},
     {"color", LongOption::kColor},
     {"format", LongOption::kFormat},
     {"converted", LongOption::kConverted},
+    {"control", LongOption::kControl},
     {"help", LongOption::kHelp},
     {"version", LongOption::kVersion},
 }};
@@ -55,6 +56,19 @@ bool ReadForm(std::string_view value, OutputForm& form) {
   else if (value == "svg") form = OutputForm::kSvg;
   else if (value == "png") form = OutputForm::kPng;
   else return false;
+  return true;
+}
+
+// A control number: 1 or more, in at most nine decimal digits.
+bool ReadControlNumber(std::string_view value, std::size_t& number) {
+  if (value.empty() || value.size() > 9) return false;
+  std::size_t n = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + static_cast<std::size_t>(c - '0');
+  }
+  if (n == 0) return false;
+  number = n;
   return true;
 }
 
@@ -115,7 +129,8 @@ class ArgumentReader {
     const std::string spelled = "--" + std::string(option->name);
     const bool takesValue = option->option == LongOption::kOutput ||
                             option->option == LongOption::kColor ||
-                            option->option == LongOption::kFormat;
+                            option->option == LongOption::kFormat ||
+                            option->option == LongOption::kControl;
     if (attached != nullptr && !takesValue) {
       result_.error = "option '" + spelled + "' doesn't allow an argument";
       return;
@@ -143,6 +158,12 @@ class ArgumentReader {
         break;
       case LongOption::kConverted:
         options.converted = true;
+        break;
+      case LongOption::kControl:
+        if (Value(spelled, attached, value) && !ReadControlNumber(value, options.control)) {
+          result_.error = "invalid argument '" + value +
+                          "' for '--control' (a control number, 1 for the first)";
+        }
         break;
       case LongOption::kHelp:
         options.help = true;

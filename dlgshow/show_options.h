@@ -3,6 +3,7 @@
 // beginning, "-oFILE" and "--output=FILE" as well as the separate forms.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct ShowOptions {
   ColourChoice colour = ColourChoice::kAuto;
   OutputForm form = OutputForm::kChosenByName;
   bool converted = false;
+  std::size_t control = 0;  // --control: 1 for the first control; 0 for all
   bool help = false;
   bool version = false;
 };

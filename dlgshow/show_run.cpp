@@ -36,6 +36,8 @@ constexpr std::string_view kHelp =
     "      --color[=WHEN]   colour the terminal drawing: auto (when standard\n"
     "                       output is a terminal), always or never\n"
     "      --converted      show a .BMP as the conversion to .KVX will look\n"
+    "      --control=N      draw only the script's Nth control (1 for the first)\n"
+    "                       and show just the cells round it\n"
     "  -h, --help           show this help and exit\n"
     "      --version        show the version and exit\n"
     "\n"
@@ -97,15 +99,31 @@ bool WantsColour(const ShowOptions& options) {
   return options.output == "-" && ::isatty(STDOUT_FILENO) == 1;
 }
 
-std::string DrawScript(const std::string& input, OutputForm form, bool colour,
-                       MessageOutput& messages) {
+// `control` 0 draws every control on the whole screen; any other number
+// draws only that control and shows the cells round it.
+std::string DrawScript(const std::string& input, std::size_t control, OutputForm form,
+                       bool colour, MessageOutput& messages) {
   LoadedScript script;
   LoadScriptFrom(OpenInput(input, messages), input, messages, script);
   ScreenGrid grid;
-  DrawDialogScreen(script, grid);
-  if (form == OutputForm::kSvg) return SvgGrid(grid);
-  if (form == OutputForm::kTerminal && colour) return AnsiGrid(grid);
-  return PlainGrid(grid);
+  CellRect region = kWholeScreen;
+  if (control == 0) {
+    DrawDialogScreen(script, grid);
+  } else {
+    const std::size_t count = script.controlItems.size();
+    if (control > count) {
+      Fail(messages, "there is no control " + std::to_string(control) + " in " + input +
+                         " (it has " + std::to_string(count) + ")");
+    }
+    region = DrawOneControl(script, control - 1, grid);
+    if (region.Empty()) {
+      Fail(messages, "control " + std::to_string(control) + " of " + input +
+                         " lies outside its dialog or the screen");
+    }
+  }
+  if (form == OutputForm::kSvg) return SvgGrid(grid, region);
+  if (form == OutputForm::kTerminal && colour) return AnsiGrid(grid, region);
+  return PlainGrid(grid, region);
 }
 
 // Reads the header block, checks it, then the whole bitmap from its first
@@ -153,6 +171,9 @@ int Show(const std::vector<std::string>& args, MessageOutput& messages) {
   if (options.converted && kind != InputKind::kBitmap) {
     FailUsage(messages, "--converted is for a .BMP bitmap");
   }
+  if (options.control != 0 && kind != InputKind::kScript) {
+    FailUsage(messages, "--control is for a script");
+  }
   if (kind == InputKind::kScript && form == OutputForm::kPng) {
     FailUsage(messages, "a dialog is drawn as SVG, text or on the terminal, not as PNG");
   }
@@ -163,7 +184,7 @@ int Show(const std::vector<std::string>& args, MessageOutput& messages) {
   const bool colour = WantsColour(options);
   std::string drawing;
   if (kind == InputKind::kScript) {
-    drawing = DrawScript(options.input, form, colour, messages);
+    drawing = DrawScript(options.input, options.control, form, colour, messages);
   } else {
     const BitmapView view = kind == InputKind::kConverted ? BitmapView::kDisplay
                             : options.converted           ? BitmapView::kConverted

@@ -34,6 +34,17 @@ TEST(GridWriters, AnsiGridChangesColourOnlyWhereTheAttributeChanges) {
   EXPECT_EQ(dlg::AnsiGrid(SmallGrid()), expected);
 }
 
+TEST(GridWriters, ARegionShowsOnlyItsCells) {
+  const dlg::CellRect region{1, 0, 4, 2};
+  EXPECT_EQ(dlg::PlainGrid(SmallGrid(), region), "BC\n  x\n");
+  EXPECT_EQ(dlg::AnsiGrid(SmallGrid(), region),
+            "\x1b[93;44mB\x1b[30;47mC\x1b[0m\n\x1b[37;40m  \x1b[97;41mx\x1b[0m\n");
+  const std::string svg = dlg::SvgGrid(SmallGrid(), region);
+  EXPECT_NE(svg.find("width=\"30\" height=\"40\" viewBox=\"10 0 30 40\""), std::string::npos) << svg;
+  EXPECT_EQ(svg.find(">A<"), std::string::npos) << "a cell left of the region";
+  EXPECT_NE(svg.find(">B<"), std::string::npos);
+}
+
 TEST(GridWriters, DisplayColoursMapToAnsiInRedGreenBlueOrder) {
   const int expected[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
   for (int colour = 0; colour < 16; ++colour) {

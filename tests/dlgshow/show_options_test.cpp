@@ -52,6 +52,17 @@ TEST(ShowOptions, EveryFormOfAnOptionReadsTheSame) {
   }
 }
 
+TEST(ShowOptions, AControlIsNamedByItsNumberFromOne) {
+  EXPECT_EQ(ParseShowArguments({"a", "--control=3"}).options.control, 3u);
+  EXPECT_EQ(ParseShowArguments({"--control", "12", "a"}).options.control, 12u);
+  EXPECT_EQ(ParseShowArguments({"a"}).options.control, 0u);
+  for (const char* bad : {"0", "x", "-1", "", "1234567890"}) {
+    EXPECT_EQ(ParseShowArguments({"a", std::string("--control=") + bad}).error,
+              std::string("invalid argument '") + bad +
+                  "' for '--control' (a control number, 1 for the first)");
+  }
+}
+
 TEST(ShowOptions, HelpAndVersionAreOptionsLikeAnyOther) {
   EXPECT_TRUE(ParseShowArguments({"--help"}).options.help);
   EXPECT_TRUE(ParseShowArguments({"-h"}).options.help);
@@ -65,6 +76,7 @@ TEST(ShowOptions, ABadCommandLineSaysWhatIsWrong) {
       {{"-x", "a"}, "invalid option -- 'x'"},
       {{"--frobnicate"}, "unrecognized option '--frobnicate'"},
       {{"--co", "a"}, "option '--co' is ambiguous"},
+      {{"--con", "a"}, "option '--con' is ambiguous"},
       {{"--help=yes"}, "option '--help' doesn't allow an argument"},
       {{"--color=sometimes"}, "invalid argument 'sometimes' for '--color' (valid: auto, always, never)"},
       {{"--format=gif"}, "invalid argument 'gif' for '--format' (valid: terminal, text, svg, png)"},

@@ -53,6 +53,16 @@ TEST(ShowProgram, WritesTheTypedGridAsText) {
   EXPECT_EQ(ReadFileBytes(dir / "grid.txt"), ReadFileBytes(kDataDir + "every_kind.txt"));
 }
 
+// The check boxes of examples/allkinds.scp: columns 7 to 24 and rows 8 to
+// 10 of the screen, shown with one cell of the dialog round them.
+TEST(ShowProgram, OneControlIsShownWithTheCellsRoundIt) {
+  dlgtest::TempDir dir;
+  const dlgtest::ProgramResult run = Show(
+      {std::string(TEST_DATA_DIR) + "/../../examples/allkinds.scp", "--control=5"}, dir.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "\n  [ ] Bold\n  [ ] Italic\n  [ ] Underline\n\n");
+}
+
 TEST(ShowProgram, ColoursTheTerminalDrawingOnlyWhenAskedOrOnATerminal) {
   dlgtest::TempDir dir;
   const std::string grid = ReadFileBytes(kDataDir + "every_kind.txt");
@@ -136,6 +146,12 @@ TEST(ShowProgram, BadInputsSayWhatFailedAndLeaveNoOutput) {
        "dlgshow: a bitmap is shown as PNG, text or on the terminal, not as SVG\n" + tryHelp},
       {"converted twice", {"good.kvx", "--converted", "-o", "out.png"}, 2,
        "dlgshow: --converted is for a .BMP bitmap\n" + tryHelp},
+      {"control number past the last", {"good.scp", "--control=16", "-o", "out.svg"}, 1,
+       "dlgshow: there is no control 16 in good.scp (it has 15)\n"},
+      {"control outside the dialog", {"good.scp", "--control=14", "-o", "out.svg"}, 1,
+       "dlgshow: control 14 of good.scp lies outside its dialog or the screen\n"},
+      {"a control of a bitmap", {"good.bmp", "--control=1", "-o", "out.png"}, 2,
+       "dlgshow: --control is for a script\n" + tryHelp},
       {"nothing named", {"-o", "out.svg"}, 2, "dlgshow: no script or bitmap named\n" + tryHelp},
       {"output directory missing", {"good.scp", "-o", "nowhere/out.svg"}, 1,
        "dlgshow: cannot write nowhere/out.svg: No such file or directory\n"},
