@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <vector>
 
 #include "dlgshow/display_colours.h"
 #include "dlgshow/dos_glyphs.h"
@@ -72,6 +73,73 @@ bool AppendBlock(std::string& out, char32_t glyph, int column, int row, int colo
   out += "<rect x=\"" + std::to_string(column * kSvgCellWidth + x) + "\" y=\"" +
          std::to_string(row * kSvgCellHeight + y) + "\" width=\"" + std::to_string(w) +
          "\" height=\"" + std::to_string(h) + "\" fill=\"" + HexColour(colour) + "\"/>\n";
+  return true;
+}
+
+// The frame and divider lines are drawn as strokes through the cell's
+// centre (doubled ones 2 pixels either side of it), so they join from cell
+// to cell whatever the font. Each piece: from (x1, y1) to (x2, y2), where
+// -1 stands for the near edge and 99 for the far one.
+bool AppendBoxLines(std::string& out, char32_t glyph, int column, int row, int colour) {
+  struct Piece {
+    int x1, y1, x2, y2;
+  };
+  constexpr int L = -1, R = 99;  // the cell's edges, resolved below
+  constexpr int a = 3, b = 7;    // the two lines of a double stroke (x)
+  constexpr int c = 8, d = 12;   // and (y)
+  std::vector<Piece> pieces;
+  switch (glyph) {
+    case U'\u2500':  // ─
+      pieces = {{L, 10, R, 10}};
+      break;
+    case U'\u2502':  // │
+      pieces = {{5, L, 5, R}};
+      break;
+    case U'\u2550':  // ═
+      pieces = {{L, c, R, c}, {L, d, R, d}};
+      break;
+    case U'\u2551':  // ║
+      pieces = {{a, L, a, R}, {b, L, b, R}};
+      break;
+    case U'\u2554':  // ╔
+      pieces = {{a, c, R, c}, {a, c, a, R}, {b, d, R, d}, {b, d, b, R}};
+      break;
+    case U'\u2557':  // ╗
+      pieces = {{L, c, b, c}, {b, c, b, R}, {L, d, a, d}, {a, d, a, R}};
+      break;
+    case U'\u255A':  // ╚
+      pieces = {{a, d, R, d}, {a, L, a, d}, {b, c, R, c}, {b, L, b, c}};
+      break;
+    case U'\u255D':  // ╝
+      pieces = {{L, d, b, d}, {b, L, b, d}, {L, c, a, c}, {a, L, a, c}};
+      break;
+    default:
+      return false;
+  }
+  const int left = column * kSvgCellWidth;
+  const int top = row * kSvgCellHeight;
+  // A stroke through a pixel's middle, so a line of width 1 stays sharp.
+  auto at = [](int start, int size, int v) {
+    char text[16];
+    if (v == L || v == R) {
+      std::snprintf(text, sizeof text, "%d", v == L ? start : start + size);
+    } else {
+      std::snprintf(text, sizeof text, "%d.5", start + v);
+    }
+    return std::string(text);
+  };
+  out += "<path fill=\"none\" stroke=\"" + HexColour(colour) + "\" d=\"";
+  for (const Piece& piece : pieces) {
+    out += 'M';
+    out += at(left, kSvgCellWidth, piece.x1);
+    out += ' ';
+    out += at(top, kSvgCellHeight, piece.y1);
+    out += 'L';
+    out += at(left, kSvgCellWidth, piece.x2);
+    out += ' ';
+    out += at(top, kSvgCellHeight, piece.y2);
+  }
+  out += "\"/>\n";
   return true;
 }
 
@@ -157,6 +225,7 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region) {
       const Cell& cell = grid.At(column, row);
       if (cell.glyph == U' ' || cell.glyph == U'\u00A0') continue;
       if (AppendBlock(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
+      if (AppendBoxLines(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
       out += "<text x=\"" + std::to_string(column * kSvgCellWidth + kSvgCellWidth / 2) +
              "\" y=\"" + std::to_string(row * kSvgCellHeight + 15) + "\" fill=\"" +
              HexColour(Foreground(cell.attr)) + "\">";
