@@ -11,6 +11,10 @@
 set -u
 mode=$1 build=$2 cmake=$3 cpack=$4 source=${5:-}
 
+# dlgshow is built only where libpng was found.
+with_dlgshow=false
+[ -x "$build/dlgshow/dlgshow" ] && with_dlgshow=true
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/dlgtools-install.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 
@@ -61,6 +65,15 @@ check_tree() {
     "$prefix/bin/$program" --help >/dev/null 2>&1 || fail "$program --help: exit $?, expected 0"
   done
 
+  if $with_dlgshow; then
+    [ -x "$prefix/bin/dlgshow" ] || fail "bin/dlgshow not installed"
+    [ -f "$prefix/share/man/man1/dlgshow.1" ] || fail "share/man/man1/dlgshow.1 not installed"
+    [ "$("$prefix/bin/dlgshow" --version)" = "dlgshow 1.0" ] || fail "dlgshow --version: wrong text"
+    "$prefix/bin/dlgshow" >/dev/null 2>&1
+    status=$?
+    [ "$status" -eq 2 ] || fail "dlgshow without arguments: exit $status, expected 2"
+  fi
+
   [ -z "$(ls -A "$work/run")" ] || fail "a program without arguments created files: $(ls -A "$work/run")"
   echo "installed programs and manual pages under $prefix run"
 }
@@ -73,8 +86,9 @@ check_package() {
   set -- "$work"/package/*.deb
   [ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb: $*"
   dpkg-deb -c "$1" >"$work/contents" || fail "dpkg-deb -c $1"
-  for entry in ./usr/bin/dlgweave ./usr/bin/palshift \
-               ./usr/share/man/man1/dlgweave.1 ./usr/share/man/man1/palshift.1; do
+  entries="./usr/bin/dlgweave ./usr/bin/palshift ./usr/share/man/man1/dlgweave.1 ./usr/share/man/man1/palshift.1"
+  $with_dlgshow && entries="$entries ./usr/bin/dlgshow ./usr/share/man/man1/dlgshow.1"
+  for entry in $entries; do
     grep -q " $entry\$" "$work/contents" || { cat "$work/contents"; fail "package lacks $entry"; }
   done
   echo "package $(basename "$1") holds both programs and both manual pages"
@@ -82,11 +96,11 @@ check_package() {
 
 check_manpages() {
   command -v groff >/dev/null 2>&1 || { echo "SKIP: groff not found"; exit 77; }
-  for page in "$source"/docs/dlgweave.1 "$source"/docs/palshift.1; do
+  for page in "$source"/docs/dlgweave.1 "$source"/docs/palshift.1 "$source"/docs/dlgshow.1; do
     groff -man -Tutf8 -ww -z "$page" 2>"$work/groff.err" || fail "groff failed on $page"
     [ -s "$work/groff.err" ] && { cat "$work/groff.err"; fail "groff warns about $page"; }
   done
-  echo "both manual pages render without warnings"
+  echo "the manual pages render without warnings"
 }
 
 case $mode in
