@@ -79,12 +79,17 @@ InputKind KindOfInput(std::string& input, MessageOutput& messages) {
 
 HostFile OpenInput(const std::string& input, MessageOutput& messages) {
   HostFile file;
-  const int code = OpenExisting(input, file);
-  if (code == kFileNotFound || code == kPathNotFound) {
-    Fail(messages, "cannot open " + input + ": No such file");
+  switch (OpenExisting(input, file)) {
+    case kNoError:
+      return file;
+    case kFileNotFound:
+    case kPathNotFound:
+      Fail(messages, "cannot open " + input + ": No such file");
+    case kTooManyOpenFiles:
+      Fail(messages, "cannot open " + input + ": Too many open files");
+    default:
+      Fail(messages, "cannot open " + input + ": not a file that can be read");
   }
-  if (code != kNoError) Fail(messages, "cannot open " + input + ": I/O error " + std::to_string(code));
-  return file;
 }
 
 bool WantsColour(const ShowOptions& options) {

@@ -134,6 +134,8 @@ TEST(ShowProgram, BadInputsSayWhatFailedAndLeaveNoOutput) {
        "dlgshow: cannot open none.scp: No such file\n"},
       {"missing, extension added", {"none", "-o", "out.svg"}, 1,
        "dlgshow: cannot open none.SCP: No such file\n"},
+      {"a directory named like a bitmap", {"folder.bmp", "-o", "out.png"}, 1,
+       "dlgshow: cannot open folder.bmp: not a file that can be read\n"},
       {"unknown extension", {"pic.gif", "-o", "out.png"}, 2,
        "dlgshow: unknown extension '.gif' of 'pic.gif' (a script is .SCP, a bitmap .BMP or .KVX)\n" +
            tryHelp},
@@ -169,6 +171,7 @@ TEST(ShowProgram, BadInputsSayWhatFailedAndLeaveNoOutput) {
     WriteFileBytes(dir / "text.kvx", "not a bitmap at all");
     WriteFileBytes(dir / "good.scp", ReadFileBytes(kDataDir + "every_kind.scp"));
     fs::create_directory(dir / "taken.svg");
+    fs::create_directory(dir / "folder.bmp");
     const std::vector<std::string> before = dlgtest::ListDirectory(dir.Path());
 
     const dlgtest::ProgramResult result = Show(run.args, dir.Path());
