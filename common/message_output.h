@@ -1,6 +1,7 @@
 // The message stream of a run: the console (standard output) at start, or
-// an error file once one is named. Lines end with CR LF and are written
-// through one by one, as bytes, so nothing is lost when the run ends early.
+// an error file once one is named. Lines end with CR LF (LF alone on a host
+// console) and are written through one by one, as bytes, so nothing is lost
+// when the run ends early.
 #pragma once
 
 #include <string>

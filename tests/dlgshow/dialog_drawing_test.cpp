@@ -3,6 +3,7 @@
 // design in docs/dlgshow.md), the colours of its parts, and clipping.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "dlgshow/dialog_colours.h"

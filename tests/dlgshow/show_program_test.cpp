@@ -2,6 +2,7 @@
 // codes, and that a failed run leaves no output behind.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
