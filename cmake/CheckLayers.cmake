@@ -2,7 +2,8 @@
 # may not depend on. The layers, lowest first:
 #   common < scriptreader < generator < dlgweave
 #   common < bmpconvert < palshift
-# and neither program's chain reaches the other's.
+#   common, scriptreader, bmpconvert < dlgshow (it shows what the other two read)
+# and no program reaches into another program's folder.
 # Usage: cmake -DROOT=<tree> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -15,7 +16,8 @@ set(allowed_generator    common scriptreader generator)
 set(allowed_dlgweave     common scriptreader generator dlgweave)
 set(allowed_bmpconvert   common bmpconvert)
 set(allowed_palshift     common bmpconvert palshift)
-set(layers common scriptreader generator dlgweave bmpconvert palshift)
+set(allowed_dlgshow      common scriptreader bmpconvert dlgshow)
+set(layers common scriptreader generator dlgweave bmpconvert palshift dlgshow)
 
 set(violations "")
 foreach(layer IN LISTS layers)

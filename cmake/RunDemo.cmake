@@ -1,5 +1,6 @@
-# Runs both tools on the bundled examples and says where the results are.
-# Called by the `demo` target with DLGWEAVE, PALSHIFT, EXAMPLES and OUT set.
+# Runs the tools on the bundled examples and says where the results are.
+# Called by the `demo` target with DLGWEAVE, PALSHIFT, EXAMPLES and OUT set,
+# and DLGSHOW when dlgshow was built.
 file(MAKE_DIRECTORY "${OUT}")
 
 # name of the example, the exit code it is meant to end with
@@ -30,4 +31,22 @@ foreach(bitmap IN LISTS bitmaps)
     message(FATAL_ERROR "palshift ${name} ended with ${code}")
   endif()
 endforeach()
+
+# dlgshow: the screen of allkinds.scp as SVG, each example bitmap as PNG.
+if(DLGSHOW)
+  # input, output
+  set(shows allkinds.scp allkinds.svg bars40.bmp bars40.png bars12.bmp bars12.png)
+  while(shows)
+    list(POP_FRONT shows input output)
+    if(NOT EXISTS "${EXAMPLES}/${input}")
+      continue()
+    endif()
+    message(STATUS "dlgshow ${input} -> ${OUT}/${output}")
+    execute_process(COMMAND "${DLGSHOW}" "${EXAMPLES}/${input}" -o "${OUT}/${output}"
+                    RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "dlgshow ${input} ended with ${code}")
+    endif()
+  endwhile()
+endif()
 message(STATUS "The results are in ${OUT}")

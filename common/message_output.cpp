@@ -9,7 +9,15 @@
 
 namespace dlg {
 
-MessageOutput::MessageOutput() = default;
+MessageOutput::MessageOutput() : consoleFd_(STDOUT_FILENO) {}
+
+MessageOutput MessageOutput::HostConsole() {
+  MessageOutput console;
+  console.consoleFd_ = STDERR_FILENO;
+  console.UseHostLineEnds();
+  console.name_ = "standard error";
+  return console;
+}
 
 void MessageOutput::RedirectTo(HostFile file, std::string name) {
   file_ = std::move(file);
@@ -18,7 +26,7 @@ void MessageOutput::RedirectTo(HostFile file, std::string name) {
 
 // Writes without allocating, so "Out of memory" can still be reported.
 bool MessageOutput::Put(std::string_view text, bool endLine) {
-  const int fd = file_.IsOpen() ? file_.Descriptor() : STDOUT_FILENO;
+  const int fd = file_.IsOpen() ? file_.Descriptor() : consoleFd_;
   char line[1024];
   if (endLine && text.size() + lineEnd_.size() <= sizeof line) {
     std::memcpy(line, text.data(), text.size());

@@ -1,7 +1,8 @@
 // The message stream of a run: the console (standard output) at start, or
 // an error file once one is named. Lines end with CR LF and are written
 // through one by one, as bytes, so nothing is lost when the run ends early.
-// The host's own conventions (--help, --version) end their lines with LF.
+// The host's own conventions (--help, --version, a program new on this host)
+// end their lines with LF alone.
 #pragma once
 
 #include <string>
@@ -15,6 +16,10 @@ class MessageOutput {
  public:
   // Standard output.
   MessageOutput();
+
+  // Standard error with lines ended by LF alone: the host's own conventions,
+  // for a program that is new on this host.
+  static MessageOutput HostConsole();
 
   // From now on every message goes to `file`, shown as `name` on failure.
   void RedirectTo(HostFile file, std::string name);
@@ -36,6 +41,7 @@ class MessageOutput {
   bool Put(std::string_view text, bool endLine);
 
   HostFile file_;  // not open while the console is used
+  int consoleFd_;
   std::string name_ = "standard output";
   std::string_view lineEnd_ = "\r\n";
 };

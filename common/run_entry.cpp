@@ -29,9 +29,8 @@ int RunGuarded(RunBody body, const std::vector<std::string>& args, MessageOutput
   return Guarded(messages, [&] { body(args, messages); });
 }
 
-int RunFromCommandLine(RunBody body, int argc, char** argv) {
+int RunFromCommandLine(RunBody body, int argc, char** argv, MessageOutput messages) {
   InstallSignalHandlers();
-  MessageOutput messages;
   return Guarded(messages, [&] {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     body(args, messages);

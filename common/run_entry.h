@@ -19,9 +19,9 @@ using RunBody = void (*)(const std::vector<std::string>& args, MessageOutput& me
 int RunGuarded(RunBody body, const std::vector<std::string>& args, MessageOutput& messages);
 
 // The program entry: installs the signal handlers, then runs `body` on the
-// command-line arguments (without the program name) with console messages.
-// The argument list is built inside the guard, so a memory request that
-// fails there is reported like any other.
-int RunFromCommandLine(RunBody body, int argc, char** argv);
+// command-line arguments (without the program name) with `messages`, the
+// console by default. The argument list is built inside the guard, so a
+// memory request that fails there is reported like any other.
+int RunFromCommandLine(RunBody body, int argc, char** argv, MessageOutput messages = {});
 
 }  // namespace dlg

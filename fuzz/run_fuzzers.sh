@@ -46,4 +46,9 @@ failed=0
 run script_loader_fuzz seed-scripts -dict="$root/fuzz/script.dict" -max_len=8192
 run translation_fuzz seed-scripts -dict="$root/fuzz/script.dict" -max_len=8192
 run bitmap_fuzz seed-bitmaps -max_len=70000
+# dlgshow's targets exist only where libpng was found.
+if [ -x "$build/fuzz/dialog_drawing_fuzz" ]; then
+  run dialog_drawing_fuzz seed-scripts -dict="$root/fuzz/script.dict" -max_len=8192
+  run bitmap_view_fuzz seed-bitmaps -max_len=70000
+fi
 exit "$failed"

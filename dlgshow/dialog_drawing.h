@@ -1,0 +1,25 @@
+// Drawing a loaded script as the text-mode screen shows it: the dialog at
+// its bounds, then every control, in file order, at its bounds inside the
+// dialog (control bounds count from the dialog's top left corner).
+#pragma once
+
+#include "dlgshow/dialog_colours.h"
+#include "dlgshow/screen_grid.h"
+#include "scriptreader/script_item.h"
+
+namespace dlg {
+
+// Draws the dialog and its controls onto `grid`; what falls outside the
+// dialog or the screen is clipped.
+void DrawDialogScreen(const LoadedScript& script, ScreenGrid& grid);
+
+// Draws the dialog with only its control number `index` (0 for the first in
+// file order) and returns the part of the screen that shows that control:
+// its bounds and one cell round them, as far as the dialog and the screen
+// reach. Empty when no part of the control is on the screen.
+CellRect DrawOneControl(const LoadedScript& script, std::size_t index, ScreenGrid& grid);
+
+// One control, drawn by `painter` (the control's own view).
+void DrawControl(const ScriptItem& control, const DialogColours& colours, ViewPainter& painter);
+
+}  // namespace dlg

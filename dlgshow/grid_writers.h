@@ -1,0 +1,34 @@
+// The drawn screen in the three forms dlgshow writes: plain characters,
+// characters with ANSI colours for a terminal, and an SVG picture. Each
+// returns the whole text, UTF-8, lines ended by LF.
+#pragma once
+
+#include <string>
+
+#include "dlgshow/screen_grid.h"
+
+namespace dlg {
+
+// The size of one cell in the SVG picture, in pixels.
+inline constexpr int kSvgCellWidth = 10;
+inline constexpr int kSvgCellHeight = 20;
+
+inline constexpr CellRect kWholeScreen = {0, 0, kScreenColumns, kScreenRows};
+
+// Each writer shows the cells of `region` (on the screen, not empty): one
+// line, or one row of the picture, per row of it.
+
+// Glyphs, trailing blanks left out.
+std::string PlainGrid(const ScreenGrid& grid, const CellRect& region = kWholeScreen);
+
+// Each line ends where its last drawn cell ends, then resets the colours.
+std::string AnsiGrid(const ScreenGrid& grid, const CellRect& region = kWholeScreen);
+
+// Cells as coloured rectangles, glyphs as monospace text.
+std::string SvgGrid(const ScreenGrid& grid, const CellRect& region = kWholeScreen);
+
+// The SGR parameters of a display colour (0 to 15): 30 to 37 and 90 to 97
+// for the foreground; 10 more for the background.
+int AnsiForeground(int colour);
+
+}  // namespace dlg

@@ -1,0 +1,72 @@
+#include "tests/dlgshow/image_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <stdexcept>
+
+#include "tests/support/program_runner.h"
+
+namespace dlgtest {
+namespace {
+
+// The next header field of a PNM: blanks and comments skipped.
+std::size_t ReadField(const std::string& bytes, std::size_t& at) {
+  while (at < bytes.size()) {
+    if (bytes[at] == '#') {
+      while (at < bytes.size() && bytes[at] != '\n') ++at;
+    } else if (std::isspace(static_cast<unsigned char>(bytes[at]))) {
+      ++at;
+    } else {
+      break;
+    }
+  }
+  std::size_t value = 0;
+  bool any = false;
+  while (at < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[at]))) {
+    value = value * 10 + static_cast<std::size_t>(bytes[at++] - '0');
+    any = true;
+  }
+  if (!any) throw std::runtime_error("bad PPM header");
+  return value;
+}
+
+}  // namespace
+
+std::string PlainPpm(const Image& image) {
+  std::string text = "P3\n" + std::to_string(image.width) + " " + std::to_string(image.height) +
+                     "\n255\n";
+  for (const Colour& c : image.pixels) {
+    text += std::to_string(c.red) + " " + std::to_string(c.green) + " " +
+            std::to_string(c.blue) + "\n";
+  }
+  return text;
+}
+
+Image ReadBinaryPpm(const std::string& bytes) {
+  if (bytes.compare(0, 2, "P6") != 0) throw std::runtime_error("not a binary PPM");
+  std::size_t at = 2;
+  Image image;
+  image.width = static_cast<int>(ReadField(bytes, at));
+  image.height = static_cast<int>(ReadField(bytes, at));
+  if (ReadField(bytes, at) != 255) throw std::runtime_error("PPM maximum is not 255");
+  ++at;  // the one blank before the samples
+  const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  if (bytes.size() < at + 3 * count) throw std::runtime_error("PPM too short");
+  for (std::size_t i = 0; i < count; ++i, at += 3) {
+    image.pixels.push_back({static_cast<unsigned char>(bytes[at]),
+                            static_cast<unsigned char>(bytes[at + 1]),
+                            static_cast<unsigned char>(bytes[at + 2])});
+  }
+  return image;
+}
+
+Image DecodePng(const std::string& path) {
+  const ProgramResult decoded =
+      RunProgram(PNGTOPAM_PROGRAM, {path}, std::filesystem::path(path).parent_path());
+  EXPECT_EQ(decoded.exitCode, 0) << decoded.err;
+  return ReadBinaryPpm(decoded.out);
+}
+
+}  // namespace dlgtest
