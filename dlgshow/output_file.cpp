@@ -19,9 +19,14 @@ namespace {
   EndRun(kReportedFailure);
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // The host's words for a refused create.
-std::string_view RefusalReason(const std::string& path, int code) {
+std::string_view RefusalReason(const std::string& path, std::string_view input, int code) {
   struct stat info {};
+  struct stat shown {};
   switch (code) {
     case kFileNotFound:
     case kPathNotFound:
@@ -29,8 +34,12 @@ std::string_view RefusalReason(const std::string& path, int code) {
     case kTooManyOpenFiles:
       return "Too many open files";
     default:
-      if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return "Is a directory";
-      return "Permission denied, or it is the file being shown";
+      if (::stat(path.c_str(), &info) != 0) return "Permission denied";
+      if (S_ISDIR(info.st_mode)) return "Is a directory";
+      if (::stat(std::string(input).c_str(), &shown) == 0 && SameFile(info, shown)) {
+        return "it is the file being shown";
+      }
+      return "Permission denied";
   }
 }
 
@@ -49,7 +58,7 @@ void WriteOutputFile(const std::string& path, std::string_view bytes, MessageOut
   }
   OutputFile output;
   const int code = CreateOutput(path, output, {input});
-  if (code != kNoError) FailWrite(path, RefusalReason(path, code), messages);
+  if (code != kNoError) FailWrite(path, RefusalReason(path, input, code), messages);
   errno = 0;
   if (output.Write(bytes.data(), bytes.size()) != bytes.size()) {
     const std::string_view reason = ErrnoReason();

@@ -160,6 +160,8 @@ TEST(ShowProgram, BadInputsSayWhatFailedAndLeaveNoOutput) {
        "dlgshow: cannot write nowhere/out.svg: No such file or directory\n"},
       {"output is a directory", {"good.scp", "-o", "taken.svg"}, 1,
        "dlgshow: cannot write taken.svg: Is a directory\n"},
+      {"output is the shown bitmap", {"good.bmp", "--format=png", "-o", "good.bmp"}, 1,
+       "dlgshow: cannot write good.bmp: it is the file being shown\n"},
   };
   for (const BadRun& run : runs) {
     dlgtest::TempDir dir;
