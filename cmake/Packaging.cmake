@@ -13,6 +13,12 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "designer into Pascal source (.SRC) for the Morvane user-interface library.\n"
   "palshift remaps the palette indices of 16-colour bitmaps (.BMP) to the\n"
   "standard display colours and writes them as .KVX files.")
+# dlgshow is in the package only when libpng was found.
+if(TARGET dlgshow)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\n"
+    "dlgshow draws a dialog script as the 80x25 text-mode screen shows it, on\n"
+    "the terminal or as SVG, and a bitmap or .KVX in its display colours as PNG.")
+endif()
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_STRIP_FILES ON)

@@ -19,7 +19,7 @@ TEST_P(GoldenSource, WritesTheExpectedBytes) {
   const GoldenFixture& fixture = GetParam();
   const std::string name(fixture.name);
   TempDir dir;
-  // DOS names: the script is given a short one the run can complete.
+  // Every fixture under the same upper-case names, extensions left to the run.
   WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kGoldenDir + name + ".scp"));
 
   const ProgramResult run = RunProgram(DLGWEAVE_PROGRAM, {"DEMO", "OUT"}, dir.Path());

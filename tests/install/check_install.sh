@@ -117,7 +117,7 @@ check_tree() {
 run_installed() {
   bin=$1/usr/bin examples=$1/usr/share/doc/dlgtools/examples
   mkdir "$work/runs" && cd "$work/runs" || exit 1
-  # Names are cut to 8 characters, so the script is copied under a short one.
+  # A script whose source is known, copied into the folder of the runs.
   cp "$source/tests/generator/golden/dialog_with_input_line.scp" input.scp || exit 1
   "$bin/dlgweave" input dialog >dlgweave.out 2>&1 ||
     { cat dlgweave.out; fail "installed dlgweave: exit $?, expected 0"; }
