@@ -16,34 +16,33 @@ bool IsBlank(char c) { return c == ' ' || c == kCr || c == kTab; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsPlainInQuotes(char c) { return c != '"' && c != '\\'; }
 
-// How many characters behind the current one, in the current line, satisfy
-// `accepted`. Scanning the line buffer directly spares a NextChar call per
+// The characters behind the current one, up to the end of the line.
+const char* Behind(const LexState& lex) { return lex.line + lex.column - 1; }
+const char* LineEnd(const LexState& lex) { return lex.line + lex.lineLength; }
+
+// The end of the run from `from` of characters that satisfy `accepted`,
+// within the line: scanning the line directly spares a NextChar call per
 // character of the long runs.
 template <typename Accepted>
-std::size_t RunBehind(const LexState& lex, Accepted accepted) {
-  const auto start = static_cast<std::size_t>(lex.column - 1);
-  const auto end = static_cast<std::size_t>(lex.lineLength);
-  std::size_t stop = start;
-  while (stop < end && accepted(lex.lineBuffer[stop])) ++stop;
-  return stop - start;
+const char* RunEnd(const LexState& lex, const char* from, Accepted accepted) {
+  const char* end = LineEnd(lex);
+  while (from < end && accepted(*from)) ++from;
+  return from;
 }
 
-// Steps past the current character and the `skipped` ones behind it: the
-// state NextChar would leave after as many calls.
-void Advance(LexState& lex, std::size_t skipped) {
-  lex.column += static_cast<int>(skipped);
+// Takes the character at `at` as the current one: the state NextChar
+// would leave after stepping there one character at a time.
+void TakeAt(LexState& lex, const char* at) {
+  lex.column = static_cast<int>(at - lex.line) + 1;
   NextChar(lex);
 }
 
-// Appends the `count` characters behind the current one to `text`, at most
-// up to kShortStringMax characters in all.
-void AppendRun(const LexState& lex, std::size_t count, char* text, std::size_t& length) {
-  const std::size_t room = kShortStringMax - length;
-  std::memcpy(text + length, lex.lineBuffer + lex.column - 1, count < room ? count : room);
-  length += count < room ? count : room;
-}
-
 }  // namespace
+
+LexState::LexState(DosTextReader& scriptFile, MessageOutput& messages, TextStore& texts)
+    : scriptFile(&scriptFile), messages(&messages), texts(&texts) {
+  NextChar(*this);
+}
 
 std::string Spaces(long long n) {
   if (n < 1) return {};
@@ -53,8 +52,8 @@ std::string Spaces(long long n) {
 ErrorReport FormatErrorReport(const LexState& lex, std::string_view message) {
   ErrorReport report;
   std::size_t echoLength = static_cast<std::size_t>(lex.lineLength);
-  if (echoLength > 0 && lex.lineBuffer[echoLength - 1] == kCr) --echoLength;
-  report.echoedLine.assign(lex.lineBuffer, echoLength);
+  if (echoLength > 0 && lex.line[echoLength - 1] == kCr) --echoLength;
+  report.echoedLine.assign(lex.line, echoLength);
 
   const long long caretColumn = lex.column - 1 < 1 ? 1 : lex.column - 1;
   const std::string text =
@@ -76,17 +75,19 @@ void ReportError(LexState& lex, std::string_view message) {
   EndRun(1);
 }
 
+// A line shorter than the longest has its CR behind it in the reader's
+// buffer already: it is the appended CR.
 void ReadScriptLine(LexState& lex) {
   if (lex.scriptFile->AtEnd()) ReportError(lex, "Unexpected end of file");
-  std::size_t length = lex.scriptFile->ReadLine(lex.lineBuffer);
+  const std::string_view line = lex.scriptFile->ReadLine();
   ++lex.lineNumber;
-  if (length < kTextLineMax) lex.lineBuffer[length++] = kCr;
-  lex.lineLength = static_cast<int>(length);
+  lex.line = line.data();
+  lex.lineLength = static_cast<int>(line.size() < kTextLineMax ? line.size() + 1 : line.size());
   lex.column = 1;
 }
 
 void SkipBlanks(LexState& lex) {
-  while (IsBlank(lex.currentChar)) Advance(lex, RunBehind(lex, IsBlank));
+  while (IsBlank(lex.currentChar)) TakeAt(lex, RunEnd(lex, Behind(lex), IsBlank));
 }
 
 StoredText ReadQuoted(LexState& lex) {
@@ -95,16 +96,14 @@ StoredText ReadQuoted(LexState& lex) {
 
   // Most strings close on their own line with no escape and no plus sign:
   // stored straight from the line, the state left as after reading them
-  // character by character.
-  const auto open = static_cast<std::size_t>(lex.column - 2);
-  const std::size_t plain = RunBehind(lex, IsPlainInQuotes);
-  const std::size_t close = open + 1 + plain;
-  const auto end = static_cast<std::size_t>(lex.lineLength);
-  if (close < end && lex.lineBuffer[close] == '"' &&
-      (close + 1 == end || lex.lineBuffer[close + 1] != '+')) {
-    const StoredText stored = lex.texts->Store(std::string_view(lex.lineBuffer + open + 1, plain));
-    lex.column = static_cast<int>(close) + 2;
-    NextChar(lex);
+  // character by character. A quote in the line's last column has no
+  // look-ahead and does not close.
+  const char* start = Behind(lex);
+  const char* close = RunEnd(lex, start, IsPlainInQuotes);
+  if (close + 1 < LineEnd(lex) && *close == '"' && close[1] != '+') {
+    const StoredText stored =
+        lex.texts->Store(std::string_view(start, static_cast<std::size_t>(close - start)));
+    TakeAt(lex, close + 1);
     return stored;
   }
 
@@ -117,7 +116,7 @@ StoredText ReadQuoted(LexState& lex) {
   for (;;) {
     const char c = lex.currentChar;
     const int next = lex.lookaheadChar;
-    if (c == '"' && next != '+') {
+    if (c == '"' && next != LexState::kNoLookahead && next != '+') {
       NextChar(lex);
       return lex.texts->Store(std::string_view(text, length));
     }
@@ -125,7 +124,7 @@ StoredText ReadQuoted(LexState& lex) {
       append(next == 'n' ? kCr : static_cast<char>(next));
       NextChar(lex);
       NextChar(lex);
-    } else if (c == '"') {  // followed by a plus sign: the string goes on
+    } else if (c == '"' && next == '+') {  // a continuation: the string goes on
       NextChar(lex);
       NextChar(lex);
       SkipBlanks(lex);
@@ -133,9 +132,13 @@ StoredText ReadQuoted(LexState& lex) {
       NextChar(lex);
     } else {
       append(c);
-      const std::size_t run = RunBehind(lex, IsPlainInQuotes);
-      AppendRun(lex, run, text, length);
-      Advance(lex, run);
+      const char* from = Behind(lex);
+      const char* to = RunEnd(lex, from, IsPlainInQuotes);
+      const auto run = static_cast<std::size_t>(to - from);
+      const std::size_t room = kShortStringMax - length;
+      std::memcpy(text + length, from, run < room ? run : room);
+      length += run < room ? run : room;
+      TakeAt(lex, to);
     }
   }
 }
@@ -161,9 +164,10 @@ std::int32_t ReadNumber(LexState& lex) {
   };
   while (IsDigit(lex.currentChar)) {
     take(lex.currentChar);
-    const std::size_t run = RunBehind(lex, IsDigit);
-    for (std::size_t i = 0; i < run; ++i) take(lex.lineBuffer[lex.column - 1 + i]);
-    Advance(lex, run);
+    const char* p = Behind(lex);
+    const char* end = LineEnd(lex);
+    for (; p < end && IsDigit(*p); ++p) take(*p);
+    TakeAt(lex, p);
   }
   if (tooLarge) ReportError(lex, "Numerical error");
   return static_cast<std::int32_t>(negative ? -value : value);

@@ -229,7 +229,7 @@ TEST(TranslatorProgram, OutOfMemoryUnderAddressSpaceLimit) {
   WriteFileBytes(dir / "huge.scp", text);
   WriteFileBytes(dir / "OUT.SRC", "keep me");
   dlgtest::RunOptions options;
-  options.addressSpaceLimit = 40ull << 20;
+  options.addressSpaceLimit = 16ull << 20;
   const ProgramResult result =
       dlgtest::RunProgram(DLGWEAVE_PROGRAM, {"huge", "out"}, dir.Path(), options);
   EXPECT_EQ(result.exitCode, 1);

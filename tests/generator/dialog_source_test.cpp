@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 namespace dlg {
@@ -25,8 +26,9 @@ class DialogSourceTest : public ::testing::Test {
 
   DialogFields& Dialog() { return script_.dialogItem.As<DialogFields>(); }
 
+  // A button, changed as the test likes until the source is written.
   ScriptItem& AddButton(std::string_view className) {
-    ScriptItem& item = script_.controlItems.emplace_back();
+    ScriptItem& item = controls_.emplace_back();
     item.kind = kButtonKind;
     item.className = Text(className);
     item.varName = Text("Control");
@@ -35,6 +37,8 @@ class DialogSourceTest : public ::testing::Test {
   }
 
   std::string Source() {
+    script_.controlItems.clear();
+    for (const ScriptItem& control : controls_) script_.controlItems.Append(control);
     TextOutput out = TextOutput::InMemory();
     WriteDialogSource(script_, out);
     return out.Text();
@@ -45,6 +49,7 @@ class DialogSourceTest : public ::testing::Test {
   }
 
   LoadedScript script_;
+  std::deque<ScriptItem> controls_;
 };
 
 TEST_F(DialogSourceTest, ChoosesThePaletteByValue) {
