@@ -11,13 +11,14 @@ constexpr std::size_t kBlockSize = 1 << 17;
 constexpr char kCtrlZ = 26;
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
-// A whole line and the character behind it: what one ReadLine looks at.
-constexpr std::size_t kLineWindow = kTextLineMax + 1;
 }  // namespace
 
-// One byte more than a block, for the CR behind a last line.
+// Behind a block: the CR of a last line, and a margin of bytes the line's
+// readers may look at (zeros, never taken as characters).
 DosTextReader::DosTextReader(HostFile file, std::string name)
-    : file_(std::move(file)), name_(std::move(name)), buffer_(new char[kBlockSize + 1]) {}
+    : file_(std::move(file)),
+      name_(std::move(name)),
+      buffer_(new char[kBlockSize + 1 + kLineLookBehind]()) {}
 
 bool DosTextReader::Fill(std::size_t want) {
   while (end_ - pos_ < want && !physicalEnd_) {

@@ -17,6 +17,9 @@
 namespace dlg {
 
 inline constexpr std::size_t kTextLineMax = 255;
+// Bytes behind a line (and its CR) that may be read, though they are no
+// part of it: room for reading sixteen characters at a time.
+inline constexpr std::size_t kLineLookBehind = 16;
 
 class DosTextReader {
  public:
@@ -28,14 +31,31 @@ class DosTextReader {
 
   // The next line (at most kTextLineMax characters), held in the reader's
   // buffer until the next call. A line shorter than kTextLineMax has a CR
-  // right behind it, whatever ended it. At the end of the file the line is
-  // empty.
+  // right behind it, whatever ended it; kLineLookBehind bytes behind the
+  // line and its CR are readable. At the end of the file the line is empty.
   std::string_view ReadLine();
+
+  // ReadLine when a line is left (AtEnd false); false, `line` untouched and
+  // the last line still in the buffer, when none is.
+  bool ReadLineIfAny(std::string_view& line) {
+    if (!skipRest_ && end_ - pos_ > kLineWindow) {  // the usual case, without a read
+      if (skipLf_ && buffer_[pos_] == '\n') ++pos_;
+      skipLf_ = false;
+      line = ReadLine();
+      return true;
+    }
+    if (AtEnd()) return false;
+    line = ReadLine();
+    return true;
+  }
 
   // Closes the file; a failure ends the run with the read fault number.
   void Close();
 
  private:
+  // A whole line and the character behind it: what one ReadLine looks at.
+  static constexpr std::size_t kLineWindow = kTextLineMax + 1;
+
   // Makes at least `want` bytes available from `pos_` unless the file ends
   // first; false when none is left.
   bool Fill(std::size_t want);

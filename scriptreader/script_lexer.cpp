@@ -4,37 +4,51 @@
 
 #include "common/run_exit.h"
 #include "common/short_string.h"
+#include "scriptreader/char_runs.h"
 
 namespace dlg {
 namespace {
 
-constexpr char kTab = 9;
 constexpr char kCr = 13;
 constexpr std::size_t kNumberTextMax = 20;
+// Digits that ShortDecimalValue takes at once; fewer than 10 never leave
+// the 32-bit range.
+constexpr std::size_t kShortNumberDigits = 8;
 
-bool IsBlank(char c) { return c == ' ' || c == kCr || c == kTab; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsPlainInQuotes(char c) { return c != '"' && c != '\\'; }
+using char_runs::IsBlank;
+using char_runs::IsDigit;
+static_assert(kLineLookBehind >= 16, "the runs read sixteen characters at a time");
 
-// The characters behind the current one, up to the end of the line.
+// The characters behind the current one, up to the end of the line. The
+// runs are scanned in the line directly, which spares a NextChar call per
+// character.
 const char* Behind(const LexState& lex) { return lex.line + lex.column - 1; }
 const char* LineEnd(const LexState& lex) { return lex.line + lex.lineLength; }
 
-// The end of the run from `from` of characters that satisfy `accepted`,
-// within the line: scanning the line directly spares a NextChar call per
-// character of the long runs.
-template <typename Accepted>
-const char* RunEnd(const LexState& lex, const char* from, Accepted accepted) {
-  const char* end = LineEnd(lex);
-  while (from < end && accepted(*from)) ++from;
-  return from;
-}
-
 // Takes the character at `at` as the current one: the state NextChar
 // would leave after stepping there one character at a time.
-void TakeAt(LexState& lex, const char* at) {
-  lex.column = static_cast<int>(at - lex.line) + 1;
-  NextChar(lex);
+inline void TakeAt(LexState& lex, const char* at) {
+  const char* end = LineEnd(lex);
+  if (at == end) {
+    lex.column = lex.lineLength + 1;
+    NextChar(lex);
+    return;
+  }
+  lex.column = static_cast<int>(at - lex.line) + 2;
+  lex.currentChar = *at;
+}
+
+// Blanks skipped as SkipBlanks does it; inline in the token readers.
+inline void SkipBlanksHere(LexState& lex) {
+  while (IsBlank(lex.currentChar)) {
+    const char* from = Behind(lex);
+    const char* end = LineEnd(lex);
+    if (from < end && !IsBlank(*from)) {  // the usual single blank
+      TakeAt(lex, from);
+      return;
+    }
+    TakeAt(lex, from + BlankRun(from, end));
+  }
 }
 
 }  // namespace
@@ -78,20 +92,18 @@ void ReportError(LexState& lex, std::string_view message) {
 // A line shorter than the longest has its CR behind it in the reader's
 // buffer already: it is the appended CR.
 void ReadScriptLine(LexState& lex) {
-  if (lex.scriptFile->AtEnd()) ReportError(lex, "Unexpected end of file");
-  const std::string_view line = lex.scriptFile->ReadLine();
+  std::string_view line;
+  if (!lex.scriptFile->ReadLineIfAny(line)) ReportError(lex, "Unexpected end of file");
   ++lex.lineNumber;
   lex.line = line.data();
   lex.lineLength = static_cast<int>(line.size() < kTextLineMax ? line.size() + 1 : line.size());
   lex.column = 1;
 }
 
-void SkipBlanks(LexState& lex) {
-  while (IsBlank(lex.currentChar)) TakeAt(lex, RunEnd(lex, Behind(lex), IsBlank));
-}
+void SkipBlanks(LexState& lex) { SkipBlanksHere(lex); }
 
 StoredText ReadQuoted(LexState& lex) {
-  SkipBlanks(lex);
+  SkipBlanksHere(lex);
   if (lex.currentChar != '"') ReportError(lex, "Quoted string expected");
 
   // Most strings close on their own line with no escape and no plus sign:
@@ -99,7 +111,7 @@ StoredText ReadQuoted(LexState& lex) {
   // character by character. A quote in the line's last column has no
   // look-ahead and does not close.
   const char* start = Behind(lex);
-  const char* close = RunEnd(lex, start, IsPlainInQuotes);
+  const char* close = start + PlainRun(start, LineEnd(lex));
   if (close + 1 < LineEnd(lex) && *close == '"' && close[1] != '+') {
     const StoredText stored =
         lex.texts->Store(std::string_view(start, static_cast<std::size_t>(close - start)));
@@ -115,7 +127,7 @@ StoredText ReadQuoted(LexState& lex) {
   NextChar(lex);
   for (;;) {
     const char c = lex.currentChar;
-    const int next = lex.lookaheadChar;
+    const int next = LookaheadChar(lex);
     if (c == '"' && next != LexState::kNoLookahead && next != '+') {
       NextChar(lex);
       return lex.texts->Store(std::string_view(text, length));
@@ -133,8 +145,8 @@ StoredText ReadQuoted(LexState& lex) {
     } else {
       append(c);
       const char* from = Behind(lex);
-      const char* to = RunEnd(lex, from, IsPlainInQuotes);
-      const auto run = static_cast<std::size_t>(to - from);
+      const std::size_t run = PlainRun(from, LineEnd(lex));
+      const char* to = from + run;
       const std::size_t room = kShortStringMax - length;
       std::memcpy(text + length, from, run < room ? run : room);
       length += run < room ? run : room;
@@ -144,10 +156,23 @@ StoredText ReadQuoted(LexState& lex) {
 }
 
 std::int32_t ReadNumber(LexState& lex) {
-  SkipBlanks(lex);
+  SkipBlanksHere(lex);
   const bool negative = lex.currentChar == '-';
   if (negative) NextChar(lex);
   if (!IsDigit(lex.currentChar)) ReportError(lex, "Number expected");
+
+  // Most numbers are a digit or two, ended within their line.
+  {
+    const char* p = Behind(lex);
+    const char* end = LineEnd(lex);
+    std::int32_t value = lex.currentChar - '0';
+    const char* stop = p + kShortNumberDigits - 1 < end ? p + kShortNumberDigits - 1 : end;
+    for (; p < stop && IsDigit(*p); ++p) value = value * 10 + (*p - '0');
+    if (p < stop) {
+      TakeAt(lex, p);
+      return negative ? -value : value;
+    }
+  }
 
   // Only the first 20 characters, the sign among them, make the value; the
   // digits are taken straight from the line, and a value past the limit is
@@ -164,10 +189,10 @@ std::int32_t ReadNumber(LexState& lex) {
   };
   while (IsDigit(lex.currentChar)) {
     take(lex.currentChar);
-    const char* p = Behind(lex);
-    const char* end = LineEnd(lex);
-    for (; p < end && IsDigit(*p); ++p) take(*p);
-    TakeAt(lex, p);
+    const char* from = Behind(lex);
+    const char* to = from + DigitRun(from, LineEnd(lex));
+    for (const char* p = from; p < to; ++p) take(*p);
+    TakeAt(lex, to);
   }
   if (tooLarge) ReportError(lex, "Numerical error");
   return static_cast<std::int32_t>(negative ? -value : value);

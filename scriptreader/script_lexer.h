@@ -31,9 +31,15 @@ struct LexState {
   int lineLength = 0;         // characters of `line`, its CR included
   int column = kColumnBeyondAnyLine;  // 1-based position of the next character
   long long lineNumber = 1;   // the header is line 1; counted without wrap-around
-  char currentChar = 0;
-  int lookaheadChar = kNoLookahead;  // kNoLookahead beyond the line's end
+  char currentChar = 0;  // the character at column - 1
 };
+
+// The character behind the current one in its line, taken with it; none
+// (kNoLookahead) beyond the line's end.
+inline int LookaheadChar(const LexState& lex) {
+  return lex.column <= lex.lineLength ? static_cast<unsigned char>(lex.line[lex.column - 1])
+                                      : LexState::kNoLookahead;
+}
 
 // The two lines of an error report: the line reading stopped in, echoed,
 // then the line number and message with a caret under the column.
@@ -50,14 +56,11 @@ ErrorReport FormatErrorReport(const LexState& lex, std::string_view message);
 // Reads the next line; only NextChar calls it.
 void ReadScriptLine(LexState& lex);
 
-// Takes the next character and its look-ahead, reading a new line when the
-// current one is used up.
+// Takes the next character (and so its look-ahead), reading a new line
+// when the current one is used up.
 inline void NextChar(LexState& lex) {
   if (lex.lineLength < lex.column) ReadScriptLine(lex);
   lex.currentChar = lex.line[lex.column - 1];
-  lex.lookaheadChar = lex.column < lex.lineLength
-                          ? static_cast<unsigned char>(lex.line[lex.column])
-                          : LexState::kNoLookahead;
   ++lex.column;
 }
 
