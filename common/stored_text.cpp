@@ -18,7 +18,6 @@ void TextStore::StartBlock() {
 }
 
 TextRef TextStore::RefInOlderBlock(StoredText text) const {
-  if (text.data_ == StoredText::kEmpty) return kEmptyTextRef;
   for (std::size_t i = 0; i < blocks_.size(); ++i) {
     const std::uintptr_t offset = Address(text.data_) - Address(blocks_[i].get());
     if (offset > 0 && offset < kBlockSize) return static_cast<TextRef>((i << kBlockBits) | offset);

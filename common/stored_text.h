@@ -63,6 +63,7 @@ class TextStore {
 
   // The place of `text`, which this store made (or the empty text).
   TextRef RefOf(StoredText text) const {
+    if (text.empty()) return kEmptyTextRef;
     const std::uintptr_t offset = Address(text.data_) - Address(current_);
     if (offset < used_) {  // nearly always the newest block
       return static_cast<TextRef>(((blocks_.size() - 1) << kBlockBits) | offset);

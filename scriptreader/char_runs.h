@@ -7,10 +7,7 @@
 // the count it gives never reaches past `limit`.
 #pragma once
 
-#include <bit>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -102,20 +99,6 @@ inline std::size_t PlainRun(const char* from, const char* limit) {
 #else
   return char_runs::ScalarRun<char_runs::IsPlainInQuotes>(from, limit);
 #endif
-}
-
-// The value of 1 to 8 decimal digits at `digits`, without a branch per
-// digit; the 8 bytes from `digits` must be readable.
-inline std::uint32_t ShortDecimalValue(const char* digits, std::size_t count) {
-  std::uint64_t v;
-  std::memcpy(&v, digits, sizeof v);
-  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
-  v &= 0x0F0F0F0F0F0F0F0FULL;
-  v <<= 8 * (8 - count);  // the first digit moves up: zeros lead
-  v = (v * 2561) >> 8;
-  v = ((v & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
-  v = ((v & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
-  return static_cast<std::uint32_t>(v);
 }
 
 }  // namespace dlg

@@ -11,7 +11,7 @@ namespace {
 
 constexpr char kCr = 13;
 constexpr std::size_t kNumberTextMax = 20;
-// Digits that ShortDecimalValue takes at once; fewer than 10 never leave
+// Digits of a number read on the direct path; fewer than 10 never leave
 // the 32-bit range.
 constexpr std::size_t kShortNumberDigits = 8;
 

@@ -206,6 +206,17 @@ TEST(TranslatorProgram, FullDiskForTheSourceEndsWithTheWriteFault) {
   }
 }
 
+// A first line that never ends (/dev/zero) cannot be the header: the run
+// refuses it once 255 characters are read, without reading on.
+TEST(TranslatorProgram, EndlessFirstLineFailsTheHeaderCheckAtOnce) {
+  TempDir dir;
+  fs::create_symlink("/dev/zero", dir / "zero.scp");
+  const ProgramResult result = Dlgweave(dir, {"zero", "out"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "File is not a valid script file\r\n");
+  EXPECT_FALSE(fs::exists(dir / "out.SRC"));
+}
+
 TEST(TranslatorProgram, FullDiskForTheErrorFileEndsWithTheWriteFault) {
   TempDir dir;
   WriteFileBytes(dir / "bad.scp", "SCRIPT1\r\n");

@@ -135,8 +135,13 @@ TEST(LoadScript, FirstKind256IsTheDialog) {
 
 TEST(LoadScript, RefusesBadHeaders) {
   const std::string body = Script("").substr(9);  // everything after the header line
-  const std::string headers[] = {"", "script1\r\n", "SCRIPT1 \r\n", " SCRIPT1\r\n", "SCRIPT2\r\n",
-                                 "SCRIPT1\n"};
+  const std::string headers[] = {"",
+                                 "script1\r\n",
+                                 "SCRIPT1 \r\n",
+                                 " SCRIPT1\r\n",
+                                 "SCRIPT2\r\n",
+                                 "SCRIPT1\n",
+                                 "SCRIPT1" + std::string(300, ' ') + "\r\n"};
   for (const std::string& header : headers) {
     Loaded loaded;
     Load(header.empty() ? std::string() : header + body, loaded);
