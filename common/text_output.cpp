@@ -17,6 +17,11 @@ TextOutput::TextOutput(HostFile file, std::string name)
 TextOutput TextOutput::InMemory(bool discard) {
   TextOutput output;
   output.discard_ = discard;
+  if (discard) {  // a block written over again and again
+    output.block_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
+    output.next_ = output.block_.get();
+    output.limit_ = output.block_.get() + kBlockSize;
+  }
   return output;
 }
 
@@ -31,12 +36,18 @@ void TextOutput::WriteRepeated(char c, std::size_t count) {
 }
 
 void TextOutput::PutMore(std::string_view text) {
-  if (!toFile_) {
-    if (!discard_) buffer_.append(text);
+  if (!toFile_ && !discard_) {
+    buffer_.append(text);
     return;
   }
   while (!text.empty()) {
-    if (next_ == limit_) Flush();
+    if (next_ == limit_) {
+      if (discard_) {
+        next_ = block_.get();
+      } else {
+        Flush();
+      }
+    }
     const auto room = static_cast<std::size_t>(limit_ - next_);
     const std::size_t piece = text.size() < room ? text.size() : room;
     std::memcpy(next_, text.data(), piece);

@@ -83,7 +83,7 @@ class TextOutput {
 
   HostFile file_;
   std::string name_;
-  std::unique_ptr<char[]> block_;  // a file's writer only
+  std::unique_ptr<char[]> block_;  // none for an in-memory writer that keeps its text
   char* next_ = nullptr;
   char* limit_ = nullptr;
   std::string buffer_;  // an in-memory writer's text

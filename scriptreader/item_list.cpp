@@ -54,10 +54,14 @@ class RecordReader {
   RecordReader(const unsigned char* at, const TextStore& texts)
       : start_(at), at_(at), texts_(texts) {}
 
+  // Through a local copy: a byte copy straight into the item could, for
+  // the compiler, change `at_` itself, which would then live in memory.
   template <typename Value>
   void Field(Value& value) {
-    std::memcpy(&value, at_, sizeof value);
-    at_ += sizeof value;
+    Value read;
+    std::memcpy(&read, at_, sizeof read);
+    at_ += sizeof read;
+    value = read;
   }
   void Field(StoredText& text) {
     TextRef ref;

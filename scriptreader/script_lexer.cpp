@@ -102,23 +102,11 @@ void ReadScriptLine(LexState& lex) {
 
 void SkipBlanks(LexState& lex) { SkipBlanksHere(lex); }
 
-StoredText ReadQuoted(LexState& lex) {
-  SkipBlanksHere(lex);
-  if (lex.currentChar != '"') ReportError(lex, "Quoted string expected");
+namespace {
 
-  // Most strings close on their own line with no escape and no plus sign:
-  // stored straight from the line, the state left as after reading them
-  // character by character. A quote in the line's last column has no
-  // look-ahead and does not close.
-  const char* start = Behind(lex);
-  const char* close = start + PlainRun(start, LineEnd(lex));
-  if (close + 1 < LineEnd(lex) && *close == '"' && close[1] != '+') {
-    const StoredText stored =
-        lex.texts->Store(std::string_view(start, static_cast<std::size_t>(close - start)));
-    TakeAt(lex, close + 1);
-    return stored;
-  }
-
+// A string character by character from its opening quote, the current
+// character: escapes, continuations, line ends and the 255-character cut.
+[[gnu::noinline]] StoredText ReadQuotedInFull(LexState& lex) {
   char text[kShortStringMax];
   std::size_t length = 0;
   auto append = [&](char c) {
@@ -146,37 +134,18 @@ StoredText ReadQuoted(LexState& lex) {
       append(c);
       const char* from = Behind(lex);
       const std::size_t run = PlainRun(from, LineEnd(lex));
-      const char* to = from + run;
       const std::size_t room = kShortStringMax - length;
       std::memcpy(text + length, from, run < room ? run : room);
       length += run < room ? run : room;
-      TakeAt(lex, to);
+      TakeAt(lex, from + run);
     }
   }
 }
 
-std::int32_t ReadNumber(LexState& lex) {
-  SkipBlanksHere(lex);
-  const bool negative = lex.currentChar == '-';
-  if (negative) NextChar(lex);
-  if (!IsDigit(lex.currentChar)) ReportError(lex, "Number expected");
-
-  // Most numbers are a digit or two, ended within their line.
-  {
-    const char* p = Behind(lex);
-    const char* end = LineEnd(lex);
-    std::int32_t value = lex.currentChar - '0';
-    const char* stop = p + kShortNumberDigits - 1 < end ? p + kShortNumberDigits - 1 : end;
-    for (; p < stop && IsDigit(*p); ++p) value = value * 10 + (*p - '0');
-    if (p < stop) {
-      TakeAt(lex, p);
-      return negative ? -value : value;
-    }
-  }
-
-  // Only the first 20 characters, the sign among them, make the value; the
-  // digits are taken straight from the line, and a value past the limit is
-  // reported once all of them have been read.
+// A number digit by digit from its first digit, the current character.
+// Only the first 20 characters, the sign among them, make the value; a
+// value past the limit is reported once all the digits have been read.
+[[gnu::noinline]] std::int32_t ReadNumberInFull(LexState& lex, bool negative) {
   const long long limit = negative ? 2147483648LL : 2147483647LL;
   std::size_t counted = negative ? 1 : 0;
   long long value = 0;
@@ -196,6 +165,51 @@ std::int32_t ReadNumber(LexState& lex) {
   }
   if (tooLarge) ReportError(lex, "Numerical error");
   return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+}  // namespace
+
+StoredText ReadQuoted(LexState& lex) {
+  SkipBlanksHere(lex);
+  if (lex.currentChar != '"') ReportError(lex, "Quoted string expected");
+
+  // Most strings close on their own line with no escape and no plus sign:
+  // stored straight from the line, the state left as after reading them
+  // character by character. A quote in the line's last column has no
+  // look-ahead and does not close.
+  const char* start = Behind(lex);
+  const char* end = LineEnd(lex);
+  if (start + 1 < end && *start == '"' && start[1] != '+') {  // the empty string
+    TakeAt(lex, start + 1);
+    return StoredText();
+  }
+  const char* close = start + PlainRun(start, end);
+  if (close + 1 < end && *close == '"' && close[1] != '+') {
+    const StoredText stored =
+        lex.texts->Store(std::string_view(start, static_cast<std::size_t>(close - start)));
+    TakeAt(lex, close + 1);
+    return stored;
+  }
+  return ReadQuotedInFull(lex);
+}
+
+std::int32_t ReadNumber(LexState& lex) {
+  SkipBlanksHere(lex);
+  const bool negative = lex.currentChar == '-';
+  if (negative) NextChar(lex);
+  if (!IsDigit(lex.currentChar)) ReportError(lex, "Number expected");
+
+  // Most numbers are a digit or two, ended within their line.
+  const char* p = Behind(lex);
+  const char* end = LineEnd(lex);
+  std::int32_t value = lex.currentChar - '0';
+  const char* stop = p + kShortNumberDigits - 1 < end ? p + kShortNumberDigits - 1 : end;
+  for (; p < stop && IsDigit(*p); ++p) value = value * 10 + (*p - '0');
+  if (p < stop) {
+    TakeAt(lex, p);
+    return negative ? -value : value;
+  }
+  return ReadNumberInFull(lex, negative);
 }
 
 }  // namespace dlg

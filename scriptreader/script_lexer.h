@@ -31,7 +31,9 @@ struct LexState {
   int lineLength = 0;         // characters of `line`, its CR included
   int column = kColumnBeyondAnyLine;  // 1-based position of the next character
   long long lineNumber = 1;   // the header is line 1; counted without wrap-around
-  char currentChar = 0;  // the character at column - 1
+  // The character at column - 1. Held as an int: a store of a char could,
+  // for the compiler, change any other field, which it would then reload.
+  int currentChar = 0;
 };
 
 // The character behind the current one in its line, taken with it; none
