@@ -57,7 +57,8 @@ class TextOutput {
   // Pieces go straight into the file's block while they fit; the rest, and
   // everything of an in-memory writer (which has no block), takes PutMore.
   void Put(std::string_view text) {
-    if (text.size() <= static_cast<std::size_t>(limit_ - next_)) {
+    if (text.empty()) return;
+    if (text.size() < static_cast<std::size_t>(limit_ - next_)) {
       std::memcpy(next_, text.data(), text.size());
       next_ += text.size();
       return;
