@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/short_copy.h"
 #include "common/short_string.h"
 
 namespace dlg {
@@ -56,7 +57,7 @@ class TextStore {
     if (kBlockSize - used_ < need) StartBlock();
     char* copy = current_ + used_;
     copy[0] = static_cast<char>(text.size());
-    std::memcpy(copy + 1, text.data(), text.size());
+    CopyShort(copy + 1, text.data(), text.size());
     used_ += need;
     return StoredText(copy);
   }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "common/host_file.h"
+#include "common/short_copy.h"
 
 namespace dlg {
 
@@ -59,7 +60,7 @@ class TextOutput {
   void Put(std::string_view text) {
     if (text.empty()) return;
     if (text.size() < static_cast<std::size_t>(limit_ - next_)) {
-      std::memcpy(next_, text.data(), text.size());
+      CopyShort(next_, text.data(), text.size());
       next_ += text.size();
       return;
     }
