@@ -14,11 +14,11 @@ constexpr char kLf = '\n';
 }  // namespace
 
 // Behind a block: the CR of a last line, and a margin of bytes the line's
-// readers may look at (zeros, never taken as characters).
+// readers may look at (set behind the data, never taken as characters).
 DosTextReader::DosTextReader(HostFile file, std::string name)
     : file_(std::move(file)),
       name_(std::move(name)),
-      buffer_(new char[kBlockSize + 1 + kLineLookBehind]()) {}
+      buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize + 1 + kLineLookBehind)) {}
 
 bool DosTextReader::Fill(std::size_t want) {
   while (end_ - pos_ < want && !physicalEnd_) {
@@ -37,6 +37,7 @@ bool DosTextReader::Fill(std::size_t want) {
       end_ += count;
       physicalEnd_ = count == 0;
     }
+    std::memset(buffer_.get() + end_, 0, 1 + kLineLookBehind);
   }
   return pos_ < end_;
 }
