@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,11 +39,18 @@ class DosTextReader {
   // ReadLine when a line is left (AtEnd false); false, `line` untouched and
   // the last line still in the buffer, when none is.
   bool ReadLineIfAny(std::string_view& line) {
-    if (!skipRest_ && end_ - pos_ > kLineWindow) {  // the usual case, without a read
+    // The usual case: a whole line ended by a CR, in the buffer already.
+    if (!skipRest_ && end_ - pos_ > kLineWindow) {
       if (skipLf_ && buffer_[pos_] == '\n') ++pos_;
       skipLf_ = false;
-      line = ReadLine();
-      return true;
+      char* start = buffer_.get() + pos_;
+      if (const void* cr = std::memchr(start, '\r', kLineWindow)) {
+        const auto length = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
+        pos_ += length + 1;
+        skipLf_ = true;
+        line = std::string_view(start, length);
+        return true;
+      }
     }
     if (AtEnd()) return false;
     line = ReadLine();
