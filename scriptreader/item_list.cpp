@@ -1,5 +1,6 @@
 #include "scriptreader/item_list.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -28,6 +29,18 @@ class RecordWriter {
     at_ += sizeof value;
   }
   void Field(const StoredText& text) { Field(texts_.RefOf(text)); }
+  // The option identifiers are mostly empty: a byte with one bit for each
+  // that is not, then only their references.
+  void Field(const std::array<StoredText, 6>& ids) {
+    std::uint8_t present = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      if (!ids[i].empty()) present = static_cast<std::uint8_t>(present | 1u << i);
+    }
+    Field(present);
+    for (const StoredText& id : ids) {
+      if (!id.empty()) Field(id);
+    }
+  }
   void Field(const TextList& list) {
     const auto count = static_cast<std::uint16_t>(list.size());
     Field(count);
@@ -68,6 +81,17 @@ class RecordReader {
     Field(ref);
     text = texts_.At(ref);
   }
+  void Field(std::array<StoredText, 6>& ids) {
+    std::uint8_t present;
+    Field(present);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      if ((present >> i & 1u) != 0) {
+        Field(ids[i]);
+      } else {
+        ids[i] = StoredText();
+      }
+    }
+  }
   void Field(TextList& list) {
     std::uint16_t count;
     Field(count);
@@ -104,7 +128,7 @@ void TransferFields(Io& io, Item& item) {
   io.Field(item.eventMask);
   io.Field(item.helpCtx);
   io.Field(item.spareNumber);
-  for (auto& id : item.optionIds) io.Field(id);
+  io.Field(item.optionIds);
   io.Field(item.helpCtxName);
   io.Field(item.dataFieldName);
   io.Field(item.varName);
