@@ -1,7 +1,7 @@
 #include "scriptreader/item_list.h"
 
-#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <cstring>
 #include <utility>
 
@@ -29,16 +29,18 @@ class RecordWriter {
     at_ += sizeof value;
   }
   void Field(const StoredText& text) { Field(texts_.RefOf(text)); }
-  // The option identifiers are mostly empty: a byte with one bit for each
-  // that is not, then only their references.
-  void Field(const std::array<StoredText, 6>& ids) {
-    std::uint8_t present = 0;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-      if (!ids[i].empty()) present = static_cast<std::uint8_t>(present | 1u << i);
+  // Most of the common texts are empty: a word with one bit for each that
+  // is not, then only their references.
+  void Texts(std::initializer_list<const StoredText*> texts) {
+    std::uint16_t present = 0;
+    unsigned bit = 0;
+    for (const StoredText* text : texts) {
+      if (!text->empty()) present = static_cast<std::uint16_t>(present | 1u << bit);
+      ++bit;
     }
     Field(present);
-    for (const StoredText& id : ids) {
-      if (!id.empty()) Field(id);
+    for (const StoredText* text : texts) {
+      if (!text->empty()) Field(*text);
     }
   }
   void Field(const TextList& list) {
@@ -81,15 +83,16 @@ class RecordReader {
     Field(ref);
     text = texts_.At(ref);
   }
-  void Field(std::array<StoredText, 6>& ids) {
-    std::uint8_t present;
+  void Texts(std::initializer_list<StoredText*> texts) {
+    std::uint16_t present;
     Field(present);
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-      if ((present >> i & 1u) != 0) {
-        Field(ids[i]);
+    for (StoredText* text : texts) {
+      if ((present & 1u) != 0) {
+        Field(*text);
       } else {
-        ids[i] = StoredText();
+        *text = StoredText();
       }
+      present = static_cast<std::uint16_t>(present >> 1);
     }
   }
   void Field(TextList& list) {
@@ -116,8 +119,9 @@ class RecordReader {
 template <typename Io, typename Item>
 void TransferFields(Io& io, Item& item) {
   io.Field(item.kind);
-  io.Field(item.typeName);
-  io.Field(item.className);
+  io.Texts({&item.typeName, &item.className, &item.optionIds[0], &item.optionIds[1],
+            &item.optionIds[2], &item.optionIds[3], &item.optionIds[4], &item.optionIds[5],
+            &item.helpCtxName, &item.dataFieldName, &item.varName});
   io.Field(item.left);
   io.Field(item.top);
   io.Field(item.right);
@@ -128,10 +132,6 @@ void TransferFields(Io& io, Item& item) {
   io.Field(item.eventMask);
   io.Field(item.helpCtx);
   io.Field(item.spareNumber);
-  io.Field(item.optionIds);
-  io.Field(item.helpCtxName);
-  io.Field(item.dataFieldName);
-  io.Field(item.varName);
   switch (item.kind) {
     case kDialogKind: {
       auto& f = io.template Own<DialogFields>(item);

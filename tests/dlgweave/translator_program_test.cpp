@@ -234,13 +234,13 @@ TEST(TranslatorProgram, OutOfMemoryUnderAddressSpaceLimit) {
   TempDir dir;
   std::string text = kOneButton.substr(0, kOneButton.size() - 4);
   const std::string bar = "13 \"\" \"\" 0 0 0 0 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\"\r\n";
-  text.reserve(text.size() + bar.size() * 300000);
-  for (int i = 0; i < 300000; ++i) text += bar;
+  text.reserve(text.size() + bar.size() * 600000);
+  for (int i = 0; i < 600000; ++i) text += bar;
   text += "-1\r\n";
   WriteFileBytes(dir / "huge.scp", text);
   WriteFileBytes(dir / "OUT.SRC", "keep me");
   dlgtest::RunOptions options;
-  options.addressSpaceLimit = 16ull << 20;
+  options.addressSpaceLimit = 12ull << 20;
   const ProgramResult result =
       dlgtest::RunProgram(DLGWEAVE_PROGRAM, {"huge", "out"}, dir.Path(), options);
   EXPECT_EQ(result.exitCode, 1);
