@@ -55,21 +55,28 @@ peak() {
 # Appends a/b to the file named $1.
 ratio() { awk -v a="$2" -v b="$3" 'BEGIN {printf "%.4f\n", a / b}' >>"$1"; }
 
+# The kernel writes the large outputs back to disk after the run; `sync`
+# lets that happen before the next command is timed, not during it.
 rm -f r_*
 for ((r = 0; r < reps; r++)); do
-  batch=1
-  t20k=$(nanos "$dlgweave" s20k out20k)
-  t200k=$(nanos "$dlgweave" s200k out200k)
-  twc=$(nanos env LC_ALL=C wc -w s200k.scp)
-  t2m=$(nanos "$dlgweave" s2m out2m)
-  m20k=$(peak "$dlgweave" s20k out20k)
-  m200k=$(peak "$dlgweave" s200k out200k)
-  m2m=$(peak "$dlgweave" s2m out2m)
+  sync
   batch=50
   tone=$(nanos "$dlgweave" one outone)
   tcpone=$(nanos cp one.scp copy.scp)
   tpal=$(nanos "$palshift" pic out)
   tcppic=$(nanos cp pic.bmp copy.bmp)
+  batch=1
+  sync
+  t20k=$(nanos "$dlgweave" s20k out20k)
+  sync
+  t200k=$(nanos "$dlgweave" s200k out200k)
+  sync
+  twc=$(nanos env LC_ALL=C wc -w s200k.scp)
+  t2m=$(nanos "$dlgweave" s2m out2m)
+  sync
+  m20k=$(peak "$dlgweave" s20k out20k)
+  m200k=$(peak "$dlgweave" s200k out200k)
+  m2m=$(peak "$dlgweave" s2m out2m)
 
   size=$(stat -c %s s200k.scp)
   ratio r_time "$t200k" "$twc"
