@@ -1,62 +1,115 @@
 #!/usr/bin/env bash
-# Times both tools on large inputs against a plain reference in the same
-# run, interleaved, and prints the median ratios:
-#   dlgweave on a 200,000-control script   vs  LC_ALL=C wc -w on that file
-#   dlgweave on 20,000 vs 200,000 controls     (growth for 10x the input)
-#   palshift on a 65,535-byte bitmap        vs  cp of that file
-# and the peak memory of dlgweave against the script's size.
+# Times both tools against plain references in one interleaved run and
+# prints every ratio with its minimum, median and maximum over the rounds:
+#   dlgweave on 200,000 controls        vs  LC_ALL=C wc -w on the same file
+#   peak memory of dlgweave, 200,000    vs  the script's size (+ 16 MiB)
+#   dlgweave time and memory growth     20,000 -> 200,000 -> 2,000,000 controls
+#   dlgweave on a one-control script    vs  cp of that script   (50 runs each)
+#   palshift on a 65,535-byte bitmap    vs  cp of that bitmap   (50 runs each)
+# Every round runs each command once, in the same order, so a slower moment
+# of the machine falls on all of them alike; the ratios are taken per round.
+# All commands run on one processor (taskset) where the machine allows.
+#
+#   REPS=n      rounds (default 5)
+#   BUILD_DIR   where the bench preset builds (default build/bench)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build/bench}
-reps=${REPS:-7}
+reps=${REPS:-5}
 
-cmake -S "$root" --preset bench -B "$build" >/dev/null
+(cd "$root" && cmake --preset bench ${BUILD_DIR:+-B "$build"} >/dev/null)
 cmake --build "$build" >/dev/null
+
+pin=()
+if command -v taskset >/dev/null; then
+  cpu=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' | tail -n 1 | sed 's/.*-//')
+  pin=(taskset -c "$cpu")
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-"$build/bench/make_inputs" script 200000 big.scp
-"$build/bench/make_inputs" script 20000 small.scp
+"$build/bench/make_inputs" script 20000 s20k.scp
+"$build/bench/make_inputs" script 200000 s200k.scp
+"$build/bench/make_inputs" script 2000000 s2m.scp
+"$build/bench/make_inputs" script 1 one.scp
 "$build/bench/make_inputs" bitmap pic.bmp
 dlgweave=$build/dlgweave/dlgweave
 palshift=$build/palshift/palshift
 
-# Seconds (as a decimal) that `$@` takes, run `$batch` times in a row.
+# Nanoseconds that `$@` takes, run $batch times in a row, pinned.
 batch=1
-seconds() {
+nanos() {
   local start end
   start=$(date +%s%N)
-  for ((i = 0; i < batch; i++)); do "$@" >/dev/null 2>&1 || true; done
+  for ((i = 0; i < batch; i++)); do "${pin[@]}" "$@" >/dev/null 2>&1 || true; done
   end=$(date +%s%N)
-  awk -v s="$start" -v e="$end" 'BEGIN {printf "%.6f\n", (e - s) / 1e9}'
+  echo $((end - start))
 }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+# Peak resident memory of `$@`, in bytes.
+peak() {
+  local kib
+  kib=$( { /usr/bin/time -f %M "${pin[@]}" "$@" 2>&1 >/dev/null || true; } | tail -n 1)
+  echo $((kib * 1024))
+}
+# Appends a/b to the file named $1.
+ratio() { awk -v a="$2" -v b="$3" 'BEGIN {printf "%.4f\n", a / b}' >>"$1"; }
 
-: >t_weave; : >t_wc; : >t_small; : >t_pal; : >t_cp
+# The kernel writes the large outputs back to disk after the run; `sync`
+# lets that happen before the next command is timed, not during it.
+rm -f r_*
 for ((r = 0; r < reps; r++)); do
-  batch=1
-  seconds "$dlgweave" big out >>t_weave
-  seconds env LC_ALL=C wc -w big.scp >>t_wc
-  seconds "$dlgweave" small outsmall >>t_small
+  sync
   batch=50
-  seconds "$palshift" pic out >>t_pal
-  seconds cp pic.bmp copy.bmp >>t_cp
+  tone=$(nanos "$dlgweave" one outone)
+  tcpone=$(nanos cp one.scp copy.scp)
+  tpal=$(nanos "$palshift" pic out)
+  tcppic=$(nanos cp pic.bmp copy.bmp)
+  batch=1
+  sync
+  t20k=$(nanos "$dlgweave" s20k out20k)
+  sync
+  t200k=$(nanos "$dlgweave" s200k out200k)
+  sync
+  twc=$(nanos env LC_ALL=C wc -w s200k.scp)
+  t2m=$(nanos "$dlgweave" s2m out2m)
+  sync
+  m20k=$(peak "$dlgweave" s20k out20k)
+  m200k=$(peak "$dlgweave" s200k out200k)
+  m2m=$(peak "$dlgweave" s2m out2m)
+
+  size=$(stat -c %s s200k.scp)
+  ratio r_time "$t200k" "$twc"
+  ratio r_mem "$m200k" "$size"
+  ratio r_memroom "$m200k" $((size + 16 * 1024 * 1024))
+  ratio r_grow_t1 "$t200k" "$t20k"
+  ratio r_grow_t2 "$t2m" "$t200k"
+  ratio r_grow_m1 "$m200k" "$m20k"
+  ratio r_grow_m2 "$m2m" "$m200k"
+  ratio r_one "$tone" "$tcpone"
+  ratio r_pal "$tpal" "$tcppic"
 done
 
-weave=$(median <t_weave); wc=$(median <t_wc); small=$(median <t_small)
-pal=$(median <t_pal); cpt=$(median <t_cp)
-peak_kb=$( { /usr/bin/time -f %M "$dlgweave" big out 2>&1 >/dev/null || true; } | tail -n 1)
-size=$(stat -c %s big.scp)
+# "min median max" of the ratios in file $1.
+stats() {
+  sort -n "$1" | awk '{a[NR] = $1} END {printf "%6.2f %6.2f %6.2f", a[1], a[int((NR + 1) / 2)], a[NR]}'
+}
+# Whether the median of file $1 is at most $2.
+meets() { sort -n "$1" | awk -v t="$2" '{a[NR] = $1} END {print (a[int((NR + 1) / 2)] <= t) ? "met" : "NOT met"}'; }
+row() { printf '%-52s %s   %-24s %s\n' "$1" "$(stats "$2")" "$3" "$(meets "$2" "$4")"; }
 
-printf 'script: %d bytes, 200,000 controls; bitmap: %d bytes; %d repetitions\n' \
-  "$size" "$(stat -c %s pic.bmp)" "$reps"
-printf 'dlgweave 200k controls  %8.4f s   wc -w %8.4f s   ratio %.2f (target <= 2)\n' \
-  "$weave" "$wc" "$(ratio "$weave" "$wc")"
-printf 'dlgweave 20k controls   %8.4f s   growth for 10x the controls %.2f (target <= 11)\n' \
-  "$small" "$(ratio "$weave" "$small")"
-printf 'palshift x50            %8.4f s   cp x50 %8.4f s   ratio %.2f (target <= 1.5)\n' \
-  "$pal" "$cpt" "$(ratio "$pal" "$cpt")"
-printf 'dlgweave peak memory    %d KiB = %s x the script (target <= 4 x the script + 16 MiB = %d KiB)\n' \
-  "$peak_kb" "$(ratio "$((peak_kb * 1024))" "$size")" "$((size * 4 / 1024 + 16384))"
+printf 'scripts: 20,000 / 200,000 / 2,000,000 controls = %d / %d / %d bytes\n' \
+  "$(stat -c %s s20k.scp)" "$(stat -c %s s200k.scp)" "$(stat -c %s s2m.scp)"
+printf 'one-control script: %d bytes; bitmap: %d bytes; %d rounds; %s\n' \
+  "$(stat -c %s one.scp)" "$(stat -c %s pic.bmp)" "$reps" \
+  "$([[ ${#pin[@]} -gt 0 ]] && echo "pinned to processor ${pin[2]}" || echo "not pinned")"
+printf '%-52s %6s %6s %6s   %s\n' "ratio" "min" "median" "max" "target"
+row "dlgweave 200k controls / wc -w of the script" r_time "<= 0.5 (at most 1.0)" 0.5
+row "dlgweave 200k peak memory / script size" r_mem "(reported)" 99
+row "dlgweave 200k peak memory / (script + 16 MiB)" r_memroom "<= 1" 1
+row "dlgweave time 200k / 20k controls" r_grow_t1 "<= 10.5" 10.5
+row "dlgweave time 2M / 200k controls" r_grow_t2 "<= 10.5" 10.5
+row "dlgweave memory 200k / 20k controls" r_grow_m1 "<= 10.5" 10.5
+row "dlgweave memory 2M / 200k controls" r_grow_m2 "<= 10.5" 10.5
+row "dlgweave one-control script / cp of it (x50)" r_one "<= 1.0" 1.0
+row "palshift 64 KiB bitmap / cp of it (x50)" r_pal "<= 1.0" 1.0

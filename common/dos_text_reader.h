@@ -1,12 +1,14 @@
-// Reading a DOS text file line by line.
+// Reading a DOS text file line by line, in large blocks, without copying.
 //
 // A line runs up to, not including, a CR; the CR and one LF directly behind
 // it are skipped. An LF anywhere else is an ordinary character. A line holds
-// at most 255 characters; the rest of a longer physical line is skipped.
-// Ctrl-Z (26) or the physical end of the file ends the file.
+// at most 255 characters; the rest of a longer physical line is skipped, but
+// only when the next line is asked for. Ctrl-Z (26) or the physical end of
+// the file ends the file.
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +18,9 @@
 namespace dlg {
 
 inline constexpr std::size_t kTextLineMax = 255;
+// Bytes behind a line (and its CR) that may be read, though they are no
+// part of it: room for reading sixteen characters at a time.
+inline constexpr std::size_t kLineLookBehind = 16;
 
 class DosTextReader {
  public:
@@ -25,22 +30,53 @@ class DosTextReader {
   // True when no character is left before Ctrl-Z or the physical end.
   bool AtEnd();
 
-  // Reads the next line into `line` (at most kTextLineMax characters) and
-  // returns its length. At the end of the file the line is empty.
-  std::size_t ReadLine(char* line);
+  // The next line (at most kTextLineMax characters), held in the reader's
+  // buffer until the next call. A line shorter than kTextLineMax has a CR
+  // right behind it, whatever ended it; kLineLookBehind bytes behind the
+  // line and its CR are readable. At the end of the file the line is empty.
+  std::string_view ReadLine();
+
+  // ReadLine when a line is left (AtEnd false); false, `line` untouched and
+  // the last line still in the buffer, when none is.
+  bool ReadLineIfAny(std::string_view& line) {
+    // The usual case: a whole line ended by a CR, in the buffer already.
+    if (!skipRest_ && end_ - pos_ > kLineWindow) {
+      if (skipLf_ && buffer_[pos_] == '\n') ++pos_;
+      skipLf_ = false;
+      char* start = buffer_.get() + pos_;
+      if (const void* cr = std::memchr(start, '\r', kLineWindow)) {
+        const auto length = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
+        pos_ += length + 1;
+        skipLf_ = true;
+        line = std::string_view(start, length);
+        return true;
+      }
+    }
+    if (AtEnd()) return false;
+    line = ReadLine();
+    return true;
+  }
 
   // Closes the file; a failure ends the run with the read fault number.
   void Close();
 
  private:
-  bool Fill();  // false at the physical end of the file
+  // A whole line and the character behind it: what one ReadLine looks at.
+  static constexpr std::size_t kLineWindow = kTextLineMax + 1;
+
+  // Makes at least `want` bytes available from `pos_` unless the file ends
+  // first; false when none is left.
+  bool Fill(std::size_t want);
+  void SkipLineEnd();
 
   HostFile file_;
   std::string name_;
   std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
-  bool physicalEnd_ = false;
+  bool physicalEnd_ = false;  // no more bytes: end of the file or a Ctrl-Z read
+  bool skipRest_ = false;     // the last line was cut: skip up to its CR
+  bool skipLf_ = false;       // the last line ended in a CR: skip one LF
 };
 
 }  // namespace dlg

@@ -1,14 +1,28 @@
 #include "common/stored_text.h"
 
+#include <new>
+#include <stdexcept>
+
 namespace dlg {
 namespace {
-constexpr std::size_t kBlockSize = 1 << 20;
-}
+// 32 bits of a TextRef leave this many blocks: 4 GiB of texts.
+constexpr std::size_t kMaxBlocks = std::size_t{1} << (32 - TextStore::kBlockBits);
+}  // namespace
 
 void TextStore::StartBlock() {
-  blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlockSize));
-  used_ = 0;
-  capacity_ = kBlockSize;
+  if (blocks_.size() == kMaxBlocks) throw std::bad_alloc();
+  auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
+  blocks_.push_back(std::move(block));
+  current_ = blocks_.back().get();
+  used_ = 1;
+}
+
+TextRef TextStore::RefInOlderBlock(StoredText text) const {
+  for (std::size_t i = 0; i < blocks_.size(); ++i) {
+    const std::uintptr_t offset = Address(text.data_) - Address(blocks_[i].get());
+    if (offset > 0 && offset < kBlockSize) return static_cast<TextRef>((i << kBlockBits) | offset);
+  }
+  throw std::invalid_argument("TextStore::RefOf: a text of another store");
 }
 
 }  // namespace dlg

@@ -1,15 +1,18 @@
 // Stored texts: owned copies of short texts (0 to 255 characters) kept for
 // the whole run. A script can hold hundreds of thousands of them, so each is
 // sized to its content: one length byte and its characters, packed into
-// large blocks of a TextStore, and referred to by one pointer.
+// large blocks of a TextStore. A StoredText points at one; where many are
+// kept, a 32-bit TextRef into the store takes half the room.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "common/short_copy.h"
 #include "common/short_string.h"
 
 namespace dlg {
@@ -34,29 +37,55 @@ class StoredText {
   const char* data_;
 };
 
+// A text's place in its store: the block number in the high bits, the
+// position in the block in the low ones. 0 is the empty text.
+using TextRef = std::uint32_t;
+inline constexpr TextRef kEmptyTextRef = 0;
+
 // Owns the characters of every StoredText it makes.
 class TextStore {
  public:
+  static constexpr unsigned kBlockBits = 20;
+  static constexpr std::size_t kBlockSize = std::size_t{1} << kBlockBits;
+
   // An owned copy of the first 255 characters of `text`. Inline: a script
   // stores a text or two for every line it has.
   StoredText Store(std::string_view text) {
     if (text.empty()) return StoredText();
     if (text.size() > kShortStringMax) text = text.substr(0, kShortStringMax);
     const std::size_t need = text.size() + 1;
-    if (capacity_ - used_ < need) StartBlock();
-    char* copy = blocks_.back().get() + used_;
+    if (kBlockSize - used_ < need) StartBlock();
+    char* copy = current_ + used_;
     copy[0] = static_cast<char>(text.size());
-    std::memcpy(copy + 1, text.data(), text.size());
+    CopyShort(copy + 1, text.data(), text.size());
     used_ += need;
     return StoredText(copy);
   }
 
+  // The place of `text`, which this store made (or the empty text).
+  TextRef RefOf(StoredText text) const {
+    if (text.empty()) return kEmptyTextRef;
+    const std::uintptr_t offset = Address(text.data_) - Address(current_);
+    if (offset < used_) {  // nearly always the newest block
+      return static_cast<TextRef>(((blocks_.size() - 1) << kBlockBits) | offset);
+    }
+    return RefInOlderBlock(text);
+  }
+
+  StoredText At(TextRef ref) const {
+    if (ref == kEmptyTextRef) return StoredText();
+    return StoredText(blocks_[ref >> kBlockBits].get() + (ref & (kBlockSize - 1)));
+  }
+
  private:
+  static std::uintptr_t Address(const char* p) { return reinterpret_cast<std::uintptr_t>(p); }
   void StartBlock();
+  TextRef RefInOlderBlock(StoredText text) const;
 
   std::vector<std::unique_ptr<char[]>> blocks_;
-  std::size_t used_ = 0;
-  std::size_t capacity_ = 0;
+  char* current_ = nullptr;
+  // Position 0 of every block stays unused, so no text has the empty ref.
+  std::size_t used_ = kBlockSize;
 };
 
 }  // namespace dlg

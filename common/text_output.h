@@ -7,10 +7,12 @@
 #include <charconv>
 #include <concepts>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "common/output_file.h"
+#include "common/short_copy.h"
 
 namespace dlg {
 
@@ -54,24 +56,40 @@ class TextOutput {
  private:
   TextOutput() = default;
 
+  // Pieces go straight into the file's block while they fit; the rest, and
+  // everything of an in-memory writer (which has no block), takes PutMore.
   void Put(std::string_view text) {
-    if (discard_) return;
-    buffer_.append(text);
-    if (toFile_ && buffer_.size() >= kFlushSize) Flush();
+    if (text.empty()) return;
+    if (text.size() < static_cast<std::size_t>(limit_ - next_)) {
+      CopyShort(next_, text.data(), text.size());
+      next_ += text.size();
+      return;
+    }
+    PutMore(text);
   }
   template <DecimalNumber Number>
   void Put(Number value) {
-    char digits[24];
+    if (limit_ - next_ >= kNumberRoom) {
+      next_ = std::to_chars(next_, next_ + kNumberRoom, value).ptr;
+      return;
+    }
+    char digits[kNumberRoom];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    Put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    PutMore(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
+  void PutMore(std::string_view text);
   void Flush();
 
-  static constexpr std::size_t kFlushSize = 1 << 16;
+  // A file is written in blocks of this size.
+  static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+  static constexpr std::ptrdiff_t kNumberRoom = 24;
 
   OutputFile file_;
   std::string name_;
-  std::string buffer_;
+  std::unique_ptr<char[]> block_;  // none for an in-memory writer that keeps its text
+  char* next_ = nullptr;
+  char* limit_ = nullptr;
+  std::string buffer_;  // an in-memory writer's text
   bool toFile_ = false;
   bool discard_ = false;
 };

@@ -296,9 +296,9 @@ CellRect DrawScreen(const LoadedScript& script, const std::size_t* only, ScreenG
   ViewPainter painter(grid, bounds.left, bounds.top, bounds);
   DrawFrame(dialog, colours, painter);
   CellRect shown;
-  for (std::size_t i = 0; i < script.controlItems.size(); ++i) {
-    if (only != nullptr && i != *only) continue;
-    const ScriptItem& control = script.controlItems[i];
+  std::size_t index = 0;
+  for (const ScriptItem& control : script.controlItems) {
+    if (only != nullptr && index++ != *only) continue;
     ViewPainter view = painter.Sub(BoundsOf(control));
     DrawControl(control, colours, view);
     const CellRect visible = view.Visible();

@@ -5,6 +5,7 @@
 
 #include "dlgshow/dialog_colours.h"
 #include "dlgshow/screen_grid.h"
+#include "scriptreader/loaded_script.h"
 #include "scriptreader/script_item.h"
 
 namespace dlg {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "common/host_file.h"
-#include "scriptreader/script_item.h"
+#include "scriptreader/loaded_script.h"
 
 namespace dlgfuzz {
 

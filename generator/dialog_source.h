@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/text_output.h"
-#include "scriptreader/script_item.h"
+#include "scriptreader/loaded_script.h"
 
 namespace dlg {
 

@@ -1,81 +1,82 @@
-// The controls of a script in file order, kept in large fixed-size chunks:
-// adding one never moves the others, and a script of hundreds of thousands
-// of controls takes a few hundred allocations instead of one every couple
-// of controls.
+// The controls of a script in file order, each kept as a compact record:
+// its own fields at their widths, its texts as 32-bit references into the
+// script's text store, the records packed into large chunks. A script of
+// hundreds of thousands of controls so takes about as much memory as its
+// file, with nothing allocated per control.
+//
+// Walking the list gives each control as a whole ScriptItem, rebuilt from
+// its record as the walk reaches it.
 #pragma once
 
 #include <cstddef>
 #include <iterator>
-#include <type_traits>
-#include <stdexcept>
+#include <memory>
 #include <vector>
+
+#include "common/stored_text.h"
+#include "scriptreader/script_item.h"
 
 namespace dlg {
 
-template <typename Item>
-class ChunkedList {
-  static constexpr std::size_t kChunkItems = 1024;
+class ItemList {
+  struct Chunk {
+    std::unique_ptr<unsigned char[]> bytes;
+    std::size_t used = 0;
+  };
 
  public:
-  template <bool kConst>
+  static constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
+
+  // A walk in file order. The item it shows is rebuilt at each step and
+  // lives in the iterator: it stays valid until the iterator moves on.
   class Iterator {
    public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Item;
+    using iterator_category = std::input_iterator_tag;
+    using value_type = ScriptItem;
     using difference_type = std::ptrdiff_t;
-    using reference = std::conditional_t<kConst, const Item&, Item&>;
-    using pointer = std::conditional_t<kConst, const Item*, Item*>;
-    using List = std::conditional_t<kConst, const ChunkedList, ChunkedList>;
+    using reference = const ScriptItem&;
+    using pointer = const ScriptItem*;
 
-    Iterator() = default;
-    Iterator(List* list, std::size_t index) : list_(list), index_(index) {}
-    reference operator*() const { return (*list_)[index_]; }
-    pointer operator->() const { return &(*list_)[index_]; }
-    Iterator& operator++() {
-      ++index_;
-      return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++index_;
-      return before;
-    }
+    Iterator(const ItemList* list, std::size_t index);
+    const ScriptItem& operator*() const { return item_; }
+    const ScriptItem* operator->() const { return &item_; }
+    Iterator& operator++();
+    void operator++(int) { ++*this; }
     bool operator==(const Iterator& other) const { return index_ == other.index_; }
 
    private:
-    List* list_ = nullptr;
-    std::size_t index_ = 0;
+    void Rebuild();
+
+    const ItemList* list_;
+    std::size_t index_;
+    std::size_t chunk_ = 0;
+    std::size_t offset_ = 0;
+    std::size_t length_ = 0;  // of the record shown
+    ScriptItem item_;
   };
-  using iterator = Iterator<false>;
-  using const_iterator = Iterator<true>;
 
-  // A default item at the end.
-  Item& emplace_back() {
-    // A chunk reserves its full capacity once, so its items never move;
-    // moving the chunk itself keeps its storage.
-    if (size_ % kChunkItems == 0) chunks_.emplace_back().reserve(kChunkItems);
-    Item& item = chunks_.back().emplace_back();
-    ++size_;
-    return item;
-  }
+  // Items whose texts live in `texts`.
+  explicit ItemList(const TextStore& texts) : texts_(&texts) {}
+  ItemList(const ItemList&) = delete;
+  ItemList& operator=(const ItemList&) = delete;
 
+  // Appends a copy of `item`, a control of kind 1 to 13 whose texts are in
+  // the list's store. When memory runs out (std::bad_alloc), the list stays
+  // as it was.
+  void Append(const ScriptItem& item);
+
+  void clear();
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
+  // Chunks in use: the memory the records take, kChunkBytes each.
+  std::size_t ChunkCount() const { return chunks_.size(); }
 
-  Item& operator[](std::size_t i) { return chunks_[i / kChunkItems][i % kChunkItems]; }
-  const Item& operator[](std::size_t i) const { return chunks_[i / kChunkItems][i % kChunkItems]; }
-  const Item& at(std::size_t i) const {
-    if (i >= size_) throw std::out_of_range("ChunkedList::at");
-    return (*this)[i];
-  }
-
-  iterator begin() { return {this, 0}; }
-  iterator end() { return {this, size_}; }
-  const_iterator begin() const { return {this, 0}; }
-  const_iterator end() const { return {this, size_}; }
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size_}; }
 
  private:
-  std::vector<std::vector<Item>> chunks_;
+  const TextStore* texts_;
+  std::vector<Chunk> chunks_;
   std::size_t size_ = 0;
 };
 

@@ -3,13 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
 #include <variant>
-#include <vector>
 
 #include "common/stored_text.h"
-#include "scriptreader/item_list.h"
 
 namespace dlg {
 
@@ -90,11 +89,47 @@ struct NumericFields {
   std::uint16_t numArg4 = 0;
 };
 
+// The item texts of a cluster, in file order: references into the text
+// store, held where the cluster's record is.
+class TextList {
+ public:
+  class Iterator {
+   public:
+    Iterator(const TextList* list, std::size_t index) : list_(list), index_(index) {}
+    StoredText operator*() const { return (*list_)[index_]; }
+    Iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+   private:
+    const TextList* list_;
+    std::size_t index_;
+  };
+
+  TextList() = default;
+  TextList(const TextStore& texts, const TextRef* refs, std::size_t count)
+      : texts_(&texts), refs_(refs), count_(count) {}
+
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  StoredText operator[](std::size_t i) const { return texts_->At(refs_[i]); }
+  const TextRef* Refs() const { return refs_; }
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, count_}; }
+
+ private:
+  const TextStore* texts_ = nullptr;
+  const TextRef* refs_ = nullptr;
+  std::size_t count_ = 0;
+};
+
 // Kinds 8, 9 and 10; the last three fields only for kind 10.
 struct ClusterFields {
   std::uint16_t itemCount = 0;
   std::int32_t enabledMask = 0;
-  std::vector<StoredText> items;
+  TextList items;
   std::uint16_t clusterFlags = 0;
   std::uint8_t selRange = 0;
   StoredText states;
@@ -148,20 +183,6 @@ struct ScriptItem {
   Fields& As() {
     return std::get<Fields>(own);
   }
-};
-
-// The controls in file order; growing never moves what it holds, so a
-// script of hundreds of thousands of controls loads in linear time.
-using ItemList = ChunkedList<ScriptItem>;
-
-inline constexpr std::size_t kUnsupportedListMax = 50;
-
-// Everything a script load produces; owns every item and text until the end.
-struct LoadedScript {
-  TextStore texts;
-  ScriptItem dialogItem;
-  ItemList controlItems;
-  std::string unsupportedList;  // at most kUnsupportedListMax characters
 };
 
 }  // namespace dlg

@@ -1,6 +1,7 @@
 #include "scriptreader/script_loader.h"
 
 #include <string>
+#include <vector>
 
 #include "common/dos_text_reader.h"
 #include "common/host_file.h"
@@ -116,14 +117,18 @@ void ReadNumericFields(LexState& lex, ScriptItem& item) {
 
 // Kinds 8, 9 and 10. A count of 1 to 32768 is followed by that many item
 // texts; 0 and the counts above (the script's negative numbers) by none.
-void ReadClusterFields(LexState& lex, ScriptItem& item) {
+// The texts are gathered in `itemTexts` until the item is appended.
+void ReadClusterFields(LexState& lex, ScriptItem& item, std::vector<TextRef>& itemTexts) {
   ClusterFields& f = item.own.emplace<ClusterFields>();
   f.itemCount = ReadWord(lex);
   f.enabledMask = ReadNumber(lex);
+  itemTexts.clear();
   if (f.itemCount >= 1 && f.itemCount <= kMaxClusterItems) {
-    f.items.reserve(f.itemCount);
-    for (std::uint16_t i = 0; i < f.itemCount; ++i) f.items.push_back(ReadQuoted(lex));
+    for (std::uint16_t i = 0; i < f.itemCount; ++i) {
+      itemTexts.push_back(lex.texts->RefOf(ReadQuoted(lex)));
+    }
   }
+  f.items = TextList(*lex.texts, itemTexts.data(), itemTexts.size());
   if (item.kind == kMultiStateKind) {
     f.clusterFlags = ReadWord(lex);
     f.selRange = ReadByte(lex);
@@ -145,7 +150,7 @@ void ReadMemoFields(LexState& lex, ScriptItem& item) {
   f.scrollBar1Name = ReadQuoted(lex);
 }
 
-void ReadOwnFields(LexState& lex, ScriptItem& item) {
+void ReadOwnFields(LexState& lex, ScriptItem& item, std::vector<TextRef>& itemTexts) {
   switch (item.kind) {
     case kButtonKind: ReadButtonFields(lex, item); break;
     case kStaticTextKind:
@@ -156,19 +161,27 @@ void ReadOwnFields(LexState& lex, ScriptItem& item) {
     case kNumericKind: ReadNumericFields(lex, item); break;
     case kCheckBoxesKind:
     case kRadioButtonsKind:
-    case kMultiStateKind: ReadClusterFields(lex, item); break;
+    case kMultiStateKind: ReadClusterFields(lex, item, itemTexts); break;
     case kListBoxKind: ReadListBoxFields(lex, item); break;
     case kMemoKind: ReadMemoFields(lex, item); break;
     default: item.own.emplace<ScrollBarFields>(); break;
   }
 }
 
+// Which of the unsupported kinds have been listed already.
+struct UnsupportedNoted {
+  bool colorText = false;  // kind 3
+  bool numeric = false;    // kind 7
+};
+
 // The first control of kind 3 and the first of kind 7 each add their type
 // name and ", " to the list, which is held to 50 characters.
-void NoteUnsupported(const ScriptItem& item, LoadedScript& script, bool (&noted)[2]) {
-  const int slot = item.kind == kColorTextKind ? 0 : item.kind == kNumericKind ? 1 : -1;
-  if (slot < 0 || noted[slot]) return;
-  noted[slot] = true;
+void NoteUnsupported(const ScriptItem& item, LoadedScript& script, UnsupportedNoted& noted) {
+  bool* listed = item.kind == kColorTextKind ? &noted.colorText
+                 : item.kind == kNumericKind ? &noted.numeric
+                                             : nullptr;
+  if (listed == nullptr || *listed) return;
+  *listed = true;
   AppendCut(script.unsupportedList, item.typeName.View(), kUnsupportedListMax);
   AppendCut(script.unsupportedList, ", ", kUnsupportedListMax);
 }
@@ -184,36 +197,32 @@ void LoadScript(std::string_view fileName, MessageOutput& messages, LoadedScript
 void LoadScriptFrom(HostFile file, std::string_view fileName, MessageOutput& messages,
                     LoadedScript& script) {
   DosTextReader reader(std::move(file), std::string(fileName));
-
-  char header[kTextLineMax];
-  const std::size_t headerLength = reader.ReadLine(header);
-  if (std::string_view(header, headerLength) != kScriptHeader) {
+  // A first line of 255 characters is refused as it stands: its rest is
+  // never read, so an endless one cannot hold the run up.
+  if (reader.ReadLine() != kScriptHeader) {
     messages.WriteLine("File is not a valid script file");
     reader.Close();
     EndRun(kReportedFailure);
   }
 
-  LexState lex;
-  lex.scriptFile = &reader;
-  lex.messages = &messages;
-  lex.texts = &script.texts;
-  NextChar(lex);
-
+  LexState lex(reader, messages, script.texts);
   ReadQuoted(lex);
   ReadNumber(lex);
   if (ReadKind(lex) != kDialogKind) ReportError(lex, "First item is not TDialog type");
   ReadCommonFields(lex, script.dialogItem, kDialogKind);
   ReadDialogFields(lex, script.dialogItem);
 
-  bool noted[2] = {false, false};
+  UnsupportedNoted noted;
+  ScriptItem item;
+  std::vector<TextRef> itemTexts;
   for (;;) {
     const ItemKind kind = ReadKind(lex);
     if (kind <= 0) break;
     if (kind > kLastControlKind) ReportError(lex, "Unrecognized control type");
-    ScriptItem& item = script.controlItems.emplace_back();
     ReadCommonFields(lex, item, kind);
     NoteUnsupported(item, script, noted);
-    ReadOwnFields(lex, item);
+    ReadOwnFields(lex, item, itemTexts);
+    script.controlItems.Append(item);
   }
   reader.Close();
 }

@@ -6,7 +6,7 @@
 
 #include "common/host_file.h"
 #include "common/message_output.h"
-#include "scriptreader/script_item.h"
+#include "scriptreader/loaded_script.h"
 
 namespace dlg {
 

@@ -18,8 +18,14 @@ std::vector<std::string> ReadAllLines(const std::string& bytes) {
   EXPECT_EQ(OpenExisting((dir / "t.txt").string(), file), kNoError);
   DosTextReader reader(std::move(file), "t.txt");
   std::vector<std::string> lines;
-  char line[kTextLineMax];
-  while (!reader.AtEnd()) lines.emplace_back(line, reader.ReadLine(line));
+  while (!reader.AtEnd()) {
+    const std::string_view line = reader.ReadLine();
+    // Every line but a full one has a CR right behind it.
+    if (line.size() < kTextLineMax) {
+      EXPECT_EQ(line.data()[line.size()], '\r') << line;
+    }
+    lines.emplace_back(line);
+  }
   reader.Close();
   return lines;
 }
@@ -35,6 +41,9 @@ TEST(DosTextReader, FollowsDosLineRules) {
   EXPECT_EQ(ReadAllLines("\r\n\r\n"), (Lines{"", ""}));
   EXPECT_EQ(ReadAllLines("ab\r\ncd\x1a" "ef\r\n"), (Lines{"ab", "cd"}));  // Ctrl-Z ends the file
   EXPECT_EQ(ReadAllLines("\x1a" "ab"), Lines{});
+  EXPECT_EQ(ReadAllLines("ab"), Lines{"ab"});                      // no CR at the end
+  EXPECT_EQ(ReadAllLines("ab\r"), Lines{"ab"});
+  EXPECT_EQ(ReadAllLines("ab\x1a\r\n"), Lines{"ab"});
 }
 
 TEST(DosTextReader, CutsLongLinesAndSkipsTheirRest) {
@@ -46,15 +55,31 @@ TEST(DosTextReader, CutsLongLinesAndSkipsTheirRest) {
 }
 
 TEST(DosTextReader, LinesAcrossBufferBoundaries) {
-  // Lines that straddle the reader's 64 KiB buffer, CR LF split between fills.
+  // Lines that straddle the reader's 128 KiB blocks, CR LF split between
+  // fills, long lines among them, and a Ctrl-Z far into the file.
   std::string bytes;
   Lines expected;
-  for (int i = 0; bytes.size() < 200000; ++i) {
-    std::string line(static_cast<std::size_t>(i % 250), static_cast<char>('A' + i % 26));
-    expected.push_back(line);
-    bytes += line + "\r\n";
+  for (int i = 0; bytes.size() < 600000; ++i) {
+    const auto length = static_cast<std::size_t>(i % 7 == 0 ? 250 + i % 300 : i % 250);
+    std::string line(length, static_cast<char>('A' + i % 26));
+    expected.push_back(line.substr(0, kTextLineMax));
+    bytes += line + (i % 5 == 0 ? "\r" : "\r\n");
   }
   EXPECT_EQ(ReadAllLines(bytes), expected);
+  expected.resize(2000);
+  std::size_t cut = 0;
+  for (int i = 0; i < 2000; ++i) cut = bytes.find('\r', cut) + 1;
+  EXPECT_EQ(ReadAllLines(bytes.substr(0, cut) + "\x1a" + bytes.substr(cut)), expected);
+}
+
+// The rest of a long line is skipped only when the next line is asked
+// for: an endless first line ends nothing, and a reader can stop at once.
+TEST(DosTextReader, LeavesTheRestOfALongLineUntilTheNextLine) {
+  HostFile file;
+  ASSERT_EQ(OpenExisting("/dev/zero", file), kNoError);
+  DosTextReader reader(std::move(file), "/dev/zero");
+  EXPECT_EQ(reader.ReadLine(), std::string(kTextLineMax, '\0'));
+  reader.Close();
 }
 
 }  // namespace

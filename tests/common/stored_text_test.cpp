@@ -21,6 +21,21 @@ TEST(TextStore, KeepsCopiesOfEveryLengthApart) {
   for (std::size_t i = 0; i < texts.size(); ++i) ASSERT_EQ(texts[i].View(), expected[i]);
 }
 
+// A text's 32-bit place leads back to it, in every block.
+TEST(TextStore, PlacesLeadBackToTheirTexts) {
+  TextStore store;
+  std::vector<StoredText> texts;
+  for (int i = 0; i < 20000; ++i) texts.push_back(store.Store(std::string(200, 'a' + i % 26)));
+  for (const StoredText& text : texts) {
+    const TextRef ref = store.RefOf(text);
+    ASSERT_NE(ref, kEmptyTextRef);
+    ASSERT_EQ(store.At(ref).View().data(), text.View().data());
+  }
+  EXPECT_EQ(store.RefOf(StoredText()), kEmptyTextRef);
+  EXPECT_EQ(store.RefOf(store.Store("")), kEmptyTextRef);
+  EXPECT_TRUE(store.At(kEmptyTextRef).empty());
+}
+
 TEST(TextStore, CutsAt255AndGivesEmptyTexts) {
   TextStore store;
   EXPECT_EQ(store.Store(std::string(300, 'x')).size(), 255u);

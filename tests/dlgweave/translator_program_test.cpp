@@ -211,6 +211,17 @@ TEST(TranslatorProgram, FullDiskForTheSourceEndsWithTheWriteFault) {
   }
 }
 
+// A first line that never ends (/dev/zero) cannot be the header: the run
+// refuses it once 255 characters are read, without reading on.
+TEST(TranslatorProgram, EndlessFirstLineFailsTheHeaderCheckAtOnce) {
+  TempDir dir;
+  fs::create_symlink("/dev/zero", dir / "zero.scp");
+  const ProgramResult result = Dlgweave(dir, {"zero", "out"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "File is not a valid script file\r\n");
+  EXPECT_FALSE(fs::exists(dir / "out.SRC"));
+}
+
 TEST(TranslatorProgram, FullDiskForTheErrorFileEndsWithTheWriteFault) {
   TempDir dir;
   WriteFileBytes(dir / "bad.scp", "SCRIPT1\r\n");
@@ -228,13 +239,13 @@ TEST(TranslatorProgram, OutOfMemoryUnderAddressSpaceLimit) {
   TempDir dir;
   std::string text = kOneButtonScript.substr(0, kOneButtonScript.size() - 4);
   const std::string bar = "13 \"\" \"\" 0 0 0 0 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\"\r\n";
-  text.reserve(text.size() + bar.size() * 300000);
-  for (int i = 0; i < 300000; ++i) text += bar;
+  text.reserve(text.size() + bar.size() * 600000);
+  for (int i = 0; i < 600000; ++i) text += bar;
   text += "-1\r\n";
   WriteFileBytes(dir / "huge.scp", text);
   WriteFileBytes(dir / "OUT.SRC", "keep me");
   dlgtest::RunOptions options;
-  options.addressSpaceLimit = 40ull << 20;
+  options.addressSpaceLimit = 12ull << 20;
   const ProgramResult result =
       dlgtest::RunProgram(DLGWEAVE_PROGRAM, {"huge", "out"}, dir.Path(), options);
   EXPECT_EQ(result.exitCode, 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 namespace dlg {
@@ -28,7 +29,7 @@ class DialogSourceTest : public ::testing::Test {
   // A control of `kind` with the own fields of its group; input lines
   // hold 30 characters.
   ScriptItem& AddControl(ItemKind kind, std::string_view className) {
-    ScriptItem& item = script_.controlItems.emplace_back();
+    ScriptItem& item = controls_.emplace_back();
     item.kind = kind;
     item.className = Text(className);
     item.varName = Text("Control");
@@ -55,6 +56,8 @@ class DialogSourceTest : public ::testing::Test {
   ScriptItem& AddButton(std::string_view className) { return AddControl(kButtonKind, className); }
 
   std::string Source() {
+    script_.controlItems.clear();
+    for (const ScriptItem& control : controls_) script_.controlItems.Append(control);
     TextOutput out = TextOutput::InMemory();
     WriteDialogSource(script_, out);
     return out.Text();
@@ -65,6 +68,7 @@ class DialogSourceTest : public ::testing::Test {
   }
 
   LoadedScript script_;
+  std::deque<ScriptItem> controls_;
 };
 
 TEST_F(DialogSourceTest, ChoosesThePaletteByValue) {
@@ -119,7 +123,7 @@ TEST_F(DialogSourceTest, OptionButtonClassGivesItsOptionRecFieldWhateverTheKind)
   };
   script_.dialogItem.dataFieldName = Text("Data");
   for (const auto& c : cases) {
-    script_.controlItems = ItemList();
+    controls_.clear();
     ScriptItem& control = AddControl(c.kind, c.className);
     control.dataFieldName = Text(c.dataFieldName);
     control.optionIds[2] = Text("Opt");

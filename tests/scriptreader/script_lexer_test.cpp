@@ -42,13 +42,8 @@ LexRun Lex(const std::string& body, const std::string& shape) {
     HostFile file;
     ASSERT_EQ(OpenExisting((dir / "t.scp").string(), file), kNoError);
     DosTextReader reader(std::move(file), "t.scp");
-    char header[kTextLineMax];
-    reader.ReadLine(header);
-    LexState lex;
-    lex.scriptFile = &reader;
-    lex.messages = &messages;
-    lex.texts = &texts;
-    NextChar(lex);
+    reader.ReadLine();  // the header, as the loader reads it
+    LexState lex(reader, messages, texts);
     for (char kind : shape) {
       if (kind == 's') {
         result.tokens.push_back(Text(std::string(ReadQuoted(lex).View())));
@@ -84,6 +79,15 @@ TEST(ScriptLexer, ReadsTokens) {
       {"TAB inside a string, TABs between tokens", "\t\"a\tb\"\t5\r\n", "sn",
        {Text("a\tb"), Number(5)}},
       {"lone LF inside a string", "\"a\nb\"\r\n", "s", {Text("a\nb")}},
+      // Line 2 holds 255 characters and no CR: the quote in its last column
+      // has no look-ahead, so it is an ordinary character of the string,
+      // and the quote that opens line 3 closes it.
+      {"quote in the last column of a full line",
+       "5 \"" + std::string(251, 'x') + "\"\r\n\" -1\r\n", "nsn",
+       {Number(5), Text(std::string(251, 'x') + "\""), Number(-1)}},
+      {"backslash in the last column of a full line",
+       "5 \"" + std::string(251, 'x') + "\\\r\n\" 1\r\n", "nsn",
+       {Number(5), Text(std::string(251, 'x') + "\\"), Number(1)}},
       {"string cut at 255 characters",
        std::string("\"").append(200, 'z').append("\"+\r\n\"").append(100, 'z') + "\" 1\r\n", "sn",
        {Text(std::string(255, 'z')), Number(1)}},

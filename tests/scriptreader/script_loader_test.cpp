@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/captured_messages.h"
 #include "tests/support/shared_texts.h"
@@ -59,7 +60,7 @@ TEST(LoadScript, ReadsTheOneButtonDialog) {
   EXPECT_EQ(own.title.View(), "Sample");
 
   ASSERT_EQ(loaded.script.controlItems.size(), 1u);
-  const ScriptItem& button = loaded.script.controlItems[0];
+  const ScriptItem button = *loaded.script.controlItems.begin();
   EXPECT_EQ(button.kind, kButtonKind);
   EXPECT_EQ(button.typeName.View(), "TButton");
   EXPECT_EQ(button.right, 25);
@@ -95,7 +96,7 @@ TEST(LoadScript, EndMarkersAndKindNumbers) {
   }
   Loaded button;
   Load(Script("257 " + Common("TButton", "PButton", "B") + "\"\" \"OK\" 10 0\r\n"), button);
-  EXPECT_EQ(button.script.controlItems.at(0).kind, kButtonKind);
+  EXPECT_EQ(button.script.controlItems.begin()->kind, kButtonKind);
 }
 
 TEST(LoadScript, ScriptErrors) {
@@ -130,8 +131,13 @@ TEST(LoadScript, FirstKind256IsTheDialog) {
 
 TEST(LoadScript, RefusesBadHeaders) {
   const std::string body = Script("").substr(9);  // everything after the header line
-  const std::string headers[] = {"", "script1\r\n", "SCRIPT1 \r\n", " SCRIPT1\r\n", "SCRIPT2\r\n",
-                                 "SCRIPT1\n"};
+  const std::string headers[] = {"",
+                                 "script1\r\n",
+                                 "SCRIPT1 \r\n",
+                                 " SCRIPT1\r\n",
+                                 "SCRIPT2\r\n",
+                                 "SCRIPT1\n",
+                                 "SCRIPT1" + std::string(300, ' ') + "\r\n"};
   for (const std::string& header : headers) {
     Loaded loaded;
     Load(header.empty() ? std::string() : header + body, loaded);
@@ -158,7 +164,8 @@ TEST(LoadScript, StoresNumbersAtTheirFieldWidths) {
   Loaded loaded;
   Load(Script("13 " + item), loaded);
   ASSERT_FALSE(loaded.run.ended) << loaded.run.messages;
-  const ScriptItem& bar = loaded.script.controlItems.at(0);
+  ASSERT_EQ(loaded.script.controlItems.size(), 1u);
+  const ScriptItem bar = *loaded.script.controlItems.begin();
   EXPECT_EQ(bar.left, -1);
   EXPECT_EQ(bar.top, 0);
   EXPECT_EQ(bar.right, -32768);
@@ -189,7 +196,8 @@ TEST(LoadScript, ReadsEveryKindsOwnFields) {
   Loaded loaded;
   Load(Script(controls), loaded);
   ASSERT_FALSE(loaded.run.ended) << loaded.run.messages;
-  const ItemList& items = loaded.script.controlItems;
+  const std::vector<ScriptItem> items(loaded.script.controlItems.begin(),
+                                      loaded.script.controlItems.end());
   ASSERT_EQ(items.size(), 15u);
   EXPECT_EQ(items[0].As<StaticTextFields>().text.View(), "Hello");
   EXPECT_EQ(items[1].As<InputLineFields>().picture.View(), "###");
