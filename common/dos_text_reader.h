@@ -15,6 +15,10 @@
 
 #include "common/host_file.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace dlg {
 
 inline constexpr std::size_t kTextLineMax = 255;
@@ -44,8 +48,8 @@ class DosTextReader {
       if (skipLf_ && buffer_[pos_] == '\n') ++pos_;
       skipLf_ = false;
       char* start = buffer_.get() + pos_;
-      if (const void* cr = std::memchr(start, '\r', kLineWindow)) {
-        const auto length = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
+      const std::size_t length = CrOffset(start);
+      if (length < kLineWindow) {
         pos_ += length + 1;
         skipLf_ = true;
         line = std::string_view(start, length);
@@ -63,6 +67,30 @@ class DosTextReader {
  private:
   // A whole line and the character behind it: what one ReadLine looks at.
   static constexpr std::size_t kLineWindow = kTextLineMax + 1;
+
+  // Where the first CR of the kLineWindow bytes at `start` is; kLineWindow
+  // when there is none. Most lines are short: 32 bytes are looked at at
+  // once, without a library call.
+  static std::size_t CrOffset(const char* start) {
+#if defined(__SSE2__)
+    static_assert(kLineWindow % 32 == 0, "the window is read in pieces of 32");
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (std::size_t i = 0; i < kLineWindow; i += 32) {
+      const auto* piece = reinterpret_cast<const __m128i*>(start + i);
+      const auto low = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(piece), cr)));
+      const auto high = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(piece + 1), cr)));
+      const unsigned mask = low | high << 16;
+      if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+    return kLineWindow;
+#else
+    const void* found = std::memchr(start, '\r', kLineWindow);
+    return found == nullptr ? kLineWindow
+                            : static_cast<std::size_t>(static_cast<const char*>(found) - start);
+#endif
+  }
 
   // Makes at least `want` bytes available from `pos_` unless the file ends
   // first; false when none is left.

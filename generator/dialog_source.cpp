@@ -37,8 +37,8 @@ bool HasDataOfItsOwn(ItemKind kind) {
 
 // The list-box type section, once, when any control is a list box.
 void WriteListBoxType(TextOutput& out, const ItemList& controls) {
-  for (const ScriptItem& control : controls) {
-    if (control.kind != kListBoxKind) continue;
+  for (auto control = controls.begin(), end = controls.end(); control != end; ++control) {
+    if (control.Kind() != kListBoxKind) continue;
     out.Line("type");
     out.Line("  TListBoxRec = record");
     out.Line("    List: PCollection;");
@@ -57,10 +57,11 @@ void OpenDataRecord(TextOutput& out, bool& recordOpen, const ScriptItem& dialog)
   recordOpen = true;
 }
 
-void WriteDataFieldType(TextOutput& out, const ScriptItem& control) {
-  switch (control.kind) {
+// Only an input line's type needs more of it than its kind.
+void WriteDataFieldType(TextOutput& out, const ItemList::Iterator& control) {
+  switch (control.Kind()) {
     case kInputLineKind: {
-      const auto& f = control.As<InputLineFields>();
+      const auto& f = control->As<InputLineFields>();
       if (f.validatorKind == kRangeValidator && f.transfer != 0) {
         out.Write("LongInt");
       } else {
@@ -88,26 +89,29 @@ void WriteDataFieldType(TextOutput& out, const ScriptItem& control) {
 // any other control of the option-button class, whatever its kind, gets
 // its OptionRec field.
 void WriteDataField(TextOutput& out, bool& recordOpen, const ScriptItem& dialog,
-                    const ScriptItem& control) {
-  if (!control.dataFieldName.empty() && HasDataOfItsOwn(control.kind)) {
+                    const ItemList::Iterator& control) {
+  const StoredText dataFieldName = control.Text(CommonText::kDataFieldName);
+  if (!dataFieldName.empty() && HasDataOfItsOwn(control.Kind())) {
     OpenDataRecord(out, recordOpen, dialog);
-    out.Write("    ", control.dataFieldName, " : ");
+    out.Write("    ", dataFieldName, " : ");
     WriteDataFieldType(out, control);
     out.Line(";");
-    if (control.kind == kMemoKind) {
-      const auto& f = control.As<MemoFields>();
+    if (control.Kind() == kMemoKind) {
+      const auto& f = control->As<MemoFields>();
       out.Line("    ", f.bufferFieldName, " : Array[1..", f.bufSize, "] of Char;");
     }
-  } else if (HasOptionButtonClass(control)) {
+  } else if (IsOptionButtonClass(control.Text(CommonText::kClassName))) {
     OpenDataRecord(out, recordOpen, dialog);
-    out.Line("    ", control.optionIds[2], " : OptionRec;");
+    out.Line("    ", control.Text(CommonText::kOptionId3), " : OptionRec;");
   }
 }
 
 // The global record of the controls' data, when any control has data.
 void WriteDataRecord(TextOutput& out, const ScriptItem& dialog, const ItemList& controls) {
   bool recordOpen = false;
-  for (const ScriptItem& control : controls) WriteDataField(out, recordOpen, dialog, control);
+  for (auto control = controls.begin(), end = controls.end(); control != end; ++control) {
+    WriteDataField(out, recordOpen, dialog, control);
+  }
   if (recordOpen) {
     out.Line("  end;");
     out.EndLine();
@@ -117,20 +121,20 @@ void WriteDataRecord(TextOutput& out, const ScriptItem& dialog, const ItemList& 
 // Every memo that names a second scroll bar passes Control1, so the
 // variable is declared whether or not the memo has data.
 bool Control1Needed(const ItemList& controls) {
-  for (const ScriptItem& control : controls) {
-    if (control.kind == kMemoKind && !control.As<MemoFields>().scrollBar1Name.empty()) {
+  for (auto control = controls.begin(), end = controls.end(); control != end; ++control) {
+    if (control.Kind() == kMemoKind && !control->As<MemoFields>().scrollBar1Name.empty()) {
       return true;
     }
   }
   return false;
 }
 
-void WriteControlDeclaration(TextOutput& out, const ScriptItem& control) {
-  const std::string_view name = control.varName.View();
+void WriteControlDeclaration(TextOutput& out, const ItemList::Iterator& control) {
+  const std::string_view name = control.Text(CommonText::kVarName).View();
   if (name.empty() || EqualIgnoringCase(name, "Control") || EqualIgnoringCase(name, "Control1")) {
     return;
   }
-  out.Line("  ", name, " : ", control.className, ";");
+  out.Line("  ", name, " : ", control.Text(CommonText::kClassName), ";");
 }
 
 // Palette, window flags and view options: named through the dialog's
@@ -162,13 +166,15 @@ std::string ResultName(std::string_view functionName) {
 // R, the general variables and one variable per named control.
 void WriteFunctionHead(TextOutput& out, const LoadedScript& script, const WriterState& state) {
   const ScriptItem& dialog = script.dialogItem;
+  const ItemList& controls = script.controlItems;
   out.Line("function ", dialog.As<DialogFields>().functionName, " : ", dialog.className, ";");
   out.Line("var");
   out.Line("  ", state.dialogVarName, " : PDialog;");
   out.Line("  R : TRect;");
-  out.Line(Control1Needed(script.controlItems) ? "  Control, Control1 : PView;"
-                                               : "  Control : PView;");
-  for (const ScriptItem& control : script.controlItems) WriteControlDeclaration(out, control);
+  out.Line(Control1Needed(controls) ? "  Control, Control1 : PView;" : "  Control : PView;");
+  for (auto control = controls.begin(), end = controls.end(); control != end; ++control) {
+    WriteControlDeclaration(out, control);
+  }
   out.EndLine();
   out.Line("begin");
   out.EndLine();

@@ -6,8 +6,10 @@
 
 namespace dlg {
 
-bool HasOptionButtonClass(const ScriptItem& item) {
-  return EqualIgnoringCase(item.className.View(), "POptionButton");
+bool HasOptionButtonClass(const ScriptItem& item) { return IsOptionButtonClass(item.className); }
+
+bool IsOptionButtonClass(std::string_view className) {
+  return EqualIgnoringCase(className, "POptionButton");
 }
 
 std::string SubstitutedClass(const ScriptItem& item, std::string_view compared,

@@ -20,6 +20,7 @@ inline constexpr std::size_t kCommandTextMax = 55;
 // field named by the third option identifier, whatever the control's kind;
 // only a button (kind 1) is also built from the option identifiers.
 bool HasOptionButtonClass(const ScriptItem& item);
+bool IsOptionButtonClass(std::string_view className);
 
 // `className`, or `replacement` when it names `compared` in any letter case.
 std::string SubstitutedClass(const ScriptItem& item, std::string_view compared,

@@ -38,23 +38,36 @@ std::string ExpressionText(std::string_view text) {
 
 std::string StaticTextLiteral(std::string_view text) {
   std::string literal = "'";
-  std::size_t column = kLiteralStartColumn;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool last = i + 1 == text.size();
-    if (text[i] == kCarriageReturn) {
-      column = 0;
-      if (!last) {  // a final CR is dropped
-        literal += kCarriageReturnBreak;
-        column += kCarriageReturnBreak.size();
-      }
-    } else if (text[i] == '\'') {
-      literal += "''";
-      column += 2;
-    } else {
-      literal.push_back(text[i]);
-      ++column;
+  literal.reserve(text.size() + text.size() / 4 + 16);
+  std::size_t column = kLiteralStartColumn;  // below kBreakColumn before each character
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // A run of characters that stand for themselves, up to the break column.
+    const std::size_t room = kBreakColumn - column;
+    std::size_t run = 0;
+    while (run < room && i + run < text.size() && text[i + run] != kCarriageReturn &&
+           text[i + run] != '\'') {
+      ++run;
     }
-    if (column >= kBreakColumn && !last) {
+    if (run > 0) {
+      literal.append(text.data() + i, run);
+      column += run;
+      i += run;
+    } else {
+      const bool last = i + 1 == text.size();
+      if (text[i] == kCarriageReturn) {
+        column = 0;
+        if (!last) {  // a final CR is dropped
+          literal += kCarriageReturnBreak;
+          column += kCarriageReturnBreak.size();
+        }
+      } else {  // an apostrophe
+        literal += "''";
+        column += 2;
+      }
+      ++i;
+    }
+    if (column >= kBreakColumn && i < text.size()) {
       literal += kLineBreak;
       column = 5;
     }

@@ -1,8 +1,8 @@
 #include "scriptreader/item_list.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 namespace dlg {
@@ -16,7 +16,29 @@ constexpr std::size_t kRecordAlign = 4;
 // set form).
 constexpr std::size_t kFixedRecordBound = 160;
 
+// A record starts with its kind, its length in units of kRecordAlign and
+// the word that says which common texts it holds, their references behind.
+constexpr std::size_t kLengthOffset = 1;
+constexpr std::size_t kPresentOffset = 3;
+constexpr std::size_t kCommonRefsOffset = 5;
+
 std::size_t AlignUp(std::size_t n) { return (n + kRecordAlign - 1) & ~(kRecordAlign - 1); }
+
+// Bits set in a 16-bit word, without a library call where the processor
+// has no instruction for it.
+unsigned CountBits(unsigned word) {
+  word = word - ((word >> 1) & 0x5555u);
+  word = (word & 0x3333u) + ((word >> 2) & 0x3333u);
+  word = (word + (word >> 4)) & 0x0F0Fu;
+  return (word + (word >> 8)) & 0x1Fu;
+}
+
+template <typename Value>
+Value LoadAt(const unsigned char* at) {
+  Value value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
 
 // Puts the fields of an item one after the other at their own widths.
 class RecordWriter {
@@ -29,6 +51,8 @@ class RecordWriter {
     at_ += sizeof value;
   }
   void Field(const StoredText& text) { Field(texts_.RefOf(text)); }
+  // Set once the record is complete.
+  void LengthSlot() { at_ += sizeof(std::uint16_t); }
   // Most of the common texts are empty: a word with one bit for each that
   // is not, then only their references.
   void Texts(std::initializer_list<const StoredText*> texts) {
@@ -83,6 +107,7 @@ class RecordReader {
     Field(ref);
     text = texts_.At(ref);
   }
+  void LengthSlot() { at_ += sizeof(std::uint16_t); }
   void Texts(std::initializer_list<StoredText*> texts) {
     std::uint16_t present;
     Field(present);
@@ -115,10 +140,12 @@ class RecordReader {
 };
 
 // The one order of the fields in a record, for writing (`Item` const) and
-// for reading back. The kind comes first: it decides the rest.
+// for reading back. The kind comes first: it decides the rest. The common
+// texts are in CommonText order.
 template <typename Io, typename Item>
 void TransferFields(Io& io, Item& item) {
   io.Field(item.kind);
+  io.LengthSlot();
   io.Texts({&item.typeName, &item.className, &item.optionIds[0], &item.optionIds[1],
             &item.optionIds[2], &item.optionIds[3], &item.optionIds[4], &item.optionIds[5],
             &item.helpCtxName, &item.dataFieldName, &item.varName});
@@ -253,9 +280,13 @@ void ItemList::Append(const ScriptItem& item) {
     chunks_.push_back(std::move(chunk));
   }
   Chunk& chunk = chunks_.back();
-  RecordWriter writer(chunk.bytes.get() + chunk.used, *texts_);
+  unsigned char* record = chunk.bytes.get() + chunk.used;
+  RecordWriter writer(record, *texts_);
   TransferFields(writer, item);
-  chunk.used += AlignUp(writer.Length());
+  const std::size_t length = AlignUp(writer.Length());
+  const auto units = static_cast<std::uint16_t>(length / kRecordAlign);
+  std::memcpy(record + kLengthOffset, &units, sizeof units);
+  chunk.used += length;
   ++size_;
 }
 
@@ -266,7 +297,7 @@ void ItemList::clear() {
 
 ItemList::Iterator::Iterator(const ItemList* list, std::size_t index)
     : list_(list), index_(index) {
-  if (index_ < list_->size_) Rebuild();
+  if (index_ < list_->size_) Locate();
 }
 
 ItemList::Iterator& ItemList::Iterator::operator++() {
@@ -276,14 +307,30 @@ ItemList::Iterator& ItemList::Iterator::operator++() {
     ++chunk_;
     offset_ = 0;
   }
-  if (index_ < list_->size_) Rebuild();
+  built_ = false;
+  if (index_ < list_->size_) Locate();
   return *this;
 }
 
-void ItemList::Iterator::Rebuild() {
-  RecordReader reader(list_->chunks_[chunk_].bytes.get() + offset_, *list_->texts_);
+void ItemList::Iterator::Locate() {
+  record_ = list_->chunks_[chunk_].bytes.get() + offset_;
+  length_ = std::size_t{LoadAt<std::uint16_t>(record_ + kLengthOffset)} * kRecordAlign;
+}
+
+void ItemList::Iterator::Rebuild() const {
+  RecordReader reader(record_, *list_->texts_);
   TransferFields(reader, item_);
-  length_ = AlignUp(reader.Length());
+  built_ = true;
+}
+
+// The references of the texts present are in order: the text's own is
+// behind those of the present texts before it.
+StoredText ItemList::Iterator::Text(CommonText which) const {
+  const auto present = LoadAt<std::uint16_t>(record_ + kPresentOffset);
+  const auto bit = static_cast<unsigned>(which);
+  if ((present >> bit & 1u) == 0) return StoredText();
+  const auto before = static_cast<std::size_t>(CountBits(present & ((1u << bit) - 1u)));
+  return list_->texts_->At(LoadAt<TextRef>(record_ + kCommonRefsOffset + before * sizeof(TextRef)));
 }
 
 }  // namespace dlg

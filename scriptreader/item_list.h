@@ -5,7 +5,9 @@
 // file, with nothing allocated per control.
 //
 // Walking the list gives each control as a whole ScriptItem, rebuilt from
-// its record as the walk reaches it.
+// its record when it is first looked at; its kind and common texts can be
+// read from the record itself, which spares the rebuild to walks that need
+// no more.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +20,21 @@
 
 namespace dlg {
 
+// The common texts of a control, in the order its record keeps them.
+enum class CommonText : unsigned {
+  kTypeName,
+  kClassName,
+  kOptionId1,
+  kOptionId2,
+  kOptionId3,
+  kOptionId4,
+  kOptionId5,
+  kOptionId6,
+  kHelpCtxName,
+  kDataFieldName,
+  kVarName,
+};
+
 class ItemList {
   struct Chunk {
     std::unique_ptr<unsigned char[]> bytes;
@@ -27,8 +44,8 @@ class ItemList {
  public:
   static constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
 
-  // A walk in file order. The item it shows is rebuilt at each step and
-  // lives in the iterator: it stays valid until the iterator moves on.
+  // A walk in file order. The item it shows is rebuilt when first looked
+  // at and lives in the iterator: it stays valid until the iterator moves on.
   class Iterator {
    public:
     using iterator_category = std::input_iterator_tag;
@@ -38,21 +55,31 @@ class ItemList {
     using pointer = const ScriptItem*;
 
     Iterator(const ItemList* list, std::size_t index);
-    const ScriptItem& operator*() const { return item_; }
-    const ScriptItem* operator->() const { return &item_; }
+    const ScriptItem& operator*() const {
+      if (!built_) Rebuild();
+      return item_;
+    }
+    const ScriptItem* operator->() const { return &**this; }
     Iterator& operator++();
     void operator++(int) { ++*this; }
     bool operator==(const Iterator& other) const { return index_ == other.index_; }
 
+    // Read from the record, without rebuilding the item.
+    ItemKind Kind() const { return static_cast<ItemKind>(record_[0]); }
+    StoredText Text(CommonText which) const;
+
    private:
-    void Rebuild();
+    void Locate();
+    void Rebuild() const;
 
     const ItemList* list_;
     std::size_t index_;
     std::size_t chunk_ = 0;
     std::size_t offset_ = 0;
     std::size_t length_ = 0;  // of the record shown
-    ScriptItem item_;
+    const unsigned char* record_ = nullptr;
+    mutable bool built_ = false;
+    mutable ScriptItem item_;
   };
 
   // Items whose texts live in `texts`.

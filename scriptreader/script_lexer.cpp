@@ -11,45 +11,12 @@ namespace {
 
 constexpr char kCr = 13;
 constexpr std::size_t kNumberTextMax = 20;
-// Digits of a number read on the direct path; fewer than 10 never leave
-// the 32-bit range.
-constexpr std::size_t kShortNumberDigits = 8;
 
-using char_runs::IsBlank;
 using char_runs::IsDigit;
-static_assert(kLineLookBehind >= 16, "the runs read sixteen characters at a time");
-
-// The characters behind the current one, up to the end of the line. The
-// runs are scanned in the line directly, which spares a NextChar call per
-// character.
-const char* Behind(const LexState& lex) { return lex.line + lex.column - 1; }
-const char* LineEnd(const LexState& lex) { return lex.line + lex.lineLength; }
-
-// Takes the character at `at` as the current one: the state NextChar
-// would leave after stepping there one character at a time.
-inline void TakeAt(LexState& lex, const char* at) {
-  const char* end = LineEnd(lex);
-  if (at == end) {
-    lex.column = lex.lineLength + 1;
-    NextChar(lex);
-    return;
-  }
-  lex.column = static_cast<int>(at - lex.line) + 2;
-  lex.currentChar = *at;
-}
-
-// Blanks skipped as SkipBlanks does it; inline in the token readers.
-inline void SkipBlanksHere(LexState& lex) {
-  while (IsBlank(lex.currentChar)) {
-    const char* from = Behind(lex);
-    const char* end = LineEnd(lex);
-    if (from < end && !IsBlank(*from)) {  // the usual single blank
-      TakeAt(lex, from);
-      return;
-    }
-    TakeAt(lex, from + BlankRun(from, end));
-  }
-}
+using lexer_runs::Behind;
+using lexer_runs::LineEnd;
+using lexer_runs::SkipBlanksHere;
+using lexer_runs::TakeAt;
 
 }  // namespace
 
@@ -102,11 +69,7 @@ void ReadScriptLine(LexState& lex) {
 
 void SkipBlanks(LexState& lex) { SkipBlanksHere(lex); }
 
-namespace {
-
-// A string character by character from its opening quote, the current
-// character: escapes, continuations, line ends and the 255-character cut.
-[[gnu::noinline]] StoredText ReadQuotedInFull(LexState& lex) {
+StoredText ReadQuotedInFull(LexState& lex) {
   char text[kShortStringMax];
   std::size_t length = 0;
   auto append = [&](char c) {
@@ -142,10 +105,7 @@ namespace {
   }
 }
 
-// A number digit by digit from its first digit, the current character.
-// Only the first 20 characters, the sign among them, make the value; a
-// value past the limit is reported once all the digits have been read.
-[[gnu::noinline]] std::int32_t ReadNumberInFull(LexState& lex, bool negative) {
+std::int32_t ReadNumberInFull(LexState& lex, bool negative) {
   const long long limit = negative ? 2147483648LL : 2147483647LL;
   std::size_t counted = negative ? 1 : 0;
   long long value = 0;
@@ -165,51 +125,6 @@ namespace {
   }
   if (tooLarge) ReportError(lex, "Numerical error");
   return static_cast<std::int32_t>(negative ? -value : value);
-}
-
-}  // namespace
-
-StoredText ReadQuoted(LexState& lex) {
-  SkipBlanksHere(lex);
-  if (lex.currentChar != '"') ReportError(lex, "Quoted string expected");
-
-  // Most strings close on their own line with no escape and no plus sign:
-  // stored straight from the line, the state left as after reading them
-  // character by character. A quote in the line's last column has no
-  // look-ahead and does not close.
-  const char* start = Behind(lex);
-  const char* end = LineEnd(lex);
-  if (start + 1 < end && *start == '"' && start[1] != '+') {  // the empty string
-    TakeAt(lex, start + 1);
-    return StoredText();
-  }
-  const char* close = start + PlainRun(start, end);
-  if (close + 1 < end && *close == '"' && close[1] != '+') {
-    const StoredText stored =
-        lex.texts->Store(std::string_view(start, static_cast<std::size_t>(close - start)));
-    TakeAt(lex, close + 1);
-    return stored;
-  }
-  return ReadQuotedInFull(lex);
-}
-
-std::int32_t ReadNumber(LexState& lex) {
-  SkipBlanksHere(lex);
-  const bool negative = lex.currentChar == '-';
-  if (negative) NextChar(lex);
-  if (!IsDigit(lex.currentChar)) ReportError(lex, "Number expected");
-
-  // Most numbers are a digit or two, ended within their line.
-  const char* p = Behind(lex);
-  const char* end = LineEnd(lex);
-  std::int32_t value = lex.currentChar - '0';
-  const char* stop = p + kShortNumberDigits - 1 < end ? p + kShortNumberDigits - 1 : end;
-  for (; p < stop && IsDigit(*p); ++p) value = value * 10 + (*p - '0');
-  if (p < stop) {
-    TakeAt(lex, p);
-    return negative ? -value : value;
-  }
-  return ReadNumberInFull(lex, negative);
 }
 
 }  // namespace dlg

@@ -124,6 +124,51 @@ TEST(ItemList, GivesEveryControlBackInOrder) {
   EXPECT_EQ(i, kCount);
 }
 
+// Read in place, a record gives the kind and every common text the rebuilt
+// item has, whichever of the texts are empty; a walk that never rebuilds
+// still steps from record to record, a cluster of many texts among them.
+TEST(ItemList, ReadsKindAndCommonTextsInPlace) {
+  TextStore texts;
+  ItemList list(texts);
+  std::vector<TextRef> itemTexts;
+  constexpr std::size_t kCount = 5000;  // every mix of the 11 texts, and more
+  constexpr unsigned kTextCount = 11;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    ScriptItem item = Control(i, texts, itemTexts);
+    if (i == 77) {  // a cluster of many texts
+      item.kind = kRadioButtonsKind;
+      itemTexts.assign(3000, texts.RefOf(texts.Store("many")));
+      item.own.emplace<ClusterFields>().items = TextList(texts, itemTexts.data(), itemTexts.size());
+    }
+    StoredText* slots[kTextCount] = {&item.typeName,     &item.className,     &item.optionIds[0],
+                                     &item.optionIds[1], &item.optionIds[2], &item.optionIds[3],
+                                     &item.optionIds[4], &item.optionIds[5], &item.helpCtxName,
+                                     &item.dataFieldName, &item.varName};
+    for (unsigned t = 0; t < kTextCount; ++t) {
+      *slots[t] = ((i >> t) & 1u) != 0 ? texts.Store(Name(static_cast<char>('a' + t), i))
+                                       : StoredText();
+    }
+    list.Append(item);
+  }
+
+  std::size_t i = 0;
+  for (auto it = list.begin(); it != list.end(); ++it, ++i) {
+    ASSERT_EQ(it.Kind(), i == 77 ? kRadioButtonsKind : 1 + static_cast<int>(i % kLastControlKind))
+        << i;
+    for (unsigned t = 0; t < kTextCount; ++t) {
+      const std::string expected =
+          ((i >> t) & 1u) != 0 ? Name(static_cast<char>('a' + t), i) : std::string();
+      ASSERT_EQ(it.Text(static_cast<CommonText>(t)).View(), expected) << i << " text " << t;
+    }
+    if (i % 7 == 0) {  // now and then rebuilt, which changes nothing read in place
+      EXPECT_EQ(it->varName.View(), it.Text(CommonText::kVarName).View());
+      EXPECT_EQ(it->optionIds[2].View(), it.Text(CommonText::kOptionId3).View());
+      EXPECT_EQ(it->kind, it.Kind());
+    }
+  }
+  EXPECT_EQ(i, kCount);
+}
+
 // The largest cluster (32768 item texts) takes a record far above the
 // usual size; the records around it stay whole.
 TEST(ItemList, HoldsTheLargestCluster) {
