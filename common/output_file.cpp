@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -16,6 +17,12 @@ namespace {
 // Enough of the target's name to show whose temporary it is, while the
 // whole stays within the host's 255-byte name limit.
 constexpr std::size_t kShownNameMax = 200;
+
+// Outputs whose first write is smaller than this are written as they come.
+constexpr std::size_t kReserveFrom = std::size_t{1} << 20;
+// Space is reserved in steps that double from the first to the largest.
+constexpr std::uint64_t kFirstReserveStep = std::uint64_t{8} << 20;
+constexpr std::uint64_t kLargestReserveStep = std::uint64_t{64} << 20;
 
 // ".OUT.SRC.partial-XXXXXX" beside "OUT.SRC": hidden, so listings and
 // wildcards such as *.SRC pass it by; the X are made unique by mkostemp.
@@ -38,7 +45,10 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
     : file_(std::move(other.file_)),
       target_(std::move(other.target_)),
       temporary_(std::move(other.temporary_)),
-      removalSlot_(std::exchange(other.removalSlot_, -1)) {
+      removalSlot_(std::exchange(other.removalSlot_, -1)),
+      written_(other.written_),
+      reserved_(other.reserved_),
+      reserving_(other.reserving_) {
   other.temporary_.clear();
 }
 
@@ -50,11 +60,50 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     temporary_ = std::move(other.temporary_);
     other.temporary_.clear();
     removalSlot_ = std::exchange(other.removalSlot_, -1);
+    written_ = other.written_;
+    reserved_ = other.reserved_;
+    reserving_ = other.reserving_;
   }
   return *this;
 }
 
+std::size_t OutputFile::Write(const void* data, std::size_t size) {
+  if (!temporary_.empty()) Reserve(size);
+  const std::size_t stored = file_.WriteBlock(data, size);
+  written_ += stored;
+  return stored;
+}
+
+// A file system that allocates blocks only when it writes them back (ext4's
+// delayed allocation) writes a new file back whole, and makes the rename
+// wait for it, when that file replaces an existing one. Space reserved ahead
+// of the writes is allocated already, so the rename stays cheap; what is not
+// used is given back by Commit. Where nothing can be reserved, or the first
+// write is small, the file is written as it comes: reserving only later
+// would not spare the write-back.
+void OutputFile::Reserve(std::size_t size) {
+  if (reserving_ == Reserving::kNotYet) {
+    reserving_ = size >= kReserveFrom ? Reserving::kOn : Reserving::kOff;
+  }
+  const std::uint64_t end = written_ + size;
+  if (reserving_ != Reserving::kOn || end <= reserved_) return;
+  const std::uint64_t step = std::min(std::max(kFirstReserveStep, reserved_), kLargestReserveStep);
+  const std::uint64_t length = std::max(end, reserved_ + step) - reserved_;
+  if (::fallocate(file_.Descriptor(), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(reserved_),
+                  static_cast<off_t>(length)) != 0) {
+    reserving_ = Reserving::kOff;
+    return;
+  }
+  reserved_ += length;
+}
+
 bool OutputFile::Commit() {
+  if (reserved_ > written_) {
+    // Reserved space past the end is given back; should that fail, the
+    // file only keeps some unused room.
+    [[maybe_unused]] const int ignored =
+        ::ftruncate(file_.Descriptor(), static_cast<off_t>(written_));
+  }
   const bool closed = file_.Close();
   if (temporary_.empty()) return closed;
   if (!closed) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,7 @@ class OutputFile {
   bool IsOpen() const { return file_.IsOpen(); }
 
   // Writes `size` bytes and returns how many the system stored (WriteAll).
-  std::size_t Write(const void* data, std::size_t size) { return file_.WriteBlock(data, size); }
+  std::size_t Write(const void* data, std::size_t size);
 
   // Closes the file and puts it in place of the target. False when the
   // close or the rename failed; the target is then as it was before.
@@ -45,10 +46,17 @@ class OutputFile {
  private:
   friend int CreateOutput(std::string_view dosName, OutputFile& output, KeptApart keepApart);
 
+  // Space for a large temporary is reserved ahead of its writes: see Reserve.
+  enum class Reserving { kNotYet, kOn, kOff };
+  void Reserve(std::size_t size);
+
   HostFile file_;
   std::string target_;     // the host path renamed over
   std::string temporary_;  // empty when written in place
   int removalSlot_ = -1;   // the temporary's registration with the signal handlers
+  std::uint64_t written_ = 0;
+  std::uint64_t reserved_ = 0;
+  Reserving reserving_ = Reserving::kNotYet;
 };
 
 // Starts the output `dosName`: a target that exists and may not be written,
