@@ -73,12 +73,6 @@ std::string FormatWindowFlags(std::uint16_t word) { return NameList(word, kWindo
 std::string FormatEventMask(std::uint16_t word) { return NameList(word, kEventMaskNames); }
 std::string FormatOptions(std::uint16_t word) { return NameList(word, kOptionNames); }
 
-int CountBits(std::uint16_t word) {
-  int count = 0;
-  for (; word != 0; word = static_cast<std::uint16_t>(word >> 1)) count += word & 1;
-  return count;
-}
-
 std::string MaskExpression(std::uint16_t wanted, std::uint16_t defaultWord,
                            FlagFormatter formatter) {
   const auto diff = static_cast<std::uint16_t>(wanted ^ defaultWord);

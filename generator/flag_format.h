@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/bit_count.h"  // CountBits, used by MaskExpression
+
 namespace dlg {
 
 // Turns a flag word into its names joined with " or ".
@@ -20,8 +22,6 @@ std::string FormatOptions(std::uint16_t word);
 // when no button flag is named, a cluster word without a name in hexadecimal.
 std::string FormatButtonFlags(std::uint16_t flags);
 std::string FormatClusterFlags(std::uint16_t flags);
-
-int CountBits(std::uint16_t word);
 
 // The assignment tail for a word that should become `wanted` and holds
 // `defaultWord`: "$" + four digits + ";" when five or more bits change (set

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "common/bit_count.h"
 namespace dlg {
 namespace {
 
@@ -23,15 +24,6 @@ constexpr std::size_t kPresentOffset = 3;
 constexpr std::size_t kCommonRefsOffset = 5;
 
 std::size_t AlignUp(std::size_t n) { return (n + kRecordAlign - 1) & ~(kRecordAlign - 1); }
-
-// Bits set in a 16-bit word, without a library call where the processor
-// has no instruction for it.
-unsigned CountBits(unsigned word) {
-  word = word - ((word >> 1) & 0x5555u);
-  word = (word & 0x3333u) + ((word >> 2) & 0x3333u);
-  word = (word + (word >> 4)) & 0x0F0Fu;
-  return (word + (word >> 8)) & 0x1Fu;
-}
 
 template <typename Value>
 Value LoadAt(const unsigned char* at) {
@@ -329,7 +321,7 @@ StoredText ItemList::Iterator::Text(CommonText which) const {
   const auto present = LoadAt<std::uint16_t>(record_ + kPresentOffset);
   const auto bit = static_cast<unsigned>(which);
   if ((present >> bit & 1u) == 0) return StoredText();
-  const auto before = static_cast<std::size_t>(CountBits(present & ((1u << bit) - 1u)));
+  const auto before = static_cast<std::size_t>(CountBits(static_cast<std::uint16_t>(present & ((1u << bit) - 1u))));
   return list_->texts_->At(LoadAt<TextRef>(record_ + kCommonRefsOffset + before * sizeof(TextRef)));
 }
 
