@@ -296,9 +296,10 @@ CellRect DrawScreen(const LoadedScript& script, const std::size_t* only, ScreenG
   ViewPainter painter(grid, bounds.left, bounds.top, bounds);
   DrawFrame(dialog, colours, painter);
   CellRect shown;
-  std::size_t index = 0;
+  std::size_t next = 0;
   for (const ScriptItem& control : script.controlItems) {
-    if (only != nullptr && index++ != *only) continue;
+    const std::size_t index = next++;
+    if (only != nullptr && index != *only) continue;
     ViewPainter view = painter.Sub(BoundsOf(control));
     DrawControl(control, colours, view);
     const CellRect visible = view.Visible();
