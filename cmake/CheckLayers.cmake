@@ -2,7 +2,10 @@
 # may not depend on. The layers, lowest first:
 #   common < scriptreader < generator < dlgweave
 #   common < bmpconvert < palshift
-#   common, scriptreader, bmpconvert < dlgshow (it shows what the other two read)
+#   common, scriptreader < scriptwriter (it saves what the reader loads)
+#   common, scriptreader, bmpconvert < screen (the drawing of a script or a bitmap)
+#   common, scriptreader, scriptwriter, generator, screen < designer (the editing core)
+#   the libraries below < dlgshow, dlgedit (the terminal code lives in dlgedit only)
 # and no program reaches into another program's folder.
 # Usage: cmake -DROOT=<tree> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -16,8 +19,14 @@ set(allowed_generator    common scriptreader generator)
 set(allowed_dlgweave     common scriptreader generator dlgweave)
 set(allowed_bmpconvert   common bmpconvert)
 set(allowed_palshift     common bmpconvert palshift)
-set(allowed_dlgshow      common scriptreader bmpconvert dlgshow)
-set(layers common scriptreader generator dlgweave bmpconvert palshift dlgshow)
+set(allowed_scriptwriter common scriptreader scriptwriter)
+set(allowed_screen       common scriptreader bmpconvert screen)
+set(allowed_designer     common scriptreader bmpconvert scriptwriter generator screen designer)
+set(allowed_dlgshow      common scriptreader bmpconvert generator screen dlgshow)
+set(allowed_dlgedit      common scriptreader bmpconvert scriptwriter generator screen designer
+                         dlgedit)
+set(layers common scriptreader generator dlgweave bmpconvert palshift scriptwriter screen designer
+           dlgshow dlgedit)
 
 set(violations "")
 foreach(layer IN LISTS layers)
