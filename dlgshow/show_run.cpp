@@ -8,6 +8,7 @@
 
 #include "bmpconvert/bitmap_header.h"
 #include "common/host_file.h"
+#include "common/package_version.h"
 #include "common/run_entry.h"
 #include "common/run_exit.h"
 #include "common/text_case.h"

@@ -4,6 +4,7 @@
 
 #include "common/host_file.h"
 #include "common/output_file.h"
+#include "common/package_version.h"
 #include "common/run_entry.h"
 #include "common/run_exit.h"
 #include "common/run_services.h"

@@ -9,6 +9,7 @@
 #include "bmpconvert/colour_remap.h"
 #include "common/host_file.h"
 #include "common/output_file.h"
+#include "common/package_version.h"
 #include "common/run_entry.h"
 #include "common/run_exit.h"
 #include "common/run_services.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/package_version.h"
 #include "tests/support/fifo_input.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/shared_texts.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/package_version.h"
 #include "tests/bmpconvert/bitmap_fixture.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/shared_texts.h"
