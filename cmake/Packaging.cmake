@@ -23,20 +23,17 @@ set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_STRIP_FILES ON)
 # Results go below the build directory, whatever directory cpack runs in.
-set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/package")
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/package")
 
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "devel")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Exact library dependencies when the Debian tools can work them out.
-find_program(DLGTOOLS_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(DLGTOOLS_DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-else()
-  message(STATUS "dpkg-shlibdeps not found (Debian: dpkg-dev): the package depends on libc6 alone")
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
-endif()
+# The library dependencies are worked out by dpkg-shlibdeps when the package
+# is made, from the programs as built; PackageChecks.cmake stops the making
+# with the reason when it is missing, so no package ever claims too little.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PackageChecks.cmake)
 
 # The package's changelog names the version being packaged.
 set(debian_version "${CPACK_PACKAGE_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
@@ -46,7 +43,7 @@ if(NOT changelog_head MATCHES "^dlgtools \\(${debian_version}\\) ")
   message(FATAL_ERROR "cmake/debian/changelog does not start with version ${debian_version}")
 endif()
 
-set(debian_dir ${CMAKE_BINARY_DIR}/debian)
+set(debian_dir ${PROJECT_BINARY_DIR}/debian)
 if(DLGTOOLS_GZIP)
   add_custom_command(OUTPUT ${debian_dir}/changelog.Debian.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${debian_dir}

@@ -5,9 +5,17 @@
 #             --help and --version, and the two translators' texts are exact.
 #   manpages: every manual page in docs/ renders without a groff warning and
 #             names the package version in its footer.
-#   package:  cpack -G DEB into a temporary directory; lintian finds no error
-#             or warning; dpkg installs the package into a scratch root and
-#             the programs installed there translate and convert.
+#   package:  cpack -G DEB into a temporary directory; the package depends on
+#             the libraries the programs load; lintian finds no error or
+#             warning; dpkg installs the package into a scratch root and the
+#             programs installed there translate and convert.
+#   package-without-shlibdeps: cpack with no dpkg-shlibdeps on the PATH
+#             refuses to make the package and says why.
+#   subproject: a small project (consumer/) takes the source tree in with
+#             add_subdirectory, without dlgshow, and its build translates
+#             and converts with the programs built there.
+#   find-package: the build tree installed into a temporary prefix; the same
+#             project finds it with find_package and builds with it.
 # A missing outside tool skips the check (exit 77), and fails it in CI
 # (CI=true), so a green CI run always means the check ran.
 # Everything is written below a temporary directory, removed at the end.
@@ -143,6 +151,13 @@ check_package() {
   set -- "$work"/package/*.deb
   [ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb: $*"
   deb=$1
+  # The dependencies dpkg-shlibdeps found in the programs as built.
+  depends=$(dpkg-deb -f "$deb" Depends)
+  case "$depends" in *libc6*) ;; *) fail "the package does not depend on libc6: $depends" ;; esac
+  case " $programs " in
+    *" dlgshow "*)
+      case "$depends" in *libpng16-16*) ;; *) fail "dlgshow is packaged but libpng is not a dependency: $depends" ;; esac ;;
+  esac
 
   if command -v lintian >/dev/null 2>&1; then
     lintian --fail-on error,warning "$deb" >"$work/lintian.out" 2>&1
@@ -169,6 +184,52 @@ check_package() {
   echo "package $(basename "$deb") installs with dpkg; its programs (${programs# }) run"
 }
 
+# check_consumer BUILD_DIR: the consumer's build translated the script into
+# the source expected of it and converted the bitmap.
+check_consumer() {
+  cmp "$1/dialog.SRC" "$source/tests/generator/golden/dialog_with_input_line.src" ||
+    fail "the consumer's dlgweave wrote a source other than the expected one"
+  [ "$(wc -c <"$1/picture.KVX")" -eq "$(wc -c <"$source/examples/bars40.bmp")" ] ||
+    fail "the consumer's palshift: picture.KVX is not the size of the bitmap"
+}
+
+# build_consumer NAME CMAKE_ARGUMENT...: configures and builds consumer/.
+build_consumer() {
+  name=$1
+  shift
+  "$cmake" -S "$source/tests/install/consumer" -B "$work/$name" \
+    -DSCRIPT="$source/tests/generator/golden/dialog_with_input_line.scp" \
+    -DBITMAP="$source/examples/bars40.bmp" "$@" >"$work/$name.log" 2>&1 &&
+    "$cmake" --build "$work/$name" >>"$work/$name.log" 2>&1 ||
+    { cat "$work/$name.log"; fail "the consumer project ($name) does not build"; }
+}
+
+check_subproject() {
+  build_consumer subproject -DDLGTOOLS_SOURCE="$source" -DDLGTOOLS_BUILD_DLGSHOW=OFF
+  check_consumer "$work/subproject"
+  echo "a project taking the source tree in with add_subdirectory builds with its programs"
+}
+
+check_find_package() {
+  "$cmake" --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "cmake --install $build"; }
+  build_consumer find-package -DCMAKE_PREFIX_PATH="$work/prefix"
+  check_consumer "$work/find-package"
+  grep -q "^dlgtools_DIR:PATH=$work/prefix/" "$work/find-package/CMakeCache.txt" ||
+    fail "the consumer did not find the installed tree"
+  echo "a project finding the installed tree with find_package builds with its programs"
+}
+
+check_without_shlibdeps() {
+  mkdir "$work/no-tools"
+  PATH=$work/no-tools "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" \
+    >"$work/cpack.log" 2>&1 && { cat "$work/cpack.log"; fail "cpack made a package without dpkg-shlibdeps"; }
+  grep -q "dpkg-shlibdeps not found (Debian: dpkg-dev)" "$work/cpack.log" ||
+    { cat "$work/cpack.log"; fail "cpack without dpkg-shlibdeps does not say what is missing"; }
+  [ -z "$(find "$work/package" -name '*.deb' 2>/dev/null)" ] || fail "a .deb was left behind"
+  echo "without dpkg-shlibdeps no package is made, and cpack says why"
+}
+
 check_manpages() {
   require_tool groff groff
   for page in "$source"/docs/*.1; do
@@ -184,5 +245,8 @@ case $mode in
   tree) check_tree ;;
   manpages) check_manpages ;;
   package) check_package ;;
+  package-without-shlibdeps) check_without_shlibdeps ;;
+  subproject) check_subproject ;;
+  find-package) check_find_package ;;
   *) fail "unknown mode $mode" ;;
 esac
