@@ -3,9 +3,14 @@
 # is missing stops the package with the reason instead of leaving its
 # library dependencies out.
 if(CPACK_GENERATOR STREQUAL "DEB")
-  find_program(dlgtools_dpkg_shlibdeps dpkg-shlibdeps PATHS ENV PATH NO_DEFAULT_PATH)
-  if(NOT dlgtools_dpkg_shlibdeps)
-    message(FATAL_ERROR "dpkg-shlibdeps not found (Debian: dpkg-dev): without it the package's "
-            "library dependencies cannot be worked out, so no package is made")
-  endif()
+  # tool, the Debian package that holds it
+  set(tools dpkg-shlibdeps dpkg-dev file file)
+  while(tools)
+    list(POP_FRONT tools tool package)
+    find_program(dlgtools_tool_${tool} ${tool} PATHS ENV PATH NO_DEFAULT_PATH)
+    if(NOT dlgtools_tool_${tool})
+      message(FATAL_ERROR "${tool} not found (Debian: ${package}): without it the package's "
+              "library dependencies cannot be worked out, so no package is made")
+    endif()
+  endwhile()
 endif()
