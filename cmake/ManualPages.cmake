@@ -1,7 +1,16 @@
 # Every manual page in docs/ is installed compressed as Debian wants it:
 # gzip -9n, so the best compression and no name or time stamp in the header,
 # and the same bytes from every build.
-file(GLOB dlgtools_manual_pages CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/*.1)
+# A page is installed with its program only: a build without dlgshow has
+# no dlgshow.1 either.
+file(GLOB dlgtools_all_manual_pages CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/*.1)
+set(dlgtools_manual_pages)
+foreach(page IN LISTS dlgtools_all_manual_pages)
+  get_filename_component(program ${page} NAME_WE)
+  if(TARGET ${program})
+    list(APPEND dlgtools_manual_pages ${page})
+  endif()
+endforeach()
 find_program(DLGTOOLS_GZIP gzip)
 
 if(NOT DLGTOOLS_GZIP)

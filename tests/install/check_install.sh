@@ -205,9 +205,24 @@ build_consumer() {
 }
 
 check_subproject() {
-  build_consumer subproject -DDLGTOOLS_SOURCE="$source" -DDLGTOOLS_BUILD_DLGSHOW=OFF
+  # Installed from there, every file goes where the consumer's install
+  # directories say.
+  build_consumer subproject -DDLGTOOLS_SOURCE="$source" -DDLGTOOLS_BUILD_DLGSHOW=OFF \
+    -DCMAKE_INSTALL_BINDIR=programs -DCMAKE_INSTALL_MANDIR=manuals \
+    -DCMAKE_INSTALL_DOCDIR=documents -DCMAKE_INSTALL_LIBDIR=libraries
   check_consumer "$work/subproject"
-  echo "a project taking the source tree in with add_subdirectory builds with its programs"
+  prefix=$work/subproject-prefix
+  "$cmake" --install "$work/subproject" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "cmake --install of the consumer"; }
+  for file in programs/dlgweave programs/palshift manuals/man1/dlgweave.1.gz \
+              documents/script-format.md documents/examples/one_btn.scp \
+              libraries/cmake/dlgtools/dlgtoolsConfig.cmake; do
+    [ -f "$prefix/$file" ] || fail "$file not installed from the consumer"
+  done
+  [ -e "$prefix/programs/dlgshow" ] || [ -e "$prefix/manuals/man1/dlgshow.1.gz" ] &&
+    fail "dlgshow or its manual page installed though dlgshow was not to be built"
+  echo "a project taking the source tree in with add_subdirectory builds with its programs" \
+       "and installs them where its install directories say"
 }
 
 check_find_package() {
