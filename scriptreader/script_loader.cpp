@@ -20,10 +20,11 @@ constexpr std::string_view kScriptHeader = "SCRIPT1";
 // A kind number judged on its low 8 bits, read as a signed byte.
 inline ItemKind ReadKind(LexState& lex) { return static_cast<ItemKind>(ReadNumber(lex)); }
 
-// One string, read out of line: inline at each of an item's many text
-// fields, the reader would grow the field readers past what the compiler
-// inlines into them, the blank skipping first.
-StoredText ReadText(LexState& lex) { return ReadQuoted(lex); }
+// A number field's number, read out of line. With both token readers inline
+// at each of an item's 21 common fields, the field readers grow past what
+// the compiler inlines into them, and the blank skipping of every token
+// becomes a call; a call per number costs less.
+std::int32_t ReadInteger(LexState& lex) { return ReadNumber(lex); }
 
 // Reads one field of the kind table into `item`. Expanded per field at
 // compile time, so every field is read as directly as by hand.
@@ -35,10 +36,10 @@ inline void ReadField(LexState& lex, ScriptItem& item, std::vector<TextRef>& ite
   }
   if constexpr (field.token == FieldToken::kNumber) {
     constexpr auto set = field.setNumber;
-    set(item, ReadNumber(lex));
+    set(item, ReadInteger(lex));
   } else if constexpr (field.token == FieldToken::kQuoted) {
     constexpr auto set = field.setText;
-    set(item, ReadText(lex));
+    set(item, ReadQuoted(lex));
   } else {
     // The texts are gathered in `itemTexts` until the item is appended.
     constexpr auto count = field.listCount;
