@@ -198,6 +198,19 @@ TEST(ItemList, HoldsTheLargestCluster) {
     ++clusters;
   }
   EXPECT_EQ(clusters, 3u);
+
+  // More texts than a script can hold: the first 32768 are kept.
+  std::vector<TextRef> more(refs);
+  more.resize(70000, refs[1]);
+  cluster.As<ClusterFields>().items = TextList(texts, more.data(), more.size());
+  ItemList single(texts);
+  single.Append(cluster);
+  single.Append(bar);
+  const auto first = single.begin();
+  const TextList& kept = first->As<ClusterFields>().items;
+  ASSERT_EQ(kept.size(), 32768u);
+  EXPECT_EQ(kept[32767].View(), "32767");
+  EXPECT_EQ(single.size(), 2u);
 }
 
 // Appends until memory runs out under a lowered address-space limit, then
