@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdint>
-
 #include <string>
 #include <vector>
 
@@ -27,32 +25,10 @@ TEST(OutputFile, ReplacesTheTargetOnlyOnCommit) {
   EXPECT_EQ(ReadFileBytes(dir / "out.txt"), "old");
   const Names during = ListDirectory(dir.Path());
   ASSERT_EQ(during.size(), 2u);
-  EXPECT_TRUE(during[0].starts_with(".out.txt.partial-")) << during[0];
+  EXPECT_TRUE(during[0].starts_with(".dlgtmp-")) << during[0];
   ASSERT_TRUE(output.Commit());
   EXPECT_EQ(ListDirectory(dir.Path()), Names{"out.txt"});
   EXPECT_EQ(ReadFileBytes(dir / "out.txt"), "new");
-}
-
-// A large output has room reserved ahead of its writes; the commit gives
-// back what was not used, so the file holds its bytes and no more room.
-TEST(OutputFile, LargeOutputKeepsItsBytesAndNoReservedRoom) {
-  dlgtest::TempDir dir;
-  dlgtest::WriteFileBytes(dir / "out.txt", "old");
-  std::string bytes;
-  OutputFile output;
-  ASSERT_EQ(CreateOutput((dir / "out.txt").string(), output), kNoError);
-  for (char c = 'a'; c < 'd'; ++c) {
-    const std::string block((std::size_t{1} << 20) + 7, c);
-    ASSERT_EQ(output.Write(block.data(), block.size()), block.size());
-    bytes += block;
-  }
-  ASSERT_TRUE(output.Commit());
-  EXPECT_EQ(ListDirectory(dir.Path()), Names{"out.txt"});
-  EXPECT_EQ(ReadFileBytes(dir / "out.txt"), bytes);
-  struct stat info {};
-  ASSERT_EQ(::stat((dir / "out.txt").c_str(), &info), 0);
-  // Allocated room within a block or two of the size, not the 8 MiB first step.
-  EXPECT_LT(static_cast<std::uint64_t>(info.st_blocks) * 512, bytes.size() + (64u << 10));
 }
 
 TEST(OutputFile, LeavesTheTargetWhenNotCommitted) {

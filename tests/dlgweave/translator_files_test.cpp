@@ -309,12 +309,12 @@ TEST(TranslatorOutput, FullDiskLeavesTheExistingSourceAsItWas) {
             (Files{{"demo.scp", kScript}, {"out.SRC", "old source"}, {"filler", filler}}));
 }
 
-// True when a temporary of "out.SRC" exists and has been written to.
+// True when a temporary exists and has been written to.
 bool SourceBeingWritten(const fs::path& dir) {
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
     std::error_code ignored;
-    if (name.starts_with(".out.SRC.partial-") && fs::file_size(entry.path(), ignored) > 0) {
+    if (name.starts_with(".dlgtmp-") && fs::file_size(entry.path(), ignored) > 0) {
       return true;
     }
   }

@@ -124,7 +124,7 @@ TEST(ConverterOutput, FullDiskLeavesTheExistingOutputAsItWas) {
 
 bool TemporaryExists(const fs::path& dir) {
   for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().filename().string().starts_with(".pic.KVX.partial-")) return true;
+    if (entry.path().filename().string().starts_with(".dlgtmp-")) return true;
   }
   return false;
 }
