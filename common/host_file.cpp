@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -63,6 +64,46 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// A directory opened only to name files relative to it: searching it is
+// all it needs, not reading it.
+#if defined(O_PATH)
+constexpr int kDirectoryOnly = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#elif defined(O_SEARCH)
+constexpr int kDirectoryOnly = O_SEARCH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int kDirectoryOnly = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+// The hop limit of the host's own name lookup.
+constexpr int kLinkHopsMax = 40;
+
+// Splits `path` into its directory, opened relative to `base`, and its last
+// name.
+bool OpenDirectoryOf(int base, const std::string& path, OutputTarget& target, FileStatus& status) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string directory = ".";
+  if (slash != std::string::npos) directory = slash == 0 ? "/" : path.substr(0, slash);
+  target.name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const int fd = Host().openat(base, directory.c_str(), kDirectoryOnly, 0);
+  if (fd < 0) {
+    const int error = errno;
+    status = FileStatus{error == ENOENT ? kPathNotFound : DosCodeFor(error), error};
+    return false;
+  }
+  target.directory = HostFile(fd);
+  return true;
+}
+
+// A link the host would not follow: in a sticky directory that others may
+// write, one that is neither the process's user's nor the directory's
+// owner's was planted by someone else.
+bool IsPlantedLink(int directory, const struct stat& link) {
+  struct stat dir;
+  if (Host().fstat(directory, &dir) != 0) return true;
+  const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+  return shared && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid;
+}
+
 int Failed(FileStatus* status, int code, int hostError) {
   if (status != nullptr) *status = FileStatus{code, hostError};
   return code;
@@ -94,6 +135,50 @@ std::string FileStatus::Reason() const {
     default:
       return "DOS error " + std::to_string(code);
   }
+}
+
+bool FindOutputTarget(const std::string& path, OutputTarget& target, FileStatus& status) {
+  std::string next = path;
+  HostFile base;  // the directory a relative link is read against
+  for (int hop = 0; hop <= kLinkHopsMax; ++hop) {
+    const int from = next.starts_with('/') || !base.IsOpen() ? AT_FDCWD : base.Descriptor();
+    if (!OpenDirectoryOf(from, next, target, status)) return false;
+    if (target.name.empty()) {
+      status = FileStatus{kAccessDenied, EISDIR};
+      return false;
+    }
+    const int dir = target.directory.Descriptor();
+    if (Host().fstatat(dir, target.name.c_str(), &target.info, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) {
+        status = FileStatus::Of(errno);
+        return false;
+      }
+      target.exists = false;
+      return true;
+    }
+    if (!S_ISLNK(target.info.st_mode)) {
+      target.exists = true;
+      return true;
+    }
+    if (IsPlantedLink(dir, target.info)) {
+      status = FileStatus{kAccessDenied, EACCES};
+      return false;
+    }
+    char link[PATH_MAX];
+    const ssize_t length = Host().readlinkat(dir, target.name.c_str(), link, sizeof link);
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof link) {
+      status = FileStatus::Of(length < 0 ? errno : ENAMETOOLONG);
+      return false;
+    }
+    if (length == 0) {
+      status = FileStatus{kPathNotFound, ENOENT};
+      return false;
+    }
+    next.assign(link, static_cast<std::size_t>(length));
+    base = std::move(target.directory);
+  }
+  status = FileStatus{kPathNotFound, ELOOP};
+  return false;
 }
 
 int ResolveHostPath(std::string_view dosName, std::string& path) {
@@ -232,22 +317,21 @@ int OpenExisting(std::string_view dosName, HostFile& file, FileStatus* status) {
 int CreateNew(std::string_view dosName, HostFile& file, KeptApart keepApart) {
   std::string path;
   if (const int code = ResolveHostPath(dosName, path); code != kNoError) return code;
-  struct stat before;
-  const bool existed = Host().fstatat(AT_FDCWD, path.c_str(), &before, 0) == 0;
+  OutputTarget target;
+  FileStatus found;
+  if (!FindOutputTarget(path, target, found)) return found.code;
+  const int dir = target.directory.Descriptor();
   // Not emptied on opening: the file may yet turn out to be one kept apart.
-  const int fd = Host().openat(AT_FDCWD, path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    const int error = errno;
-    return error == ENOENT ? kPathNotFound : DosCodeFor(error);
-  }
+  const int fd = Host().openat(dir, target.name.c_str(),
+                               O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666);
+  if (fd < 0) return DosCodeFor(errno);
   HostFile opened(fd);
   if (IsOneOf(fd, keepApart)) {
-    if (!existed) (void)Host().unlinkat(AT_FDCWD, path.c_str(), 0);
+    if (!target.exists) (void)Host().unlinkat(dir, target.name.c_str(), 0);
     return kAccessDenied;
   }
   struct stat info;
   if (Host().fstat(fd, &info) != 0) return DosCodeFor(errno);
-  if (S_ISDIR(info.st_mode)) return kAccessDenied;
   if (S_ISREG(info.st_mode) && Host().ftruncate(fd, 0) != 0) return DosCodeFor(errno);
   file = std::move(opened);
   return kNoError;

@@ -5,6 +5,8 @@
 // component looked up as DOS would, without regard to letter case.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -47,6 +49,9 @@ struct FileStatus {
 
   // The host's words for the error, or the program's own reason.
   std::string Reason() const;
+
+  // The status of a host call that failed with `error`.
+  static FileStatus Of(int error) { return FileStatus{DosCodeFor(error), error}; }
 };
 
 // Writes all `size` bytes to a descriptor and returns how many were stored;
@@ -90,12 +95,30 @@ class HostFile {
 // `status`, the host's reason is kept there too.
 int OpenExisting(std::string_view dosName, HostFile& file, FileStatus* status = nullptr);
 
+// Where an output goes: its directory, opened, and its name there.
+struct OutputTarget;
+
+// Follows the symbolic links of the host path `path` as an open would, to
+// the directory and name of the file they end at, which need not exist yet.
+// In a sticky directory that others may write, a link that is neither the
+// process's user's nor the directory owner's was planted by someone else
+// and is refused (kAccessDenied); a loop or a chain that is too long is
+// kPathNotFound. False on failure, with `status` saying why.
+bool FindOutputTarget(const std::string& path, OutputTarget& target, FileStatus& status);
+
 // Creates a file for writing in place, emptying one that exists: a log,
-// written line by line. Symbolic links are followed by the host's own
-// lookup, with its protections. A file that is one of `keepApart` is
+// written line by line. Its links are followed as FindOutputTarget follows
+// them. A file that is one of `keepApart` is
 // refused with kAccessDenied and left as it was. Returns kNoError or a DOS
 // error code.
 // Outputs that must be replaced only when complete use CreateOutput.
 int CreateNew(std::string_view dosName, HostFile& file, KeptApart keepApart = {});
+
+struct OutputTarget {
+  HostFile directory;
+  std::string name;
+  bool exists = false;
+  struct stat info {};  // of the file, when it exists
+};
 
 }  // namespace dlg

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -16,102 +15,6 @@
 
 namespace dlg {
 namespace {
-
-// A directory opened only to name files relative to it: searching it is
-// all it needs, not reading it.
-#if defined(O_PATH)
-constexpr int kDirectoryOnly = O_PATH | O_DIRECTORY | O_CLOEXEC;
-#elif defined(O_SEARCH)
-constexpr int kDirectoryOnly = O_SEARCH | O_DIRECTORY | O_CLOEXEC;
-#else
-constexpr int kDirectoryOnly = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-#endif
-
-// The hop limit of the host's own name lookup.
-constexpr int kLinkHopsMax = 40;
-
-// Where an output goes: its directory, opened, and its name there.
-struct Target {
-  HostFile directory;
-  std::string name;
-  bool exists = false;
-  struct stat info {};
-};
-
-FileStatus HostFailure(int error) { return FileStatus{DosCodeFor(error), error}; }
-
-// Splits `path` into its directory, opened relative to `base`, and its last
-// name.
-bool OpenDirectoryOf(int base, const std::string& path, Target& target, FileStatus& status) {
-  const std::size_t slash = path.find_last_of('/');
-  std::string directory = ".";
-  if (slash != std::string::npos) directory = slash == 0 ? "/" : path.substr(0, slash);
-  target.name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const int fd = Host().openat(base, directory.c_str(), kDirectoryOnly, 0);
-  if (fd < 0) {
-    const int error = errno;
-    status = FileStatus{error == ENOENT ? kPathNotFound : DosCodeFor(error), error};
-    return false;
-  }
-  target.directory = HostFile(fd);
-  return true;
-}
-
-// A link the host would not follow: in a sticky directory that others may
-// write, one that is neither the process's user's nor the directory's
-// owner's was planted by someone else.
-bool IsPlantedLink(int directory, const struct stat& link) {
-  struct stat dir;
-  if (Host().fstat(directory, &dir) != 0) return true;
-  const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
-  return shared && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid;
-}
-
-// Follows the symbolic links of `path` as an open would, to the directory
-// and name of the file they end at, which need not exist yet.
-bool FindTarget(const std::string& path, Target& target, FileStatus& status) {
-  std::string next = path;
-  HostFile base;  // the directory a relative link is read against
-  for (int hop = 0; hop <= kLinkHopsMax; ++hop) {
-    const int from = next.starts_with('/') || !base.IsOpen() ? AT_FDCWD : base.Descriptor();
-    if (!OpenDirectoryOf(from, next, target, status)) return false;
-    if (target.name.empty()) {
-      status = FileStatus{kAccessDenied, EISDIR};
-      return false;
-    }
-    const int dir = target.directory.Descriptor();
-    if (Host().fstatat(dir, target.name.c_str(), &target.info, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno != ENOENT) {
-        status = HostFailure(errno);
-        return false;
-      }
-      target.exists = false;
-      return true;
-    }
-    if (!S_ISLNK(target.info.st_mode)) {
-      target.exists = true;
-      return true;
-    }
-    if (IsPlantedLink(dir, target.info)) {
-      status = FileStatus{kAccessDenied, EACCES};
-      return false;
-    }
-    char link[PATH_MAX];
-    const ssize_t length = Host().readlinkat(dir, target.name.c_str(), link, sizeof link);
-    if (length < 0 || static_cast<std::size_t>(length) >= sizeof link) {
-      status = HostFailure(length < 0 ? errno : ENAMETOOLONG);
-      return false;
-    }
-    if (length == 0) {
-      status = FileStatus{kPathNotFound, ENOENT};
-      return false;
-    }
-    next.assign(link, static_cast<std::size_t>(length));
-    base = std::move(target.directory);
-  }
-  status = FileStatus{kPathNotFound, ELOOP};
-  return false;
-}
 
 // ".dlgtmp-" and eight letters or digits: hidden, so listings and wildcards
 // such as *.SRC pass it by, and short, so it fits wherever the target does.
@@ -277,13 +180,13 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
 
 std::size_t OutputFile::Write(const void* data, std::size_t size) {
   const std::size_t stored = file_.WriteBlock(data, size);
-  if (stored != size) failure_ = HostFailure(errno);
+  if (stored != size) failure_ = FileStatus::Of(errno);
   return stored;
 }
 
 bool OutputFile::Commit() {
   if (!file_.Close()) {
-    failure_ = HostFailure(errno);
+    failure_ = FileStatus::Of(errno);
     Abandon();
     return false;
   }
@@ -292,7 +195,7 @@ bool OutputFile::Commit() {
   const int dir = directory_.Descriptor();
   const bool renamed = Host().renameat(dir, temporary_.c_str(), dir, name_.c_str()) == 0;
   if (!renamed) {
-    failure_ = HostFailure(errno);
+    failure_ = FileStatus::Of(errno);
     (void)Host().unlinkat(dir, temporary_.c_str(), 0);
   }
   KeepOnTermination(removalSlot_);
@@ -333,9 +236,9 @@ int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keep
     return status.code;
   };
 
-  Target target;
+  OutputTarget target;
   FileStatus found;
-  if (!FindTarget(path, target, found)) return fail(found);
+  if (!FindOutputTarget(path, target, found)) return fail(found);
   const int dir = target.directory.Descriptor();
   HostFile inPlace;
   if (target.exists) {
@@ -344,7 +247,7 @@ int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keep
     // here, before anything is renamed around it.
     const int fd = Host().openat(dir, target.name.c_str(),
                                  O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0);
-    if (fd < 0) return fail(HostFailure(errno));
+    if (fd < 0) return fail(FileStatus::Of(errno));
     inPlace = HostFile(fd);
     if (IsOneOf(fd, keepApart)) return fail({kAccessDenied, 0});
     if (!S_ISREG(target.info.st_mode)) {
@@ -374,7 +277,7 @@ int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keep
     if (target.exists && (error == EACCES || error == EPERM)) {
       // The directory refuses new files, but the target itself may be
       // written: the one case written in place.
-      if (Host().ftruncate(inPlace.Descriptor(), 0) != 0) return fail(HostFailure(errno));
+      if (Host().ftruncate(inPlace.Descriptor(), 0) != 0) return fail(FileStatus::Of(errno));
       output.file_ = std::move(inPlace);
       return kNoError;
     }

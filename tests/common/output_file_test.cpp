@@ -188,7 +188,7 @@ TEST(OutputFile, PathAtTheHostsLimitIsReplacedWhole) {
   EXPECT_EQ(ListDirectory(deep), Names{"o.SRC"});
 }
 
-// Links are followed as an open follows them: in a sticky directory that
+// Links are followed as an open follows them, for outputs and logs alike: in a sticky directory that
 // everyone may write, a link of a third user's leads nowhere (the owner of
 // the link is made to look another user's), while elsewhere, or owned by
 // the process's own user, it is followed; a loop of links is a path not
@@ -219,6 +219,9 @@ TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
       InjectedHostFaults faults({});
       if (c.plantedByAnother) faults.ShowLinksOwnedBy(other);
       EXPECT_EQ(CreateOutput((dir / c.link).string(), output), c.code) << c.link;
+      // A log, written in place, meets the same rule.
+      HostFile log;
+      if (c.code != kNoError) EXPECT_EQ(CreateNew((dir / c.link).string(), log), c.code) << c.link;
     }
     if (output.IsOpen()) {
       output.Abandon();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -35,7 +36,8 @@ bool Hit(HostCall call, const char* name, bool* shortened = nullptr) {
   for (std::size_t i = 0; i < active->faults.size(); ++i) {
     const HostFault& fault = active->faults[i];
     if (fault.call != call) continue;
-    if (!fault.name.empty() && (name == nullptr || std::string(name).rfind(fault.name, 0) != 0)) {
+    if (fault.name != nullptr &&
+        (name == nullptr || std::strncmp(name, fault.name, std::strlen(fault.name)) != 0)) {
       continue;
     }
     const int count = ++active->seen[i];

@@ -40,7 +40,7 @@ struct HostFault {
   int nth = 1;    // the first call it hits, counted among the calls it may hit
   int times = 1;  // how many such calls in a row it hits; -1: all from the nth on
   // When set, only calls whose name (a path, an attribute) begins so.
-  std::string name;
+  const char* name = nullptr;
   // When not 0, the call sends this signal to the process first, and fails
   // only with an `error` of its own.
   int signal = 0;
