@@ -221,7 +221,9 @@ TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
       EXPECT_EQ(CreateOutput((dir / c.link).string(), output), c.code) << c.link;
       // A log, written in place, meets the same rule.
       HostFile log;
-      if (c.code != kNoError) EXPECT_EQ(CreateNew((dir / c.link).string(), log), c.code) << c.link;
+      if (c.code != kNoError) {
+        EXPECT_EQ(CreateNew((dir / c.link).string(), log), c.code) << c.link;
+      }
     }
     if (output.IsOpen()) {
       output.Abandon();
