@@ -19,6 +19,7 @@
 #include "common/message_output.h"
 #include "common/signal_handlers.h"
 #include "dlgweave/translator_run.h"
+#include "tests/support/fifo_input.h"
 #include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/small_file_system.h"
@@ -523,9 +524,16 @@ TEST(TranslatorOutput, InterruptIgnoredAtStartStaysIgnored) {
   const int fifo = ::open((dir / "slow.scp").c_str(), O_WRONLY);
   ASSERT_GE(fifo, 0);
   ASSERT_EQ(::write(fifo, kScript.data(), 16), 16);
-  ::usleep(100000);
+  dlgtest::WaitUntilRead(fifo);
+  // A stop sent after the break is taken after it: once the run is seen
+  // stopped, the break has had its effect.
   ::kill(running.pid, SIGINT);
-  ::usleep(100000);
+  ::kill(running.pid, SIGSTOP);
+  siginfo_t state = {};
+  ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(running.pid), &state, WSTOPPED | WEXITED | WNOWAIT),
+            0);
+  EXPECT_EQ(state.si_code, CLD_STOPPED);
+  ::kill(running.pid, SIGCONT);
   const auto rest = static_cast<ssize_t>(kScript.size() - 16);
   ASSERT_EQ(::write(fifo, kScript.data() + 16, static_cast<std::size_t>(rest)), rest);
   ::close(fifo);
