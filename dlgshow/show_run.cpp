@@ -104,7 +104,7 @@ void WriteOutputFile(const std::string& path, std::string_view bytes, MessageOut
     FailWrite(path, reason, messages);
   }
   if (!output.Commit()) FailWrite(path, output.Failure().Reason(), messages);
-  ReportNotKept(output, path, "\n");
+  ReportNotKept(output, "dlgshow: " + path, "\n");
 }
 
 HostFile OpenInput(const std::string& input, MessageOutput& messages) {
