@@ -53,8 +53,11 @@ RunningProgram StartChild(const std::function<int()>& body, const std::filesyste
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    // The parent's ignored signals would pass through exec.
+    // The parent's ignored and blocked signals would pass through exec.
     ::signal(SIGPIPE, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     const int nullFd = ::open("/dev/null", O_RDONLY);
     ::dup2(nullFd, STDIN_FILENO);
     ::dup2(options.standardOutput >= 0 ? options.standardOutput : outFd, STDOUT_FILENO);
