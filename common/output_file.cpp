@@ -20,9 +20,11 @@ namespace {
 // such as *.SRC pass it by, and short, so it fits wherever the target does.
 std::string TemporaryName() {
   static std::uint64_t counter = 0;
-  std::uint64_t bits = static_cast<std::uint64_t>(::getpid()) << 32 ^ ++counter * 0x9E3779B97F4A7C15u ^
-                       static_cast<std::uint64_t>(
-                           std::chrono::steady_clock::now().time_since_epoch().count());
+  // Unlike in any other process (the pid), run (the clock) or earlier name
+  // of this run (the counter); made unique by the exclusive create.
+  std::uint64_t bits =
+      (static_cast<std::uint64_t>(::getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15u) ^
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   bits ^= bits >> 31;
   bits *= 0xBF58476D1CE4E5B9u;
   bits ^= bits >> 29;
@@ -245,8 +247,8 @@ int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keep
     if (S_ISDIR(target.info.st_mode)) return fail({kAccessDenied, EISDIR});
     // Opened without emptying: a target that may not be written is refused
     // here, before anything is renamed around it.
-    const int fd = Host().openat(dir, target.name.c_str(),
-                                 O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0);
+    const int fd =
+        Host().openat(dir, target.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0);
     if (fd < 0) return fail(FileStatus::Of(errno));
     inPlace = HostFile(fd);
     if (IsOneOf(fd, keepApart)) return fail({kAccessDenied, 0});
@@ -302,8 +304,7 @@ void ReportNotKept(const OutputFile& output, std::string_view name, std::string_
 void ReportTemporaryRefused(const OutputFile& output, std::string_view name,
                             std::string_view lineEnd) {
   if (!output.TemporaryRefused()) return;
-  ReportLine(name, "cannot make a temporary file beside it: " + output.Failure().Reason(),
-             lineEnd);
+  ReportLine(name, "cannot make a temporary file beside it: " + output.Failure().Reason(), lineEnd);
 }
 
 }  // namespace dlg

@@ -17,11 +17,11 @@
 namespace dlg {
 namespace {
 
-using dlgtest::ListDirectory;
-using dlgtest::ReadFileBytes;
 using dlgtest::HostCall;
 using dlgtest::HostFault;
 using dlgtest::InjectedHostFaults;
+using dlgtest::ListDirectory;
+using dlgtest::ReadFileBytes;
 using Names = std::vector<std::string>;
 
 ino_t InodeOf(const std::filesystem::path& path) {
@@ -55,7 +55,7 @@ std::map<std::string, std::string> AttributesOf(const std::filesystem::path& pat
 }
 
 void RunTool(const std::string& tool, const std::vector<std::string>& args,
-         const std::filesystem::path& dir) {
+             const std::filesystem::path& dir) {
   const dlgtest::ProgramResult result = dlgtest::RunProgram(tool, args, dir);
   ASSERT_EQ(result.exitCode, 0) << tool << ": " << result.err;
 }
@@ -139,7 +139,8 @@ TEST(OutputFile, TemporaryThatCannotBeMade) {
     const ino_t before = InodeOf(dir / "out.txt");
     OutputFile output;
     {
-      const InjectedHostFaults faults({{HostCall::kOpen, c.error, 1, 1, dlgtest::kTemporaryPrefix}});
+      const InjectedHostFaults faults(
+          {{HostCall::kOpen, c.error, 1, 1, dlgtest::kTemporaryPrefix}});
       EXPECT_EQ(CreateOutput((dir / "out.txt").string(), output), c.code) << c.what;
     }
     if (c.code == kNoError) {
@@ -188,11 +189,10 @@ TEST(OutputFile, PathAtTheHostsLimitIsReplacedWhole) {
   EXPECT_EQ(ListDirectory(deep), Names{"o.SRC"});
 }
 
-// Links are followed as an open follows them, for outputs and logs alike: in a sticky directory that
-// everyone may write, a link of a third user's leads nowhere (the owner of
-// the link is made to look another user's), while elsewhere, or owned by
-// the process's own user, it is followed; a loop of links is a path not
-// found.
+// Links are followed as an open follows them, for outputs and logs alike: in a sticky directory
+// that everyone may write, a link of a third user's leads nowhere (the owner of the link is made to
+// look another user's), while elsewhere, or owned by the process's own user, it is followed; a loop
+// of links is a path not found.
 TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
   dlgtest::TempDir dir;
   std::filesystem::create_directory(dir / "shared");

@@ -137,11 +137,10 @@ int RemoveAttribute(int fd, const char* name) {
   return Real().fremovexattr(fd, name);
 }
 
-constexpr dlg::HostCalls kFaulty = {OpenAt,     Read,          Write,        Close,
-                                    RenameAt,   UnlinkAt,      Fstat,        FstatAt,
-                                    ReadLinkAt, Ftruncate,     Lseek,        Fchown,
-                                    Fchmod,     ListAttributes, GetAttribute, SetAttribute,
-                                    RemoveAttribute};
+constexpr dlg::HostCalls kFaulty = {
+    OpenAt, Read,           Write,        Close,        RenameAt,       UnlinkAt,
+    Fstat,  FstatAt,        ReadLinkAt,   Ftruncate,    Lseek,          Fchown,
+    Fchmod, ListAttributes, GetAttribute, SetAttribute, RemoveAttribute};
 
 }  // namespace
 
