@@ -54,11 +54,27 @@ std::map<std::string, std::string> AttributesOf(const std::filesystem::path& pat
   return attributes;
 }
 
-void RunTool(const std::string& tool, const std::vector<std::string>& args,
-             const std::filesystem::path& dir) {
+// Gives a file of `dir` its attributes with an outside tool. Returns ""
+// when done, else why not: a file system that keeps no such attributes,
+// for the test to skip on, or another failure, which fails the test too.
+std::string SetUpWith(const std::string& tool, const std::vector<std::string>& args,
+                      const std::filesystem::path& dir) {
   const dlgtest::ProgramResult result = dlgtest::RunProgram(tool, args, dir);
-  ASSERT_EQ(result.exitCode, 0) << tool << ": " << result.err;
+  if (result.exitCode == 0) return "";
+  if (result.err.find("not supported") == std::string::npos) {
+    ADD_FAILURE() << tool << ": " << result.err;
+  }
+  return "the test directory's file system keeps no ACLs or extended attributes: " + result.err;
 }
+
+// SetUpWith in a test, which is skipped when the file system cannot keep
+// the attributes.
+#define DLGTEST_SET_UP_WITH(tool, ...)                                                \
+  do {                                                                                \
+    if (const std::string refused = SetUpWith(tool, __VA_ARGS__); !refused.empty()) { \
+      GTEST_SKIP() << refused;                                                        \
+    }                                                                                 \
+  } while (false)
 
 // Writes `bytes` as the output `path` and commits it.
 void Replace(const std::filesystem::path& path, const std::string& bytes) {
@@ -245,8 +261,8 @@ TEST(OutputFile, ReplacedFileKeepsItsAttributesAndAcl) {
   dlgtest::TempDir dir;
   dlgtest::WriteFileBytes(dir / "out.txt", "old");
   std::filesystem::permissions(dir / "out.txt", std::filesystem::perms(0640));
-  RunTool(SETFACL_PROGRAM, {"-m", "u:daemon:rw-,m::rwx", "out.txt"}, dir.Path());
-  RunTool(SETFATTR_PROGRAM, {"-n", "user.tag", "-v", "hello", "out.txt"}, dir.Path());
+  DLGTEST_SET_UP_WITH(SETFACL_PROGRAM, {"-m", "u:daemon:rw-,m::rwx", "out.txt"}, dir.Path());
+  DLGTEST_SET_UP_WITH(SETFATTR_PROGRAM, {"-n", "user.tag", "-v", "hello", "out.txt"}, dir.Path());
   const auto before = AttributesOf(dir / "out.txt");
   ASSERT_EQ(before.count("system.posix_acl_access"), 1u);
   ASSERT_EQ(before.count("user.tag"), 1u);
@@ -274,8 +290,8 @@ TEST(OutputFile, WhatCannotBeCopiedIsNamed) {
   dlgtest::WriteFileBytes(dir / "out.txt", "old");
   std::filesystem::permissions(dir / "out.txt", std::filesystem::perms(0640));
   // group::r--, u:daemon:rw-, mask::rwx: the group bits read rwx.
-  RunTool(SETFACL_PROGRAM, {"-m", "u:daemon:rw-,m::rwx", "out.txt"}, dir.Path());
-  RunTool(SETFATTR_PROGRAM, {"-n", "user.tag", "-v", "hello", "out.txt"}, dir.Path());
+  DLGTEST_SET_UP_WITH(SETFACL_PROGRAM, {"-m", "u:daemon:rw-,m::rwx", "out.txt"}, dir.Path());
+  DLGTEST_SET_UP_WITH(SETFATTR_PROGRAM, {"-n", "user.tag", "-v", "hello", "out.txt"}, dir.Path());
 
   OutputFile output;
   {
@@ -299,7 +315,8 @@ TEST(OutputFile, NewOutputGetsWhatAPlainCreateGives) {
   DLGTEST_REQUIRE_TOOL(SETFACL_PROGRAM, "acl");
   dlgtest::TempDir dir;
   std::filesystem::create_directory(dir / "shared");
-  RunTool(SETFACL_PROGRAM, {"-d", "-m", "u:daemon:rw-,g::r--,o::---", "shared"}, dir.Path());
+  DLGTEST_SET_UP_WITH(SETFACL_PROGRAM, {"-d", "-m", "u:daemon:rw-,g::r--,o::---", "shared"},
+                      dir.Path());
   const mode_t saved = ::umask(022);
   Replace(dir / "shared" / "out.txt", "new");
   dlgtest::WriteFileBytes(dir / "shared" / "plain.txt", "plain");
@@ -317,7 +334,7 @@ TEST(OutputFile, ReplacedFileGainsNoInheritedAcl) {
   dlgtest::TempDir dir;
   dlgtest::WriteFileBytes(dir / "out.txt", "old");
   std::filesystem::permissions(dir / "out.txt", std::filesystem::perms(0600));
-  RunTool(SETFACL_PROGRAM, {"-d", "-m", "u:daemon:rwx", "."}, dir.Path());
+  DLGTEST_SET_UP_WITH(SETFACL_PROGRAM, {"-d", "-m", "u:daemon:rwx", "."}, dir.Path());
   Replace(dir / "out.txt", "new");
   EXPECT_TRUE(AttributesOf(dir / "out.txt").empty());
   EXPECT_EQ(ModeOf(dir / "out.txt"), 0600u);

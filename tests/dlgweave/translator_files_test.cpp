@@ -366,6 +366,8 @@ TEST(TranslatorOutput, HostFaultsEndAsTheyShould) {
       {"every read short", {HostCall::kRead, 0, 1, -1}, 0, "", "", kSource},
       {"a read that fails", {HostCall::kRead, EIO}, 100, "",
        "Runtime error 100: cannot read demo.SCP\r\n", kOld},
+      {"the read that meets the end fails", {HostCall::kRead, EIO, 2}, 100, "",
+       "Runtime error 100: cannot read demo.SCP\r\n", kOld},
       {"the script's close fails", {HostCall::kClose, EIO}, 100, "",
        "Runtime error 100: cannot close demo.SCP\r\n", kOld},
       {"the rename fails", {HostCall::kRename, EIO}, 101, "",
