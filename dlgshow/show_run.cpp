@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <span>
 #include <string_view>
 #include <utility>
