@@ -131,7 +131,7 @@ std::string FileStatus::Reason() const {
     case kNoError:
       return "no error";
     case kAccessDenied:
-      return "it is a file the run reads or writes besides";
+      return "it is one of the run's other files";
     default:
       return "DOS error " + std::to_string(code);
   }
