@@ -8,8 +8,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <utility>
 
+#include "common/host_calls.h"
 #include "common/text_case.h"
 
 namespace dlg {
@@ -17,12 +19,12 @@ namespace {
 
 bool Exists(const std::string& path) {
   struct stat info;
-  return ::lstat(path.c_str(), &info) == 0;
+  return Host().fstatat(AT_FDCWD, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool IsDirectory(const std::string& path) {
   struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return Host().fstatat(AT_FDCWD, path.c_str(), &info, 0) == 0 && S_ISDIR(info.st_mode);
 }
 
 // The one entry of `dir` equal to `component` ignoring case, or the
@@ -62,6 +64,51 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// A directory opened only to name files relative to it: searching it is
+// all it needs, not reading it.
+#if defined(O_PATH)
+constexpr int kDirectoryOnly = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#elif defined(O_SEARCH)
+constexpr int kDirectoryOnly = O_SEARCH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int kDirectoryOnly = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+// The hop limit of the host's own name lookup.
+constexpr int kLinkHopsMax = 40;
+
+// Splits `path` into its directory, opened relative to `base`, and its last
+// name.
+bool OpenDirectoryOf(int base, const std::string& path, OutputTarget& target, FileStatus& status) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string directory = ".";
+  if (slash != std::string::npos) directory = slash == 0 ? "/" : path.substr(0, slash);
+  target.name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const int fd = Host().openat(base, directory.c_str(), kDirectoryOnly, 0);
+  if (fd < 0) {
+    const int error = errno;
+    status = FileStatus{error == ENOENT ? kPathNotFound : DosCodeFor(error), error};
+    return false;
+  }
+  target.directory = HostFile(fd);
+  return true;
+}
+
+// A link the host would not follow: in a sticky directory that others may
+// write, one that is neither the process's user's nor the directory's
+// owner's was planted by someone else.
+bool IsPlantedLink(int directory, const struct stat& link) {
+  struct stat dir;
+  if (Host().fstat(directory, &dir) != 0) return true;
+  const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+  return shared && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid;
+}
+
+int Failed(FileStatus* status, int code, int hostError) {
+  if (status != nullptr) *status = FileStatus{code, hostError};
+  return code;
+}
+
 }  // namespace
 
 int DosCodeFor(int error) {
@@ -76,6 +123,62 @@ int DosCodeFor(int error) {
     default:
       return kAccessDenied;
   }
+}
+
+std::string FileStatus::Reason() const {
+  if (hostError != 0) return std::strerror(hostError);
+  switch (code) {
+    case kNoError:
+      return "no error";
+    case kAccessDenied:
+      return "it is one of the run's other files";
+    default:
+      return "DOS error " + std::to_string(code);
+  }
+}
+
+bool FindOutputTarget(const std::string& path, OutputTarget& target, FileStatus& status) {
+  std::string next = path;
+  HostFile base;  // the directory a relative link is read against
+  for (int hop = 0; hop <= kLinkHopsMax; ++hop) {
+    const int from = next.starts_with('/') || !base.IsOpen() ? AT_FDCWD : base.Descriptor();
+    if (!OpenDirectoryOf(from, next, target, status)) return false;
+    if (target.name.empty()) {
+      status = FileStatus{kAccessDenied, EISDIR};
+      return false;
+    }
+    const int dir = target.directory.Descriptor();
+    if (Host().fstatat(dir, target.name.c_str(), &target.info, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) {
+        status = FileStatus::Of(errno);
+        return false;
+      }
+      target.exists = false;
+      return true;
+    }
+    if (!S_ISLNK(target.info.st_mode)) {
+      target.exists = true;
+      return true;
+    }
+    if (IsPlantedLink(dir, target.info)) {
+      status = FileStatus{kAccessDenied, EACCES};
+      return false;
+    }
+    char link[PATH_MAX];
+    const ssize_t length = Host().readlinkat(dir, target.name.c_str(), link, sizeof link);
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof link) {
+      status = FileStatus::Of(length < 0 ? errno : ENAMETOOLONG);
+      return false;
+    }
+    if (length == 0) {
+      status = FileStatus{kPathNotFound, ENOENT};
+      return false;
+    }
+    next.assign(link, static_cast<std::size_t>(length));
+    base = std::move(target.directory);
+  }
+  status = FileStatus{kPathNotFound, ELOOP};
+  return false;
 }
 
 int ResolveHostPath(std::string_view dosName, std::string& path) {
@@ -101,37 +204,17 @@ int ResolveHostPath(std::string_view dosName, std::string& path) {
   return kNoError;
 }
 
-int FollowLinks(std::string& path) {
-  // The hop limit of the host's own name lookup.
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return kNoError;
-    char target[PATH_MAX];
-    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) return kPathNotFound;
-    const std::string_view link(target, static_cast<std::size_t>(length));
-    if (link.front() == '/') {
-      path = std::string(link);
-    } else {
-      std::string parent = ParentOf(path);
-      if (!parent.empty() && parent.back() != '/') parent += '/';
-      path = parent + std::string(link);
-    }
-  }
-  return kPathNotFound;
-}
-
 bool IsOneOf(int fd, KeptApart names) {
   struct stat file;
   // A device or FIFO holds nothing an output could overwrite: /dev/null
   // may take both the messages and the source.
-  if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return false;
+  if (Host().fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return false;
   for (const std::string_view name : names) {
     if (name.empty()) continue;
     std::string path;
     struct stat other;
-    if (ResolveHostPath(name, path) == kNoError && ::stat(path.c_str(), &other) == 0 &&
-        SameFile(file, other)) {
+    if (ResolveHostPath(name, path) == kNoError &&
+        Host().fstatat(AT_FDCWD, path.c_str(), &other, 0) == 0 && SameFile(file, other)) {
       return true;
     }
   }
@@ -140,7 +223,7 @@ bool IsOneOf(int fd, KeptApart names) {
 
 HostFile& HostFile::operator=(HostFile&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) Host().close(fd_);
     fd_ = other.fd_;
     other.fd_ = -1;
   }
@@ -148,16 +231,27 @@ HostFile& HostFile::operator=(HostFile&& other) noexcept {
 }
 
 HostFile::~HostFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) Host().close(fd_);
 }
+
+namespace {
+
+// Waits until `fd` is ready for `events`; false when even that fails.
+bool AwaitReady(int fd, short events) {
+  pollfd ready = {fd, events, 0};
+  return ::poll(&ready, 1, -1) >= 0 || errno == EINTR;
+}
+
+}  // namespace
 
 long long HostFile::ReadBlock(void* data, std::size_t size) {
   auto* bytes = static_cast<char*>(data);
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t got = ::read(fd_, bytes + done, size - done);
+    const ssize_t got = Host().read(fd_, bytes + done, size - done);
     if (got < 0) {
       if (errno == EINTR) continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && AwaitReady(fd_, POLLIN)) continue;
       return -1;
     }
     if (got == 0) break;
@@ -170,68 +264,75 @@ std::size_t WriteAll(int fd, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t put = ::write(fd, bytes + done, size - done);
+    const ssize_t put = Host().write(fd, bytes + done, size - done);
     if (put < 0 && errno == EINTR) continue;
     if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd ready = {fd, POLLOUT, 0};
-      if (::poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
+      if (AwaitReady(fd, POLLOUT)) continue;
       break;
     }
-    if (put <= 0) break;
+    if (put < 0) break;
+    if (put == 0) {
+      // Nothing stored and no reason given: the disk is full.
+      errno = ENOSPC;
+      break;
+    }
     done += static_cast<std::size_t>(put);
   }
   return done;
 }
 
-bool HostFile::Rewind() { return ::lseek(fd_, 0, SEEK_SET) == 0; }
+bool HostFile::Rewind() { return Host().lseek(fd_, 0, SEEK_SET) == 0; }
 
 bool HostFile::Close() {
   if (fd_ < 0) return true;
   const int fd = fd_;
   fd_ = -1;
-  return ::close(fd) == 0;
+  // The descriptor is gone even when the close is interrupted.
+  return Host().close(fd) == 0 || errno == EINTR;
 }
 
-int OpenExisting(std::string_view dosName, HostFile& file) {
+int OpenExisting(std::string_view dosName, HostFile& file, FileStatus* status) {
   std::string path;
-  if (const int code = ResolveHostPath(dosName, path); code != kNoError) return code;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (const int code = ResolveHostPath(dosName, path); code != kNoError) {
+    return Failed(status, code, 0);
+  }
+  const int fd = Host().openat(AT_FDCWD, path.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT) {
       const std::string parent = ParentOf(path);
-      return (parent.empty() || IsDirectory(parent)) ? kFileNotFound : kPathNotFound;
+      return Failed(status, (parent.empty() || IsDirectory(parent)) ? kFileNotFound : kPathNotFound,
+                    error);
     }
-    return DosCodeFor(error);
+    return Failed(status, DosCodeFor(error), error);
   }
+  HostFile opened(fd);
   struct stat info;
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    return kAccessDenied;
-  }
-  file = HostFile(fd);
-  return kNoError;
+  if (Host().fstat(fd, &info) != 0) return Failed(status, DosCodeFor(errno), errno);
+  if (S_ISDIR(info.st_mode)) return Failed(status, kAccessDenied, EISDIR);
+  file = std::move(opened);
+  return Failed(status, kNoError, 0);
 }
 
 int CreateNew(std::string_view dosName, HostFile& file, KeptApart keepApart) {
   std::string path;
   if (const int code = ResolveHostPath(dosName, path); code != kNoError) return code;
-  if (const int code = FollowLinks(path); code != kNoError) return code;
-  const bool existed = Exists(path);
+  OutputTarget target;
+  FileStatus found;
+  if (!FindOutputTarget(path, target, found)) return found.code;
+  const int dir = target.directory.Descriptor();
   // Not emptied on opening: the file may yet turn out to be one kept apart.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    const int error = errno;
-    return error == ENOENT ? kPathNotFound : DosCodeFor(error);
-  }
+  const int fd = Host().openat(dir, target.name.c_str(),
+                               O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666);
+  if (fd < 0) return DosCodeFor(errno);
   HostFile opened(fd);
   if (IsOneOf(fd, keepApart)) {
-    if (!existed) ::unlink(path.c_str());
+    if (!target.exists) (void)Host().unlinkat(dir, target.name.c_str(), 0);
     return kAccessDenied;
   }
   struct stat info;
-  if (::fstat(fd, &info) != 0) return DosCodeFor(errno);
-  if (S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0) return DosCodeFor(errno);
+  if (Host().fstat(fd, &info) != 0) return DosCodeFor(errno);
+  if (S_ISREG(info.st_mode) && Host().ftruncate(fd, 0) != 0) return DosCodeFor(errno);
   file = std::move(opened);
   return kNoError;
 }

@@ -5,6 +5,8 @@
 // component looked up as DOS would, without regard to letter case.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -26,10 +28,6 @@ inline constexpr int kAccessDenied = 5;
 // through (a scan that fails part way could miss a second match).
 int ResolveHostPath(std::string_view dosName, std::string& path);
 
-// Follows symbolic links from the host path `path` to the file they end
-// at, which need not exist yet. Returns kNoError or kPathNotFound (a loop).
-int FollowLinks(std::string& path);
-
 // The files a run reads or writes besides the one being created, by their
 // DOS names; empty names stand for none. No output may be one of them.
 using KeptApart = std::initializer_list<std::string_view>;
@@ -39,8 +37,22 @@ using KeptApart = std::initializer_list<std::string_view>;
 // links and case-only matches alike.
 bool IsOneOf(int fd, KeptApart names);
 
-// The DOS code for the errno of a failed open or create.
+// The DOS code for the errno of a failed open or create: kPathNotFound
+// also for a name too long or a loop of links.
 int DosCodeFor(int error);
+
+// What became of a file operation: the DOS code the programs show, and
+// the host's own error behind it, so a message can name the real reason.
+struct FileStatus {
+  int code = kNoError;
+  int hostError = 0;  // errno; 0 where the refusal is the program's own
+
+  // The host's words for the error, or the program's own reason.
+  std::string Reason() const;
+
+  // The status of a host call that failed with `error`.
+  static FileStatus Of(int error) { return FileStatus{DosCodeFor(error), error}; }
+};
 
 // Writes all `size` bytes to a descriptor and returns how many were stored;
 // fewer than asked means the write failed (a full disk, a broken pipe, ...).
@@ -79,13 +91,34 @@ class HostFile {
 };
 
 // Opens an existing file for reading only. Returns kNoError or a DOS code;
-// a directory where a file was named is refused with kAccessDenied.
-int OpenExisting(std::string_view dosName, HostFile& file);
+// a directory where a file was named is refused with kAccessDenied. With
+// `status`, the host's reason is kept there too.
+int OpenExisting(std::string_view dosName, HostFile& file, FileStatus* status = nullptr);
+
+// Where an output goes: its directory, opened, and its name there.
+struct OutputTarget;
+
+// Follows the symbolic links of the host path `path` as an open would, to
+// the directory and name of the file they end at, which need not exist yet.
+// In a sticky directory that others may write, a link that is neither the
+// process's user's nor the directory owner's was planted by someone else
+// and is refused (kAccessDenied); a loop or a chain that is too long is
+// kPathNotFound. False on failure, with `status` saying why.
+bool FindOutputTarget(const std::string& path, OutputTarget& target, FileStatus& status);
 
 // Creates a file for writing in place, emptying one that exists: a log,
-// written line by line. A file that is one of `keepApart` is refused with
-// kAccessDenied and left as it was. Returns kNoError or a DOS error code.
+// written line by line. Its links are followed as FindOutputTarget follows
+// them. A file that is one of `keepApart` is
+// refused with kAccessDenied and left as it was. Returns kNoError or a DOS
+// error code.
 // Outputs that must be replaced only when complete use CreateOutput.
 int CreateNew(std::string_view dosName, HostFile& file, KeptApart keepApart = {});
+
+struct OutputTarget {
+  HostFile directory;
+  std::string name;
+  bool exists = false;
+  struct stat info {};  // of the file, when it exists
+};
 
 }  // namespace dlg

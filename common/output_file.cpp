@@ -1,54 +1,166 @@
 #include "common/output_file.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
+#include "common/host_calls.h"
 #include "common/signal_handlers.h"
 
 namespace dlg {
 namespace {
 
-// Enough of the target's name to show whose temporary it is, while the
-// whole stays within the host's 255-byte name limit.
-constexpr std::size_t kShownNameMax = 200;
-
-// Outputs whose first write is smaller than this are written as they come.
-constexpr std::size_t kReserveFrom = std::size_t{1} << 20;
-// Space is reserved in steps that double from the first to the largest.
-constexpr std::uint64_t kFirstReserveStep = std::uint64_t{8} << 20;
-constexpr std::uint64_t kLargestReserveStep = std::uint64_t{64} << 20;
-
-// ".OUT.SRC.partial-XXXXXX" beside "OUT.SRC": hidden, so listings and
-// wildcards such as *.SRC pass it by; the X are made unique by mkostemp.
-std::string TemporaryPattern(const std::string& target) {
-  const std::size_t slash = target.find_last_of('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  return target.substr(0, nameStart) + "." + target.substr(nameStart, kShownNameMax) +
-         ".partial-XXXXXX";
+// ".dlgtmp-" and eight letters or digits: hidden, so listings and wildcards
+// such as *.SRC pass it by, and short, so it fits wherever the target does.
+std::string TemporaryName() {
+  static std::uint64_t counter = 0;
+  // Unlike in any other process (the pid), run (the clock) or earlier name
+  // of this run (the counter); made unique by the exclusive create.
+  std::uint64_t bits =
+      (static_cast<std::uint64_t>(::getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15u) ^
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  bits ^= bits >> 31;
+  bits *= 0xBF58476D1CE4E5B9u;
+  bits ^= bits >> 29;
+  constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = ".dlgtmp-";
+  for (int i = 0; i < 8; ++i) {
+    name += kDigits[bits % 36];
+    bits /= 36;
+  }
+  return name;
 }
 
-mode_t CurrentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
+// Makes a new temporary in `directory` with `mode` (under the umask and the
+// directory's default ACL); -1 with errno set on failure.
+int MakeTemporary(int directory, mode_t mode, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = TemporaryName();
+    const int fd = Host().openat(directory, name.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// The names of the extended attributes of `fd`, each ended by a NUL.
+bool AttributeNames(int fd, std::string& names) {
+  for (;;) {
+    const ssize_t size = Host().flistxattr(fd, nullptr, 0);
+    if (size < 0) return errno == ENOTSUP;  // none can be had: none to keep
+    names.assign(static_cast<std::size_t>(size), '\0');
+    if (size == 0) return true;
+    const ssize_t got = Host().flistxattr(fd, names.data(), names.size());
+    if (got >= 0) {
+      names.resize(static_cast<std::size_t>(got));
+      return true;
+    }
+    if (errno != ERANGE) return false;  // grown meanwhile: again
+  }
+}
+
+bool AttributeValue(int fd, const char* name, std::string& value) {
+  for (;;) {
+    const ssize_t size = Host().fgetxattr(fd, name, nullptr, 0);
+    if (size < 0) return false;
+    value.assign(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = Host().fgetxattr(fd, name, value.data(), value.size());
+    if (got >= 0) {
+      value.resize(static_cast<std::size_t>(got));
+      return true;
+    }
+    if (errno != ERANGE) return false;
+  }
+}
+
+constexpr char kAccessAcl[] = "system.posix_acl_access";
+
+// The group bits a file of `mode` may show when its access ACL `acl` (the
+// host's stored form) is lost: those of the group entry that the mask also
+// grants, so no one gains access the ACL did not give.
+mode_t GroupBitsWithoutAcl(mode_t mode, const std::string& acl) {
+  constexpr std::uint16_t kGroupObject = 0x04;
+  constexpr std::uint16_t kMask = 0x10;
+  constexpr std::size_t kHeader = 4;
+  constexpr std::size_t kEntry = 8;
+  unsigned group = (mode >> 3) & 7;
+  unsigned mask = 7;
+  for (std::size_t at = kHeader; at + kEntry <= acl.size(); at += kEntry) {
+    std::uint16_t tag = 0;
+    std::uint16_t permissions = 0;
+    std::memcpy(&tag, acl.data() + at, sizeof tag);
+    std::memcpy(&permissions, acl.data() + at + 2, sizeof permissions);
+    if (tag == kGroupObject) group = permissions & 7u;
+    if (tag == kMask) mask = permissions & 7u;
+  }
+  return static_cast<mode_t>((group & mask) << 3);
+}
+
+void NotKept(std::vector<std::string>& notKept, std::string_view what, int error) {
+  notKept.push_back(std::string(what) + ": " + std::strerror(error));
+}
+
+// Gives the temporary `to` what the file `from` it replaces carries: its
+// owner and group where the host allows it, every extended attribute the
+// process may copy (and none it lacks), and its mode, so that an ACL's
+// mask is never widened.
+void CarryOver(int from, const struct stat& old, int to, std::vector<std::string>& notKept) {
+  // First, since a change of owner clears some of the mode and attributes.
+  // Where it is refused the file is the running user's, as any new one.
+  (void)Host().fchown(to, old.st_uid, old.st_gid);
+
+  mode_t mode = old.st_mode & 07777;
+  std::string oldNames;
+  std::string newNames;
+  if (!AttributeNames(from, oldNames)) NotKept(notKept, "extended attributes", errno);
+  (void)AttributeNames(to, newNames);
+  // What the temporary got from the directory (a default ACL) and the old
+  // file lacks goes.
+  for (std::size_t at = 0; at < newNames.size(); at += std::strlen(newNames.c_str() + at) + 1) {
+    const char* name = newNames.c_str() + at;
+    if (std::string_view(oldNames).find(std::string(name) + '\0') != std::string_view::npos) {
+      continue;
+    }
+    if (Host().fremovexattr(to, name) != 0 && std::strcmp(name, kAccessAcl) == 0) {
+      NotKept(notKept, "its plain permissions (an inherited ACL stays)", errno);
+    }
+  }
+  for (std::size_t at = 0; at < oldNames.size(); at += std::strlen(oldNames.c_str() + at) + 1) {
+    const char* name = oldNames.c_str() + at;
+    std::string value;
+    const bool copied = AttributeValue(from, name, value) &&
+                        Host().fsetxattr(to, name, value.data(), value.size(), 0) == 0;
+    if (copied) continue;
+    NotKept(notKept, name, errno);
+    if (std::strcmp(name, kAccessAcl) == 0) {
+      mode = (mode & ~static_cast<mode_t>(S_IRWXG)) | GroupBitsWithoutAcl(mode, value);
+    }
+  }
+  if (Host().fchmod(to, mode) != 0) NotKept(notKept, "mode", errno);
+}
+
+void ReportLine(std::string_view name, std::string_view what, std::string_view lineEnd) {
+  const std::string line = std::string(name) + ": " + std::string(what) + std::string(lineEnd);
+  (void)WriteAll(STDERR_FILENO, line.data(), line.size());
 }
 
 }  // namespace
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : file_(std::move(other.file_)),
-      target_(std::move(other.target_)),
+      directory_(std::move(other.directory_)),
+      name_(std::move(other.name_)),
       temporary_(std::move(other.temporary_)),
       removalSlot_(std::exchange(other.removalSlot_, -1)),
-      written_(other.written_),
-      reserved_(other.reserved_),
-      reserving_(other.reserving_) {
+      failure_(other.failure_),
+      temporaryRefused_(other.temporaryRefused_),
+      notKept_(std::move(other.notKept_)) {
   other.temporary_.clear();
 }
 
@@ -56,66 +168,42 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   if (this != &other) {
     Abandon();
     file_ = std::move(other.file_);
-    target_ = std::move(other.target_);
+    directory_ = std::move(other.directory_);
+    name_ = std::move(other.name_);
     temporary_ = std::move(other.temporary_);
     other.temporary_.clear();
     removalSlot_ = std::exchange(other.removalSlot_, -1);
-    written_ = other.written_;
-    reserved_ = other.reserved_;
-    reserving_ = other.reserving_;
+    failure_ = other.failure_;
+    temporaryRefused_ = other.temporaryRefused_;
+    notKept_ = std::move(other.notKept_);
   }
   return *this;
 }
 
 std::size_t OutputFile::Write(const void* data, std::size_t size) {
-  if (!temporary_.empty()) Reserve(size);
   const std::size_t stored = file_.WriteBlock(data, size);
-  written_ += stored;
+  if (stored != size) failure_ = FileStatus::Of(errno);
   return stored;
 }
 
-// A file system that allocates blocks only when it writes them back (ext4's
-// delayed allocation) writes a new file back whole, and makes the rename
-// wait for it, when that file replaces an existing one. Space reserved ahead
-// of the writes is allocated already, so the rename stays cheap; what is not
-// used is given back by Commit. Where nothing can be reserved, or the first
-// write is small, the file is written as it comes: reserving only later
-// would not spare the write-back.
-void OutputFile::Reserve(std::size_t size) {
-  if (reserving_ == Reserving::kNotYet) {
-    reserving_ = size >= kReserveFrom ? Reserving::kOn : Reserving::kOff;
-  }
-  const std::uint64_t end = written_ + size;
-  if (reserving_ != Reserving::kOn || end <= reserved_) return;
-  const std::uint64_t step = std::min(std::max(kFirstReserveStep, reserved_), kLargestReserveStep);
-  const std::uint64_t length = std::max(end, reserved_ + step) - reserved_;
-  if (::fallocate(file_.Descriptor(), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(reserved_),
-                  static_cast<off_t>(length)) != 0) {
-    reserving_ = Reserving::kOff;
-    return;
-  }
-  reserved_ += length;
-}
-
 bool OutputFile::Commit() {
-  if (reserved_ > written_) {
-    // Reserved space past the end is given back; should that fail, the
-    // file only keeps some unused room.
-    [[maybe_unused]] const int ignored =
-        ::ftruncate(file_.Descriptor(), static_cast<off_t>(written_));
-  }
-  const bool closed = file_.Close();
-  if (temporary_.empty()) return closed;
-  if (!closed) {
+  if (!file_.Close()) {
+    failure_ = FileStatus::Of(errno);
     Abandon();
     return false;
   }
-  const TerminationSignalsHeld held;
-  const bool renamed = ::rename(temporary_.c_str(), target_.c_str()) == 0;
-  if (!renamed) ::unlink(temporary_.c_str());
+  if (temporary_.empty()) return true;
+  HoldTerminationSignalsToTheEnd();
+  const int dir = directory_.Descriptor();
+  const bool renamed = Host().renameat(dir, temporary_.c_str(), dir, name_.c_str()) == 0;
+  if (!renamed) {
+    failure_ = FileStatus::Of(errno);
+    (void)Host().unlinkat(dir, temporary_.c_str(), 0);
+  }
   KeepOnTermination(removalSlot_);
   removalSlot_ = -1;
   temporary_.clear();
+  (void)directory_.Close();
   return renamed;
 }
 
@@ -123,69 +211,100 @@ void OutputFile::Abandon() {
   (void)file_.Close();
   if (temporary_.empty()) return;
   const TerminationSignalsHeld held;
-  ::unlink(temporary_.c_str());
+  (void)Host().unlinkat(directory_.Descriptor(), temporary_.c_str(), 0);
   KeepOnTermination(removalSlot_);
   removalSlot_ = -1;
   temporary_.clear();
+  (void)directory_.Close();
 }
 
 int CreateOutput(std::string_view dosName, OutputFile& output, KeptApart keepApart) {
-  output.Abandon();
-  std::string target;
-  if (const int code = ResolveHostPath(dosName, target); code != kNoError) return code;
-  if (const int code = FollowLinks(target); code != kNoError) return code;
+  std::string path;
+  if (const int code = ResolveHostPath(dosName, path); code != kNoError) {
+    output.Abandon();
+    output.failure_ = FileStatus{code, 0};
+    return code;
+  }
+  return CreateHostOutput(path, output, keepApart);
+}
 
-  struct stat existing;
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (!exists && errno != ENOENT) return DosCodeFor(errno);
+int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keepApart) {
+  output.Abandon();
+  output.failure_ = {};
+  output.temporaryRefused_ = false;
+  output.notKept_.clear();
+  auto fail = [&output](FileStatus status) {
+    output.failure_ = status;
+    return status.code;
+  };
+
+  OutputTarget target;
+  FileStatus found;
+  if (!FindOutputTarget(path, target, found)) return fail(found);
+  const int dir = target.directory.Descriptor();
   HostFile inPlace;
-  if (exists) {
-    if (S_ISDIR(existing.st_mode)) return kAccessDenied;
+  if (target.exists) {
+    if (S_ISDIR(target.info.st_mode)) return fail({kAccessDenied, EISDIR});
     // Opened without emptying: a target that may not be written is refused
     // here, before anything is renamed around it.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return DosCodeFor(errno);
+    const int fd =
+        Host().openat(dir, target.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0);
+    if (fd < 0) return fail(FileStatus::Of(errno));
     inPlace = HostFile(fd);
-    if (IsOneOf(fd, keepApart)) return kAccessDenied;
-    if (!S_ISREG(existing.st_mode)) {
+    if (IsOneOf(fd, keepApart)) return fail({kAccessDenied, 0});
+    if (!S_ISREG(target.info.st_mode)) {
       output.file_ = std::move(inPlace);
-      output.target_ = std::move(target);
       return kNoError;
     }
   }
 
-  std::string temporary = TemporaryPattern(target);
-  const TerminationSignalsHeld held;
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  std::string temporary;
+  int fd = -1;
+  int slot = -1;
+  {
+    const TerminationSignalsHeld held;
+    // A replacement is private until it carries the old file's mode.
+    fd = MakeTemporary(dir, target.exists ? 0600 : 0666, temporary);
+    if (fd >= 0) {
+      slot = RemoveOnTermination(dir, temporary);
+      if (slot < 0) {
+        (void)Host().close(fd);
+        (void)Host().unlinkat(dir, temporary.c_str(), 0);
+        return fail({kTooManyOpenFiles, 0});
+      }
+    }
+  }
   if (fd < 0) {
     const int error = errno;
-    if (!exists) return error == ENOENT ? kPathNotFound : DosCodeFor(error);
-    // The directory refuses new files, but the target itself may be written.
-    if (::ftruncate(inPlace.Descriptor(), 0) != 0) return DosCodeFor(errno);
-    output.file_ = std::move(inPlace);
-    output.target_ = std::move(target);
-    return kNoError;
-  }
-  const int slot = RemoveOnTermination(temporary);
-  if (slot < 0) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return kTooManyOpenFiles;
-  }
-  if (exists) {
-    // The owner is kept where the system allows it; elsewhere the file is
-    // the running user's, as any new file would be.
-    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+    if (target.exists && (error == EACCES || error == EPERM)) {
+      // The directory refuses new files, but the target itself may be
+      // written: the one case written in place.
+      if (Host().ftruncate(inPlace.Descriptor(), 0) != 0) return fail(FileStatus::Of(errno));
+      output.file_ = std::move(inPlace);
+      return kNoError;
     }
-    (void)::fchmod(fd, existing.st_mode & 07777);
-  } else {
-    (void)::fchmod(fd, 0666 & ~CurrentUmask());
+    output.temporaryRefused_ = true;
+    return fail({!target.exists && error == ENOENT ? kPathNotFound : DosCodeFor(error), error});
   }
+  if (target.exists) CarryOver(inPlace.Descriptor(), target.info, fd, output.notKept_);
   output.file_ = HostFile(fd);
-  output.target_ = std::move(target);
+  output.directory_ = std::move(target.directory);
+  output.name_ = std::move(target.name);
   output.temporary_ = std::move(temporary);
   output.removalSlot_ = slot;
   return kNoError;
+}
+
+void ReportNotKept(const OutputFile& output, std::string_view name, std::string_view lineEnd) {
+  for (const std::string& what : output.NotKept()) {
+    ReportLine(name, "replaced without " + what, lineEnd);
+  }
+}
+
+void ReportTemporaryRefused(const OutputFile& output, std::string_view name,
+                            std::string_view lineEnd) {
+  if (!output.TemporaryRefused()) return;
+  ReportLine(name, "cannot make a temporary file beside it: " + output.Failure().Reason(), lineEnd);
 }
 
 }  // namespace dlg

@@ -1,21 +1,30 @@
 // Outputs that are replaced only when complete.
 //
-// An output is written to a new temporary file beside its target (after
-// symbolic links are followed, so a link keeps pointing where it did) and
-// renamed over the target only once the last write and the close have
-// succeeded. Until then the target stays as it was: a failed write, a run
-// that ends early, or SIGINT, SIGTERM or SIGHUP remove the temporary.
+// An output is written to a new temporary file in its target's directory
+// (the one its symbolic links lead to, so a link keeps pointing where it
+// did) and renamed over the target only once the last write and the close
+// have succeeded. Until then the target stays as it was: a failed write, a
+// run that ends early, or SIGINT, SIGTERM or SIGHUP remove the temporary.
 // Two runs writing the same name thus leave one complete result.
 //
-// A target that exists and is no regular file (a device, a FIFO) is written
-// in place, and so is an existing one whose directory refuses the
-// temporary.
+// The directory is opened once and the temporary, a short name of fixed
+// length, is made and renamed relative to it, so every target name the
+// host accepts can be written. A replaced file keeps its owner and group
+// where the host allows it, its mode, and every extended attribute the
+// process may copy, its ACL among them.
+//
+// Written in place, and only then: a target that is no regular file (a
+// device, a FIFO), and an existing file that may be written in a directory
+// that refuses new files (making the temporary fails with EACCES or EPERM).
+// Every other failure to make the temporary fails the create.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/host_file.h"
 
@@ -36,34 +45,59 @@ class OutputFile {
   std::size_t Write(const void* data, std::size_t size);
 
   // Closes the file and puts it in place of the target. False when the
-  // close or the rename failed; the target is then as it was before.
+  // close or the rename failed; the target is then as it was before. From
+  // just before the rename to the end of the process the terminating
+  // signals wait, so a run whose output is in place ends as it records.
   bool Commit();
 
   // Closes the file unchecked and removes the temporary; the target stays
   // as it was. A file written in place keeps what was written.
   void Abandon();
 
+  // Why the last create, write or commit failed, as the host gave it.
+  const FileStatus& Failure() const { return failure_; }
+
+  // True when the failed create could not make the temporary.
+  bool TemporaryRefused() const { return temporaryRefused_; }
+
+  // What a replaced file carried that its replacement lacks: one line per
+  // attribute, "NAME: reason". Empty when everything was kept.
+  const std::vector<std::string>& NotKept() const { return notKept_; }
+
  private:
   friend int CreateOutput(std::string_view dosName, OutputFile& output, KeptApart keepApart);
-
-  // Space for a large temporary is reserved ahead of its writes: see Reserve.
-  enum class Reserving { kNotYet, kOn, kOff };
-  void Reserve(std::size_t size);
+  friend int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keepApart);
 
   HostFile file_;
-  std::string target_;     // the host path renamed over
-  std::string temporary_;  // empty when written in place
+  HostFile directory_;     // the target's directory; not open when written in place
+  std::string name_;       // the target's name within it
+  std::string temporary_;  // the temporary's name within it; empty when written in place
   int removalSlot_ = -1;   // the temporary's registration with the signal handlers
-  std::uint64_t written_ = 0;
-  std::uint64_t reserved_ = 0;
-  Reserving reserving_ = Reserving::kNotYet;
+  FileStatus failure_;
+  bool temporaryRefused_ = false;
+  std::vector<std::string> notKept_;
 };
 
 // Starts the output `dosName`: a target that exists and may not be written,
 // a directory, or a file that is one of `keepApart` (the run's inputs and
-// other outputs) is refused with kAccessDenied and left as it was. Returns
-// kNoError or a DOS code, as a create would. A new target gets the usual
-// permission bits (0666 less the umask), a replaced one keeps its own.
+// other outputs) is refused with kAccessDenied and left as it was. So is a
+// symbolic link in a sticky directory that others may write, unless the
+// link is the process's user's or the directory owner's. Returns kNoError
+// or a DOS code, as a create would; output.Failure() says why. A new
+// target gets the mode a plain create gives (0666 under the umask and the
+// directory's default ACL), a replaced one keeps its own.
 int CreateOutput(std::string_view dosName, OutputFile& output, KeptApart keepApart = {});
+
+// The same for a host path, used as it stands.
+int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keepApart = {});
+
+// One line on standard error for each thing the committed `output`, shown
+// as `name`, did not keep of the file it replaced; `lineEnd` ends each.
+void ReportNotKept(const OutputFile& output, std::string_view name, std::string_view lineEnd);
+
+// One line on standard error naming the host's reason the failed create of
+// `name` could not make its temporary; nothing for other failures.
+void ReportTemporaryRefused(const OutputFile& output, std::string_view name,
+                            std::string_view lineEnd);
 
 }  // namespace dlg

@@ -1,9 +1,9 @@
 #include "common/signal_handlers.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 #include "common/run_exit.h"
@@ -14,8 +14,11 @@ namespace {
 // The temporaries a signal must remove. A signal handler can reach nothing
 // else, so this is the one table of the process kept outside any run; the
 // signals are held while it changes, so the handler never sees half a path.
+// Temporaries have short names within their target's directory.
 constexpr int kSlots = 8;
-char removalPaths[kSlots][PATH_MAX];
+constexpr std::size_t kNameMax = 64;
+char removalNames[kSlots][kNameMax];
+int removalDirectories[kSlots];
 volatile sig_atomic_t removalInUse[kSlots];
 
 constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -30,7 +33,7 @@ sigset_t TerminationSet() {
 extern "C" void OnTermination(int signal) {
   const int savedErrno = errno;
   for (int slot = 0; slot < kSlots; ++slot) {
-    if (removalInUse[slot]) ::unlink(removalPaths[slot]);
+    if (removalInUse[slot]) ::unlinkat(removalDirectories[slot], removalNames[slot], 0);
   }
   if (signal == SIGINT) ::_exit(kBreakExitCode);
   // End by the signal itself, so the parent sees how the run ended.
@@ -66,12 +69,18 @@ TerminationSignalsHeld::~TerminationSignalsHeld() {
   ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
 }
 
-int RemoveOnTermination(std::string_view path) {
-  if (path.size() >= PATH_MAX) return -1;
+void HoldTerminationSignalsToTheEnd() {
+  const sigset_t set = TerminationSet();
+  ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+int RemoveOnTermination(int directory, std::string_view name) {
+  if (name.size() >= kNameMax) return -1;
   for (int slot = 0; slot < kSlots; ++slot) {
     if (removalInUse[slot]) continue;
-    std::memcpy(removalPaths[slot], path.data(), path.size());
-    removalPaths[slot][path.size()] = '\0';
+    std::memcpy(removalNames[slot], name.data(), name.size());
+    removalNames[slot][name.size()] = '\0';
+    removalDirectories[slot] = directory;
     removalInUse[slot] = 1;
     return slot;
   }

@@ -28,10 +28,17 @@ class TerminationSignalsHeld {
   sigset_t saved_;  // the blocked set before
 };
 
-// Registers `path` for removal should a signal end the run. Returns the
-// slot to forget it by, or -1 when every slot is taken or the path is too
-// long to keep. Call with the signals held.
-int RemoveOnTermination(std::string_view path);
+// From now on to the end of the process SIGINT, SIGTERM and SIGHUP wait
+// and are never taken: called just before an output is put in place, so
+// that once it is there the run ends with the exit code it records, not by
+// a signal.
+void HoldTerminationSignalsToTheEnd();
+
+// Registers the file `name` of the open directory `directory` for removal
+// should a signal end the run. Returns the slot to forget it by, or -1 when
+// every slot is taken or the name is too long to keep. Call with the
+// signals held.
+int RemoveOnTermination(int directory, std::string_view name);
 
 // The file at `slot` is no longer the run's to remove. Call with the
 // signals held; a slot of -1 is ignored.

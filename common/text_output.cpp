@@ -66,6 +66,7 @@ void TextOutput::Finish() {
   if (!toFile_) return;
   Flush();
   if (!file_.Commit()) FailFileOperation(kWriteFault, "close", name_);
+  ReportNotKept(file_, name_, "\r\n");
 }
 
 }  // namespace dlg

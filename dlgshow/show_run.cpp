@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <span>
 #include <string_view>
 #include <utility>
 
 #include "bmpconvert/bitmap_header.h"
 #include "common/host_file.h"
+#include "common/output_file.h"
 #include "common/package_version.h"
 #include "common/run_entry.h"
 #include "common/run_exit.h"
@@ -16,7 +18,6 @@
 #include "dlgshow/bitmap_terminal.h"
 #include "dlgshow/dialog_drawing.h"
 #include "dlgshow/grid_writers.h"
-#include "dlgshow/output_file.h"
 #include "dlgshow/png_encoder.h"
 #include "dlgshow/show_options.h"
 #include "scriptreader/script_loader.h"
@@ -75,6 +76,37 @@ InputKind KindOfInput(std::string& input, MessageOutput& messages) {
   if (ext == ".KVX") return InputKind::kConverted;
   FailUsage(messages, "unknown extension '" + input.substr(dot) + "' of '" + input +
                           "' (a script is .SCP, a bitmap .BMP or .KVX)");
+}
+
+[[noreturn]] void FailWrite(std::string_view path, const std::string& reason,
+                            MessageOutput& messages) {
+  messages.WriteLine("dlgshow: cannot write " + std::string(path) + ": " + reason);
+  EndRun(kReportedFailure);
+}
+
+// Writes `bytes` whole to `path`, replaced only when complete, or to
+// standard output for "-"; never over `input`, the file being shown.
+void WriteOutputFile(const std::string& path, std::string_view bytes, MessageOutput& messages,
+                     std::string_view input = {}) {
+  if (path == "-") {
+    if (WriteAll(STDOUT_FILENO, bytes.data(), bytes.size()) != bytes.size()) {
+      FailWrite("standard output", FileStatus{kAccessDenied, errno}.Reason(), messages);
+    }
+    return;
+  }
+  OutputFile output;
+  if (CreateOutput(path, output, {input}) != kNoError) {
+    const FileStatus& refused = output.Failure();
+    FailWrite(path, refused.hostError == 0 ? "it is the file being shown" : refused.Reason(),
+              messages);
+  }
+  if (output.Write(bytes.data(), bytes.size()) != bytes.size()) {
+    const std::string reason = output.Failure().Reason();
+    output.Abandon();
+    FailWrite(path, reason, messages);
+  }
+  if (!output.Commit()) FailWrite(path, output.Failure().Reason(), messages);
+  ReportNotKept(output, "dlgshow: " + path, "\n");
 }
 
 HostFile OpenInput(const std::string& input, MessageOutput& messages) {

@@ -59,7 +59,9 @@ void Translate(const std::vector<std::string>& args, MessageOutput& messages) {
 
   const std::string sourceName = AddDefaultExtension(args[1], ".SRC");
   OutputFile source;
-  CheckFileOpen(messages, CreateOutput(sourceName, source, {scriptName, errorName}), sourceName);
+  const int created = CreateOutput(sourceName, source, {scriptName, errorName});
+  ReportTemporaryRefused(source, sourceName, "\r\n");
+  CheckFileOpen(messages, created, sourceName);
   TextOutput sourceFile(std::move(source), sourceName);
   WriteDialogSource(script, sourceFile);
   sourceFile.Finish();

@@ -103,6 +103,7 @@ void WriteConvertedBitmap(const std::string& outputPath, const std::string& inpu
                           const std::vector<std::uint8_t>& bitmap, MessageOutput& console) {
   OutputFile output;
   if (CreateOutput(outputPath, output, {inputPath}) != kNoError) {
+    ReportTemporaryRefused(output, outputPath, "\r\n");
     FailWith(console, "Can't open output file " + outputPath);
   }
   console.WriteLine("  Writing  " + UpperCased(outputPath));
@@ -111,6 +112,7 @@ void WriteConvertedBitmap(const std::string& outputPath, const std::string& inpu
     FailWith(console, "DOS error writing output file.");
   }
   if (!output.Commit()) FailFileOperation(kWriteFault, "close", outputPath);
+  ReportNotKept(output, outputPath, "\r\n");
 }
 
 void WriteSyntax(MessageOutput& console) {

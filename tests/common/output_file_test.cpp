@@ -1,21 +1,88 @@
 #include "common/output_file.h"
 
+#include <errno.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
-#include <cstdint>
-
+#include <map>
 #include <string>
 #include <vector>
 
+#include "tests/support/external_tool.h"
+#include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
 
 namespace dlg {
 namespace {
 
+using dlgtest::HostCall;
+using dlgtest::HostFault;
+using dlgtest::InjectedHostFaults;
 using dlgtest::ListDirectory;
 using dlgtest::ReadFileBytes;
 using Names = std::vector<std::string>;
+
+ino_t InodeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_ino;
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// Every extended attribute of a file, the ACLs among them, by name.
+std::map<std::string, std::string> AttributesOf(const std::filesystem::path& path) {
+  std::map<std::string, std::string> attributes;
+  std::string names(65536, '\0');
+  const ssize_t size = ::listxattr(path.c_str(), names.data(), names.size());
+  EXPECT_GE(size, 0) << path;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(size < 0 ? 0 : size);
+       at += names.find('\0', at) - at + 1) {
+    const std::string name = names.c_str() + at;
+    std::string value(65536, '\0');
+    const ssize_t length = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    EXPECT_GE(length, 0) << name;
+    value.resize(static_cast<std::size_t>(length < 0 ? 0 : length));
+    attributes[name] = value;
+  }
+  return attributes;
+}
+
+// Gives a file of `dir` its attributes with an outside tool. Returns ""
+// when done, else why not: a file system that keeps no such attributes,
+// for the test to skip on, or another failure, which fails the test too.
+std::string SetUpWith(const std::string& tool, const std::vector<std::string>& args,
+                      const std::filesystem::path& dir) {
+  const dlgtest::ProgramResult result = dlgtest::RunProgram(tool, args, dir);
+  if (result.exitCode == 0) return "";
+  if (result.err.find("not supported") == std::string::npos) {
+    ADD_FAILURE() << tool << ": " << result.err;
+  }
+  return "the test directory's file system keeps no ACLs or extended attributes: " + result.err;
+}
+
+// SetUpWith in a test, which is skipped when the file system cannot keep
+// the attributes.
+#define DLGTEST_SET_UP_WITH(tool, ...)                                                \
+  do {                                                                                \
+    if (const std::string refused = SetUpWith(tool, __VA_ARGS__); !refused.empty()) { \
+      GTEST_SKIP() << refused;                                                        \
+    }                                                                                 \
+  } while (false)
+
+// Writes `bytes` as the output `path` and commits it.
+void Replace(const std::filesystem::path& path, const std::string& bytes) {
+  OutputFile output;
+  ASSERT_EQ(CreateOutput(path.string(), output), kNoError) << output.Failure().Reason();
+  ASSERT_EQ(output.Write(bytes.data(), bytes.size()), bytes.size());
+  ASSERT_TRUE(output.Commit()) << output.Failure().Reason();
+}
 
 TEST(OutputFile, ReplacesTheTargetOnlyOnCommit) {
   dlgtest::TempDir dir;
@@ -27,32 +94,10 @@ TEST(OutputFile, ReplacesTheTargetOnlyOnCommit) {
   EXPECT_EQ(ReadFileBytes(dir / "out.txt"), "old");
   const Names during = ListDirectory(dir.Path());
   ASSERT_EQ(during.size(), 2u);
-  EXPECT_TRUE(during[0].starts_with(".out.txt.partial-")) << during[0];
+  EXPECT_TRUE(during[0].starts_with(".dlgtmp-")) << during[0];
   ASSERT_TRUE(output.Commit());
   EXPECT_EQ(ListDirectory(dir.Path()), Names{"out.txt"});
   EXPECT_EQ(ReadFileBytes(dir / "out.txt"), "new");
-}
-
-// A large output has room reserved ahead of its writes; the commit gives
-// back what was not used, so the file holds its bytes and no more room.
-TEST(OutputFile, LargeOutputKeepsItsBytesAndNoReservedRoom) {
-  dlgtest::TempDir dir;
-  dlgtest::WriteFileBytes(dir / "out.txt", "old");
-  std::string bytes;
-  OutputFile output;
-  ASSERT_EQ(CreateOutput((dir / "out.txt").string(), output), kNoError);
-  for (char c = 'a'; c < 'd'; ++c) {
-    const std::string block((std::size_t{1} << 20) + 7, c);
-    ASSERT_EQ(output.Write(block.data(), block.size()), block.size());
-    bytes += block;
-  }
-  ASSERT_TRUE(output.Commit());
-  EXPECT_EQ(ListDirectory(dir.Path()), Names{"out.txt"});
-  EXPECT_EQ(ReadFileBytes(dir / "out.txt"), bytes);
-  struct stat info {};
-  ASSERT_EQ(::stat((dir / "out.txt").c_str(), &info), 0);
-  // Allocated room within a block or two of the size, not the 8 MiB first step.
-  EXPECT_LT(static_cast<std::uint64_t>(info.st_blocks) * 512, bytes.size() + (64u << 10));
 }
 
 TEST(OutputFile, LeavesTheTargetWhenNotCommitted) {
@@ -82,6 +127,217 @@ TEST(OutputFile, RefusesWhatItMayNotReplace) {
   EXPECT_EQ(CreateOutput(root + "/in.txt/out.txt", output), kPathNotFound);
   EXPECT_EQ(ListDirectory(dir.Path()), (Names{"in.txt", "sub"}));
   EXPECT_EQ(ReadFileBytes(dir / "in.txt"), "input");
+}
+
+// Every way the temporary can fail to be made, beside an existing output.
+// Only a directory that refuses new files (EACCES, EPERM) lets the output be
+// written in place; every other failure is the create's, with the host's
+// reason, and the old output stays as it was, byte for byte.
+TEST(OutputFile, TemporaryThatCannotBeMade) {
+  const struct {
+    const char* what;
+    int error;
+    int code;  // kNoError: written in place
+  } cases[] = {
+      {"directory refuses new files", EACCES, kNoError},
+      {"directory refuses new files to this user", EPERM, kNoError},
+      {"no free inodes", ENOSPC, kAccessDenied},
+      {"over the quota", EDQUOT, kAccessDenied},
+      {"descriptor limit of the process", EMFILE, kTooManyOpenFiles},
+      {"descriptor limit of the system", ENFILE, kTooManyOpenFiles},
+      {"name too long", ENAMETOOLONG, kPathNotFound},
+      {"read-only file system", EROFS, kAccessDenied},
+      {"the device fails", EIO, kAccessDenied},
+  };
+  for (const auto& c : cases) {
+    dlgtest::TempDir dir;
+    dlgtest::WriteFileBytes(dir / "out.txt", "old output");
+    const ino_t before = InodeOf(dir / "out.txt");
+    OutputFile output;
+    {
+      const InjectedHostFaults faults(
+          {{HostCall::kOpen, c.error, 1, 1, dlgtest::kTemporaryPrefix}});
+      EXPECT_EQ(CreateOutput((dir / "out.txt").string(), output), c.code) << c.what;
+    }
+    if (c.code == kNoError) {
+      ASSERT_EQ(output.Write("new", 3), 3u) << c.what;
+      ASSERT_TRUE(output.Commit()) << c.what;
+      EXPECT_EQ(ReadFileBytes(dir / "out.txt"), "new") << c.what;
+      EXPECT_EQ(InodeOf(dir / "out.txt"), before) << c.what;
+    } else {
+      EXPECT_FALSE(output.IsOpen()) << c.what;
+      EXPECT_TRUE(output.TemporaryRefused()) << c.what;
+      EXPECT_EQ(output.Failure().hostError, c.error) << c.what;
+      EXPECT_EQ(ReadFileBytes(dir / "out.txt"), "old output") << c.what;
+    }
+    EXPECT_EQ(ListDirectory(dir.Path()), Names{"out.txt"}) << c.what;
+  }
+}
+
+// With no file to write in place, a directory that refuses new files
+// refuses the output, and nothing is made.
+TEST(OutputFile, NewOutputInADirectoryThatRefusesNewFiles) {
+  dlgtest::TempDir dir;
+  OutputFile output;
+  const InjectedHostFaults faults({{HostCall::kOpen, EACCES, 1, 1, dlgtest::kTemporaryPrefix}});
+  EXPECT_EQ(CreateOutput((dir / "out.txt").string(), output), kAccessDenied);
+  EXPECT_EQ(output.Failure().Reason(), "Permission denied");
+  EXPECT_TRUE(ListDirectory(dir.Path()).empty());
+}
+
+// A target whose path nearly fills the host's limit: the temporary, named
+// relative to the directory, fits as well, and the old file is replaced,
+// not written in place.
+TEST(OutputFile, PathAtTheHostsLimitIsReplacedWhole) {
+  dlgtest::TempDir dir;
+  std::filesystem::path deep = dir.Path();
+  while (deep.string().size() < 4078 - 201) deep /= std::string(200, 'd');
+  deep /= std::string(4078 - deep.string().size() - 1, 'e');
+  ASSERT_EQ(deep.string().size(), 4078u);
+  std::filesystem::create_directories(deep);
+  const std::filesystem::path target = deep / "o.SRC";
+  ASSERT_EQ(target.string().size(), 4084u);
+  Replace(target, "first");
+  const ino_t first = InodeOf(target);
+  Replace(target, "second");
+  EXPECT_EQ(ReadFileBytes(target), "second");
+  EXPECT_NE(InodeOf(target), first);
+  EXPECT_EQ(ListDirectory(deep), Names{"o.SRC"});
+}
+
+// Links are followed as an open follows them, for outputs and logs alike: in a sticky directory
+// that everyone may write, a link of a third user's leads nowhere (the owner of the link is made to
+// look another user's), while elsewhere, or owned by the process's own user, it is followed; a loop
+// of links is a path not found.
+TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
+  dlgtest::TempDir dir;
+  std::filesystem::create_directory(dir / "shared");
+  std::filesystem::create_directory(dir / "own");
+  std::filesystem::permissions(dir / "shared", std::filesystem::perms(01777));
+  dlgtest::MakeTree(dir.Path(), {{"victim.txt", "kept"},
+                                 {"shared/link.txt", "-> ../victim.txt"},
+                                 {"own/link.txt", "-> ../victim.txt"},
+                                 {"loop.txt", "-> loop.txt"}});
+  const uid_t other = ::geteuid() + 1;
+  const struct {
+    const char* link;
+    bool plantedByAnother;
+    int code;
+  } cases[] = {
+      {"shared/link.txt", true, kAccessDenied},
+      {"shared/link.txt", false, kNoError},
+      {"own/link.txt", true, kNoError},
+      {"loop.txt", false, kPathNotFound},
+  };
+  for (const auto& c : cases) {
+    OutputFile output;
+    {
+      InjectedHostFaults faults({});
+      if (c.plantedByAnother) faults.ShowLinksOwnedBy(other);
+      EXPECT_EQ(CreateOutput((dir / c.link).string(), output), c.code) << c.link;
+      // A log, written in place, meets the same rule.
+      HostFile log;
+      if (c.code != kNoError) {
+        EXPECT_EQ(CreateNew((dir / c.link).string(), log), c.code) << c.link;
+      }
+    }
+    if (output.IsOpen()) {
+      output.Abandon();
+    }
+  }
+  EXPECT_EQ(ReadFileBytes(dir / "victim.txt"), "kept");
+  EXPECT_EQ(dlgtest::ContentsUnder(dir.Path()),
+            (dlgtest::TreeContents{{"victim.txt", "kept"},
+                                   {"shared/link.txt", "-> ../victim.txt"},
+                                   {"own/link.txt", "-> ../victim.txt"},
+                                   {"loop.txt", "-> loop.txt"}}));
+}
+
+// A replaced file keeps every extended attribute and its ACL, named users
+// and mask included; the mode's group bits stay the mask's.
+TEST(OutputFile, ReplacedFileKeepsItsAttributesAndAcl) {
+  DLGTEST_REQUIRE_TOOL(SETFACL_PROGRAM, "acl");
+  DLGTEST_REQUIRE_TOOL(SETFATTR_PROGRAM, "attr");
+  dlgtest::TempDir dir;
+  dlgtest::WriteFileBytes(dir / "out.txt", "old");
+  std::filesystem::permissions(dir / "out.txt", std::filesystem::perms(0640));
+  DLGTEST_SET_UP_WITH(SETFACL_PROGRAM, {"-m", "u:daemon:rw-,m::rwx", "out.txt"}, dir.Path());
+  DLGTEST_SET_UP_WITH(SETFATTR_PROGRAM, {"-n", "user.tag", "-v", "hello", "out.txt"}, dir.Path());
+  const auto before = AttributesOf(dir / "out.txt");
+  ASSERT_EQ(before.count("system.posix_acl_access"), 1u);
+  ASSERT_EQ(before.count("user.tag"), 1u);
+  EXPECT_EQ(before.at("user.tag"), "hello");
+  const mode_t mode = ModeOf(dir / "out.txt");
+  ASSERT_EQ(mode, 0670u);  // the group bits show the mask
+
+  OutputFile output;
+  ASSERT_EQ(CreateOutput((dir / "out.txt").string(), output), kNoError);
+  ASSERT_EQ(output.Write("new", 3), 3u);
+  ASSERT_TRUE(output.Commit());
+  EXPECT_TRUE(output.NotKept().empty());
+  EXPECT_EQ(ReadFileBytes(dir / "out.txt"), "new");
+  EXPECT_EQ(AttributesOf(dir / "out.txt"), before);
+  EXPECT_EQ(ModeOf(dir / "out.txt"), mode);
+}
+
+// Where an attribute cannot be copied, the file is replaced all the same
+// and the output says what was not kept; an ACL that is lost leaves group
+// bits that grant no more than the ACL's group entry and mask did.
+TEST(OutputFile, WhatCannotBeCopiedIsNamed) {
+  DLGTEST_REQUIRE_TOOL(SETFACL_PROGRAM, "acl");
+  DLGTEST_REQUIRE_TOOL(SETFATTR_PROGRAM, "attr");
+  dlgtest::TempDir dir;
+  dlgtest::WriteFileBytes(dir / "out.txt", "old");
+  std::filesystem::permissions(dir / "out.txt", std::filesystem::perms(0640));
+  // group::r--, u:daemon:rw-, mask::rwx: the group bits read rwx.
+  DLGTEST_SET_UP_WITH(SETFACL_PROGRAM, {"-m", "u:daemon:rw-,m::rwx", "out.txt"}, dir.Path());
+  DLGTEST_SET_UP_WITH(SETFATTR_PROGRAM, {"-n", "user.tag", "-v", "hello", "out.txt"}, dir.Path());
+
+  OutputFile output;
+  {
+    const InjectedHostFaults faults({{HostCall::kSetAttribute, EPERM, 1, -1, "user.tag"},
+                                     {HostCall::kSetAttribute, ENOTSUP, 1, -1, "system."}});
+    ASSERT_EQ(CreateOutput((dir / "out.txt").string(), output), kNoError);
+  }
+  ASSERT_EQ(output.Write("new", 3), 3u);
+  ASSERT_TRUE(output.Commit());
+  EXPECT_EQ(output.NotKept(), (Names{"system.posix_acl_access: Operation not supported",
+                                     "user.tag: Operation not permitted"}));
+  EXPECT_EQ(ReadFileBytes(dir / "out.txt"), "new");
+  EXPECT_TRUE(AttributesOf(dir / "out.txt").empty());
+  EXPECT_EQ(ModeOf(dir / "out.txt"), 0640u);
+}
+
+// A new output is made as a plain create makes a file: 0666 under the
+// umask and the directory's default ACL, the same as a file the test
+// creates beside it.
+TEST(OutputFile, NewOutputGetsWhatAPlainCreateGives) {
+  DLGTEST_REQUIRE_TOOL(SETFACL_PROGRAM, "acl");
+  dlgtest::TempDir dir;
+  std::filesystem::create_directory(dir / "shared");
+  DLGTEST_SET_UP_WITH(SETFACL_PROGRAM, {"-d", "-m", "u:daemon:rw-,g::r--,o::---", "shared"},
+                      dir.Path());
+  const mode_t saved = ::umask(022);
+  Replace(dir / "shared" / "out.txt", "new");
+  dlgtest::WriteFileBytes(dir / "shared" / "plain.txt", "plain");
+  ::umask(saved);
+  const auto plain = AttributesOf(dir / "shared" / "plain.txt");
+  ASSERT_EQ(plain.count("system.posix_acl_access"), 1u);
+  EXPECT_EQ(AttributesOf(dir / "shared" / "out.txt"), plain);
+  EXPECT_EQ(ModeOf(dir / "shared" / "out.txt"), ModeOf(dir / "shared" / "plain.txt"));
+}
+
+// A replaced file in a directory with a default ACL keeps its own mode and
+// no ACL, as it had none; the temporary's inherited ACL goes.
+TEST(OutputFile, ReplacedFileGainsNoInheritedAcl) {
+  DLGTEST_REQUIRE_TOOL(SETFACL_PROGRAM, "acl");
+  dlgtest::TempDir dir;
+  dlgtest::WriteFileBytes(dir / "out.txt", "old");
+  std::filesystem::permissions(dir / "out.txt", std::filesystem::perms(0600));
+  DLGTEST_SET_UP_WITH(SETFACL_PROGRAM, {"-d", "-m", "u:daemon:rwx", "."}, dir.Path());
+  Replace(dir / "out.txt", "new");
+  EXPECT_TRUE(AttributesOf(dir / "out.txt").empty());
+  EXPECT_EQ(ModeOf(dir / "out.txt"), 0600u);
 }
 
 }  // namespace

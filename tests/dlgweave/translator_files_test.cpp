@@ -16,6 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "common/message_output.h"
+#include "common/signal_handlers.h"
+#include "dlgweave/translator_run.h"
+#include "tests/support/fifo_input.h"
+#include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/small_file_system.h"
 
@@ -68,6 +73,21 @@ Files FilesUnder(const fs::path& root) { return dlgtest::ContentsUnder(root); }
 ProgramResult Dlgweave(const TempDir& dir, const std::vector<std::string>& args,
                        const dlgtest::RunOptions& options = {}) {
   return dlgtest::RunProgram(DLGWEAVE_PROGRAM, args, dir.Path(), options);
+}
+
+// The translator's run in a child process whose host calls meet `faults`;
+// with `handlers`, the signal handlers of the program are in place.
+ProgramResult DlgweaveMeeting(const TempDir& dir, const std::vector<std::string>& args,
+                              const std::vector<dlgtest::HostFault>& faults,
+                              bool handlers = false) {
+  return dlgtest::RunInChild(
+      [&] {
+        if (handlers) dlg::InstallSignalHandlers();
+        const dlgtest::InjectedHostFaults injected(faults);
+        dlg::MessageOutput console;
+        return dlg::RunTranslator(args, console);
+      },
+      dir.Path());
 }
 
 struct FilesCase {
@@ -290,31 +310,150 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"bad.scp", "SCRIPT1\r\n"}, {"errors.txt", "-> /dev/full"}}}));
 
 // The disk fills while the source is written: the write fault as ever, and
-// the source that stood there before is still there, whole.
+// the source that stood there before is still there, whole. On a real full
+// disk where the machine allows the mount, else with every write refused
+// for want of space.
 TEST(TranslatorOutput, FullDiskLeavesTheExistingSourceAsItWas) {
   TempDir dir;
   fs::create_directory(dir / "disk");
   dlgtest::SmallFileSystem disk(dir / "disk", 64 * 1024);
-  DLGTEST_REQUIRE_MOUNT(disk);
   WriteFileBytes(dir / "disk" / "demo.scp", kScript);
   WriteFileBytes(dir / "disk" / "out.SRC", "old source");
-  dlgtest::SmallFileSystem::FillWith(dir / "disk" / "filler");
-  const std::string filler = ReadFileBytes(dir / "disk" / "filler");
-
-  const ProgramResult result = dlgtest::RunProgram(DLGWEAVE_PROGRAM, {"demo", "out"}, dir / "disk");
+  Files after = {{"demo.scp", kScript}, {"out.SRC", "old source"}};
+  ProgramResult result;
+  if (disk.Mounted()) {
+    dlgtest::SmallFileSystem::FillWith(dir / "disk" / "filler");
+    after["filler"] = ReadFileBytes(dir / "disk" / "filler");
+    result = dlgtest::RunProgram(DLGWEAVE_PROGRAM, {"demo", "out"}, dir / "disk");
+  } else {
+    result = dlgtest::RunInChild(
+        [&] {
+          const dlgtest::InjectedHostFaults injected({{dlgtest::HostCall::kWrite, ENOSPC, 1, -1}});
+          dlg::MessageOutput console;
+          return dlg::RunTranslator({"demo", "out"}, console);
+        },
+        dir / "disk");
+  }
   EXPECT_EQ(result.exitCode, 101);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "Runtime error 101: cannot write out.SRC\r\n");
-  EXPECT_EQ(FilesUnder(dir / "disk"),
-            (Files{{"demo.scp", kScript}, {"out.SRC", "old source"}, {"filler", filler}}));
+  EXPECT_EQ(FilesUnder(dir / "disk"), after);
 }
 
-// True when a temporary of "out.SRC" exists and has been written to.
+// The host's faults met at the n-th call: what is retried succeeds whole,
+// what fails ends the run with its number or message, and the source that
+// stood there before stays as it was unless a whole one replaced it. Only a
+// directory that refuses new files has the source written in place.
+TEST(TranslatorOutput, HostFaultsEndAsTheyShould) {
+  using dlgtest::HostCall;
+  const std::string kOld = "old source";
+  const char* const kPrefix = dlgtest::kTemporaryPrefix;
+  const struct {
+    const char* what;
+    dlgtest::HostFault fault;
+    int exitCode;
+    std::string out;
+    std::string err;
+    std::string source;  // out.SRC afterwards
+  } cases[] = {
+      {"a write interrupted", {HostCall::kWrite, EINTR}, 0, "", "", kSource},
+      {"a write not ready", {HostCall::kWrite, EAGAIN}, 0, "", "", kSource},
+      {"every write short", {HostCall::kWrite, 0, 1, -1}, 0, "", "", kSource},
+      {"a write that fails", {HostCall::kWrite, EIO}, 101, "",
+       "Runtime error 101: cannot write out.SRC\r\n", kOld},
+      {"a read interrupted", {HostCall::kRead, EINTR}, 0, "", "", kSource},
+      {"a read not ready", {HostCall::kRead, EAGAIN}, 0, "", "", kSource},
+      {"every read short", {HostCall::kRead, 0, 1, -1}, 0, "", "", kSource},
+      {"a read that fails", {HostCall::kRead, EIO}, 100, "",
+       "Runtime error 100: cannot read demo.SCP\r\n", kOld},
+      {"the read that meets the end fails", {HostCall::kRead, EIO, 2}, 100, "",
+       "Runtime error 100: cannot read demo.SCP\r\n", kOld},
+      {"the script's close fails", {HostCall::kClose, EIO}, 100, "",
+       "Runtime error 100: cannot close demo.SCP\r\n", kOld},
+      {"the rename fails", {HostCall::kRename, EIO}, 101, "",
+       "Runtime error 101: cannot close out.SRC\r\n", kOld},
+      {"no room for the temporary", {HostCall::kOpen, ENOSPC, 1, 1, kPrefix}, 1,
+       "I/O Error 5 in file out.SRC",
+       "out.SRC: cannot make a temporary file beside it: No space left on device\r\n", kOld},
+      {"no descriptor for the temporary", {HostCall::kOpen, EMFILE, 1, 1, kPrefix}, 1,
+       "I/O Error 4 in file out.SRC",
+       "out.SRC: cannot make a temporary file beside it: Too many open files\r\n", kOld},
+      {"a directory that refuses new files", {HostCall::kOpen, EACCES, 1, 1, kPrefix}, 0, "", "",
+       kSource},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    WriteFileBytes(dir / "demo.scp", kScript);
+    WriteFileBytes(dir / "out.SRC", kOld);
+    const ProgramResult result = DlgweaveMeeting(dir, {"demo", "out"}, {c.fault});
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.what;
+    EXPECT_EQ(result.out, c.out) << c.what;
+    EXPECT_EQ(result.err, c.err) << c.what;
+    EXPECT_EQ(FilesUnder(dir.Path()), (Files{{"demo.scp", kScript}, {"out.SRC", c.source}}))
+        << c.what;
+  }
+}
+
+// A terminating signal that arrives while the source is being renamed into
+// place waits: the run has succeeded and ends with its own exit code.
+TEST(TranslatorOutput, SignalDuringTheRenameLeavesASuccess) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    TempDir dir;
+    WriteFileBytes(dir / "demo.scp", kScript);
+    WriteFileBytes(dir / "out.SRC", "old source");
+    dlgtest::HostFault fault{dlgtest::HostCall::kRename};
+    fault.signal = signal;
+    const ProgramResult result = DlgweaveMeeting(dir, {"demo", "out"}, {fault}, true);
+    EXPECT_EQ(result.exitCode, 0) << "signal " << signal;
+    EXPECT_EQ(FilesUnder(dir.Path()), (Files{{"demo.scp", kScript}, {"out.SRC", kSource}}))
+        << "signal " << signal;
+  }
+}
+
+// A link planted in a sticky directory that everyone may write, by a user
+// who is neither the one running nor the directory's owner, is not
+// followed: the superuser's run is refused and the file the link points at
+// stays as it was. The link's own user follows it.
+TEST(TranslatorOutput, LinkPlantedByAnotherUserIsRefused) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs the superuser to make a link owned by a second user; "
+                    "OutputFile.LinksFollowedAsTheHostFollowsThem covers the rule";
+  }
+  TempDir bin;
+  const std::string program = dlgtest::ReachableCopy(DLGWEAVE_PROGRAM, bin);
+  TempDir dir;
+  fs::permissions(dir.Path(), fs::perms(0777));
+  fs::create_directory(dir / "shared");
+  fs::permissions(dir / "shared", fs::perms(01777));
+  WriteFileBytes(dir / "demo.scp", kScript);
+  WriteFileBytes(dir / "victim.SRC", "kept");
+  fs::permissions(dir / "demo.scp", fs::perms(0644));
+  fs::permissions(dir / "victim.SRC", fs::perms(0666));
+  fs::create_symlink("../victim.SRC", dir / "shared" / "out.SRC");
+  ASSERT_EQ(::lchown((dir / "shared" / "out.SRC").c_str(), 65534, 65534), 0);
+
+  const ProgramResult root = dlgtest::RunProgram(program, {"../demo", "out"}, dir / "shared");
+  EXPECT_EQ(root.exitCode, 1);
+  EXPECT_EQ(root.out, "I/O Error 5 in file out.SRC");
+  EXPECT_EQ(ReadFileBytes(dir / "victim.SRC"), "kept");
+
+  dlgtest::RunOptions asOwner;
+  asOwner.userId = 65534;
+  const ProgramResult owner =
+      dlgtest::RunProgram(program, {"../demo", "out"}, dir / "shared", asOwner);
+  EXPECT_EQ(owner.exitCode, 0);
+  EXPECT_EQ(owner.out, "");
+  EXPECT_EQ(FilesUnder(dir.Path()), (Files{{"demo.scp", kScript},
+                                           {"shared/out.SRC", "-> ../victim.SRC"},
+                                           {"victim.SRC", kSource}}));
+}
+
+// True when a temporary exists and has been written to.
 bool SourceBeingWritten(const fs::path& dir) {
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
     std::error_code ignored;
-    if (name.starts_with(".out.SRC.partial-") && fs::file_size(entry.path(), ignored) > 0) {
+    if (name.starts_with(".dlgtmp-") && fs::file_size(entry.path(), ignored) > 0) {
       return true;
     }
   }
@@ -387,9 +526,16 @@ TEST(TranslatorOutput, InterruptIgnoredAtStartStaysIgnored) {
   const int fifo = ::open((dir / "slow.scp").c_str(), O_WRONLY);
   ASSERT_GE(fifo, 0);
   ASSERT_EQ(::write(fifo, kScript.data(), 16), 16);
-  ::usleep(100000);
+  dlgtest::WaitUntilRead(fifo);
+  // A stop sent after the break is taken after it: once the run is seen
+  // stopped, the break has had its effect.
   ::kill(running.pid, SIGINT);
-  ::usleep(100000);
+  ::kill(running.pid, SIGSTOP);
+  siginfo_t state = {};
+  ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(running.pid), &state, WSTOPPED | WEXITED | WNOWAIT),
+            0);
+  EXPECT_EQ(state.si_code, CLD_STOPPED);
+  ::kill(running.pid, SIGCONT);
   const auto rest = static_cast<ssize_t>(kScript.size() - 16);
   ASSERT_EQ(::write(fifo, kScript.data() + 16, static_cast<std::size_t>(rest)), rest);
   ::close(fifo);
@@ -465,6 +611,9 @@ TEST(TranslatorOutput, PermissionsDecideWhatIsWritten) {
   fs::permissions(dir / "locked", fs::perms(0555));
   fs::permissions(dir / "unlisted", fs::perms(0311));
   const dlgtest::RunOptions options = dlgtest::WithoutPrivileges();
+  // The unprivileged user may not reach the build tree.
+  TempDir bin;
+  const std::string program = dlgtest::ReachableCopy(DLGWEAVE_PROGRAM, bin);
 
   const struct {
     std::vector<std::string> args;
@@ -476,7 +625,7 @@ TEST(TranslatorOutput, PermissionsDecideWhatIsWritten) {
       {{"unlisted/DEMO", "out"}, 1, "I/O Error 5 in file unlisted/DEMO.SCP"},
   };
   for (const auto& c : cases) {
-    const ProgramResult result = Dlgweave(dir, c.args, options);
+    const ProgramResult result = dlgtest::RunProgram(program, c.args, dir.Path(), options);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.args[1];
     EXPECT_EQ(result.out, c.out) << c.args[1];
     EXPECT_EQ(result.err, "") << c.args[1];

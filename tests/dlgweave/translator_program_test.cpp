@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/package_version.h"
@@ -286,6 +290,27 @@ TEST(TranslatorProgram, BrokenPipeOnStandardOutputIsAWriteFault) {
   EXPECT_EQ(WEXITSTATUS(status), 101);
 }
 
+// True once the process `pid` waits in poll (as /proc shows its current
+// call), false when it ends first.
+bool WaitUntilPolling(int pid) {
+  const std::string where = "/proc/" + std::to_string(pid) + "/syscall";
+  for (;;) {
+    std::ifstream call(where);
+    std::string number;
+    call >> number;  // "running" while it runs
+#ifdef SYS_poll
+    if (number == std::to_string(SYS_poll)) return true;
+#endif
+    if (number == std::to_string(SYS_ppoll)) return true;
+    siginfo_t ended = {};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+        ended.si_pid != 0) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 // Standard output is a non-blocking pipe, full when the run starts: the
 // message waits until the reader makes room, instead of failing with 101.
 TEST(TranslatorProgram, NonBlockingStandardOutputIsWaitedFor) {
@@ -302,7 +327,7 @@ TEST(TranslatorProgram, NonBlockingStandardOutputIsWaitedFor) {
   dlgtest::RunningProgram running =
       dlgtest::StartProgram(DLGWEAVE_PROGRAM, {"none", "out"}, dir.Path(), options);
   ::close(ends[1]);
-  ::usleep(100000);
+  ASSERT_TRUE(WaitUntilPolling(running.pid));
   ASSERT_EQ(::fcntl(ends[0], F_SETFL, 0), 0);
   std::string out;
   char chunk[8192];

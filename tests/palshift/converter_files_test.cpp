@@ -14,7 +14,10 @@
 #include <thread>
 #include <vector>
 
+#include "common/message_output.h"
+#include "palshift/converter_run.h"
 #include "tests/bmpconvert/bitmap_fixture.h"
+#include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/small_file_system.h"
 
@@ -102,29 +105,77 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   {{"pic.bmp", kBitmap}, {"pic.KVX", "-> /dev/full"}}}));
 
+// The converter's run in a child process whose host calls meet `faults`.
+ProgramResult PalshiftMeeting(const fs::path& dir, const std::vector<std::string>& args,
+                              const std::vector<dlgtest::HostFault>& faults) {
+  return dlgtest::RunInChild(
+      [&] {
+        const dlgtest::InjectedHostFaults injected(faults);
+        dlg::MessageOutput console;
+        return dlg::RunConverter(args, console);
+      },
+      dir);
+}
+
 // The disk fills while the .KVX is written: the message as ever, and the
-// .KVX that stood there before is still there, whole.
+// .KVX that stood there before is still there, whole. On a real full disk
+// where the machine allows the mount, else with every write refused for
+// want of space.
 TEST(ConverterOutput, FullDiskLeavesTheExistingOutputAsItWas) {
   TempDir dir;
   fs::create_directory(dir / "disk");
   dlgtest::SmallFileSystem disk(dir / "disk", 64 * 1024);
-  DLGTEST_REQUIRE_MOUNT(disk);
   dlgtest::WriteFileBytes(dir / "disk" / "pic.bmp", kBitmap);
   dlgtest::WriteFileBytes(dir / "disk" / "pic.KVX", "old output");
-  dlgtest::SmallFileSystem::FillWith(dir / "disk" / "filler");
-  const std::string filler = dlgtest::ReadFileBytes(dir / "disk" / "filler");
-
-  const ProgramResult result = dlgtest::RunProgram(PALSHIFT_PROGRAM, {"pic"}, dir / "disk");
+  Files after = {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}};
+  ProgramResult result;
+  if (disk.Mounted()) {
+    dlgtest::SmallFileSystem::FillWith(dir / "disk" / "filler");
+    after["filler"] = dlgtest::ReadFileBytes(dir / "disk" / "filler");
+    result = dlgtest::RunProgram(PALSHIFT_PROGRAM, {"pic"}, dir / "disk");
+  } else {
+    result = PalshiftMeeting(dir / "disk", {"pic"}, {{dlgtest::HostCall::kWrite, ENOSPC, 1, -1}});
+  }
   EXPECT_EQ(result.out, kBanner + kConvertsPic + "DOS error writing output file.\r\n");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(dlgtest::ContentsUnder(dir / "disk"),
-            (Files{{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}, {"filler", filler}}));
+  EXPECT_EQ(dlgtest::ContentsUnder(dir / "disk"), after);
+}
+
+// A temporary that cannot be made is the output that cannot be created,
+// with the host's reason beside the message; the old .KVX stays. Only a
+// directory that refuses new files has it written in place.
+TEST(ConverterOutput, TemporaryThatCannotBeMade) {
+  const struct {
+    int error;
+    std::string out;
+    std::string err;
+    std::string output;
+  } cases[] = {
+      {ENOSPC, "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n",
+       "pic.KVX: cannot make a temporary file beside it: No space left on device\r\n",
+       "old output"},
+      {EMFILE, "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n",
+       "pic.KVX: cannot make a temporary file beside it: Too many open files\r\n", "old output"},
+      {EPERM, kConvertsPic, "", kConverted},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dlgtest::WriteFileBytes(dir / "pic.bmp", kBitmap);
+    dlgtest::WriteFileBytes(dir / "pic.KVX", "old output");
+    const ProgramResult result = PalshiftMeeting(
+        dir.Path(), {"pic"}, {{dlgtest::HostCall::kOpen, c.error, 1, 1, dlgtest::kTemporaryPrefix}});
+    EXPECT_EQ(result.out, kBanner + c.out) << c.error;
+    EXPECT_EQ(result.err, c.err) << c.error;
+    EXPECT_EQ(dlgtest::ContentsUnder(dir.Path()),
+              (Files{{"pic.bmp", kBitmap}, {"pic.KVX", c.output}}))
+        << c.error;
+  }
 }
 
 bool TemporaryExists(const fs::path& dir) {
   for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().filename().string().starts_with(".pic.KVX.partial-")) return true;
+    if (entry.path().filename().string().starts_with(".dlgtmp-")) return true;
   }
   return false;
 }
@@ -237,8 +288,11 @@ TEST(ConverterOutput, ReadOnlyOutputIsRefused) {
   dlgtest::WriteFileBytes(dir / "pic.KVX", "old output");
   fs::permissions(dir / "pic.bmp", fs::perms(0644));
   fs::permissions(dir / "pic.KVX", fs::perms(0444));
-  const ProgramResult result =
-      dlgtest::RunProgram(PALSHIFT_PROGRAM, {"pic"}, dir.Path(), dlgtest::WithoutPrivileges());
+  // The unprivileged user may not reach the build tree.
+  TempDir bin;
+  const ProgramResult result = dlgtest::RunProgram(dlgtest::ReachableCopy(PALSHIFT_PROGRAM, bin),
+                                                   {"pic"}, dir.Path(),
+                                                   dlgtest::WithoutPrivileges());
   EXPECT_EQ(result.out, kBanner + "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(dlgtest::ContentsUnder(dir.Path()),

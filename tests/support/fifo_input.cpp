@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace dlgtest {
 namespace {
@@ -34,13 +37,22 @@ void WriteIgnoringBrokenPipe(int fd, const std::string& bytes) {
 
 }  // namespace
 
+void WaitUntilRead(int fd) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (int unread = 1; unread > 0;) {
+    if (::ioctl(fd, FIONREAD, &unread) != 0) throw std::runtime_error("FIONREAD failed");
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("never read");
+    if (unread > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 ProgramResult BreakWhileReading(const std::string& program, const std::vector<std::string>& args,
                                 const TempDir& dir, const std::string& fifoName,
                                 const std::string& prefix) {
   RunningProgram running;
   const int fifo = StartOnFifo(program, args, dir, fifoName, running);
   WriteIgnoringBrokenPipe(fifo, prefix);
-  ::usleep(100000);
+  WaitUntilRead(fifo);
   ::kill(running.pid, SIGINT);
   ProgramResult result = WaitProgram(running);
   ::close(fifo);

@@ -40,23 +40,24 @@ int UnnamedTemporaryFile(const char* what) {
 
 }  // namespace
 
-RunningProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
-                            const std::filesystem::path& cwd, const RunOptions& options) {
+namespace {
+
+// Forks a child with standard input empty, its output collected, in `cwd`
+// and as `options` say, that runs `body` and ends with what it returns.
+RunningProgram StartChild(const std::function<int()>& body, const std::filesystem::path& cwd,
+                          const RunOptions& options) {
   // Output goes to unnamed temporary files, so large outputs cannot block
   // the child.
   const int outFd = UnnamedTemporaryFile("out");
   const int errFd = UnnamedTemporaryFile("err");
-
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    // The parent's ignored signals would pass through exec.
+    // The parent's ignored and blocked signals would pass through exec.
     ::signal(SIGPIPE, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     const int nullFd = ::open("/dev/null", O_RDONLY);
     ::dup2(nullFd, STDIN_FILENO);
     ::dup2(options.standardOutput >= 0 ? options.standardOutput : outFd, STDOUT_FILENO);
@@ -71,10 +72,39 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
       const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
       if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(125);
     }
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
+    ::_exit(body());
   }
   return RunningProgram{pid, outFd, errFd};
+}
+
+}  // namespace
+
+RunningProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& cwd, const RunOptions& options) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  return StartChild(
+      [&] {
+        ::execv(program.c_str(), argv.data());
+        return 127;
+      },
+      cwd, options);
+}
+
+ProgramResult RunInChild(const std::function<int()>& body, const std::filesystem::path& cwd,
+                         const RunOptions& options) {
+  RunningProgram running = StartChild(body, cwd, options);
+  return WaitProgram(running);
+}
+
+std::string ReachableCopy(const std::string& program, const TempDir& dir) {
+  const std::filesystem::path copy = dir / std::filesystem::path(program).filename();
+  std::filesystem::copy_file(program, copy);
+  std::filesystem::permissions(copy, std::filesystem::perms(0755));
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
+  return copy.string();
 }
 
 ProgramResult WaitProgram(RunningProgram& running) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +50,12 @@ ProgramResult WaitProgram(RunningProgram& running);
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::filesystem::path& cwd, const RunOptions& options = {});
 
+// Runs `body` in a child process set up as StartProgram sets up a program
+// (cwd, options, output collected) and ends it with the code `body`
+// returns: a library's run whose host calls a test has replaced.
+ProgramResult RunInChild(const std::function<int()>& body, const std::filesystem::path& cwd,
+                         const RunOptions& options = {});
+
 // A fresh directory under the system's temporary folder, removed at the end.
 class TempDir {
  public:
@@ -62,6 +69,11 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// A copy of `program` in `dir`, which is opened to every user: a run as
+// another user reaches it from any checkout, even one inside a private
+// directory. Returns the copy's path.
+std::string ReachableCopy(const std::string& program, const TempDir& dir);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);

@@ -3,8 +3,6 @@
 // even when the test is cut short.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -33,13 +31,3 @@ class SmallFileSystem {
 };
 
 }  // namespace dlgtest
-
-// Ends the test, skipped with the reason, where the mount is not allowed;
-// the check needs privileges CI machines may not grant, so CI skips too.
-#define DLGTEST_REQUIRE_MOUNT(fileSystem)                                            \
-  do {                                                                               \
-    if (!(fileSystem).Mounted()) {                                                   \
-      GTEST_SKIP() << "cannot mount a small tmpfs here (" << (fileSystem).Reason()   \
-                   << "); run the tests as root with mounts allowed for this check"; \
-    }                                                                                \
-  } while (false)
