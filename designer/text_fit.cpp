@@ -14,8 +14,8 @@ constexpr char kCentreMark = '\x03';
 }  // namespace
 
 int HotTextWidth(std::string_view text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(),
-                                        [](char c) { return c != kHotKeyMark; }));
+  return static_cast<int>(
+      std::count_if(text.begin(), text.end(), [](char c) { return c != kHotKeyMark; }));
 }
 
 char HotKeyOf(std::string_view text) {
@@ -51,9 +51,7 @@ int StaticTextRows(std::string_view text, int width, int enough) {
   return rows;
 }
 
-bool IsTextExpression(std::string_view text) {
-  return !text.empty() && text[0] == kExpressionMark;
-}
+bool IsTextExpression(std::string_view text) { return !text.empty() && text[0] == kExpressionMark; }
 
 bool IsStaticTextExpression(std::string_view text) {
   return text.size() >= 2 && (text[0] == kExpressionMark || text[1] == kExpressionMark);
