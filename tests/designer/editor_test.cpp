@@ -283,6 +283,36 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
   }
 }
 
+TEST_F(EveryKind, PastedNamesAreMadeUniqueAndLinksFollowTheirCopies) {
+  editor_.Select({{1, 2, 3}});  // AgeLine, its label and its history
+  editor_.CopySelected();
+  editor_.Paste(1, 1);
+  editor_.Paste(1, 1);
+  ASSERT_EQ(editor_.Doc().Size(), 17u);
+  for (std::size_t at : {11u, 14u}) {
+    const std::string name = at == 11 ? "AgeLine1" : "AgeLine2";
+    EXPECT_EQ(Control(at).varName.View(), name);
+    EXPECT_EQ(Control(at).dataFieldName.View(), at == 11 ? "Age1" : "Age2");
+    EXPECT_EQ(Control(at + 1).As<LabelFields>().linkName.View(), name);
+    EXPECT_EQ(Control(at + 2).As<HistoryFields>().linkName.View(), name);
+  }
+
+  // A label copied without its control still names the original; the
+  // general variable Control is shared, not renamed; a memo's buffer field
+  // and a list box's scroll bar are names too.
+  editor_.Select({{2, 4, 9, 7, 8}});
+  editor_.CopySelected();
+  editor_.Paste(1, 1);
+  ASSERT_EQ(editor_.Doc().Size(), 22u);
+  EXPECT_EQ(Control(17).As<LabelFields>().linkName.View(), "AgeLine");
+  EXPECT_EQ(Control(18).varName.View(), "Control");
+  EXPECT_EQ(Control(18).dataFieldName.View(), "Style1");
+  EXPECT_EQ(Control(19).varName.View(), "ListScroller1");
+  EXPECT_EQ(Control(20).As<ListBoxFields>().scrollBarName.View(), "ListScroller1");
+  EXPECT_EQ(Control(21).dataFieldName.View(), "NotesLength1");
+  EXPECT_EQ(Control(21).As<MemoFields>().bufferFieldName.View(), "NotesText1");
+}
+
 TEST_F(EveryKind, EditsThatChangeNothingAreNoSteps) {
   editor_.Select({{10}});
   EXPECT_FALSE(editor_.MoveSelected(0, 0));
