@@ -5,11 +5,11 @@
 
 namespace dlgtest {
 
-void LoadText(const std::string& text, dlg::LoadedScript& script) {
+void LoadText(const std::string& text, dlg::LoadedScript& script, dlg::LoadOptions options) {
   TempDir dir;
   WriteFileBytes(dir / "t.scp", text);
   const CapturedRun run = CaptureMessages(dir, [&](dlg::MessageOutput& messages) {
-    dlg::LoadScript((dir / "t.scp").string(), messages, script);
+    dlg::LoadScript((dir / "t.scp").string(), messages, script, options);
   });
   ASSERT_FALSE(run.ended) << run.messages;
 }

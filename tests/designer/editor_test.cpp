@@ -46,6 +46,26 @@ TEST_F(EveryKind, DocumentTurnsBackIntoTheScriptItCameFrom) {
   EXPECT_EQ(out.unsupportedList, script_.unsupportedList);
 }
 
+TEST(Document, KeepsWhatTheScriptHoldsBesideItsItems) {
+  LoadedScript loaded;
+  dlgtest::LoadText(
+      "SCRIPT1\r\n\"kept text\" 77\r\n0\r\n\"TDialog\" \"PDialog\"\r\n10 2 50 12\r\n"
+      "0 0 0 0 0 0\r\n\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"\" \"Dialog\"\r\n"
+      "2 5 \"MakeDialog\" \"\" \"Sample\"\r\n256 and after\r\n",
+      loaded, {.keepTrailingBytes = true});
+  LoadedScript out;
+  Document(loaded).WriteTo(out);
+  EXPECT_EQ(out.leadingText.View(), "kept text");
+  EXPECT_EQ(out.leadingNumber, 77);
+  EXPECT_EQ(out.endMarker, 256);
+  EXPECT_EQ(out.trailingBytes, " and after\r\n");
+
+  LoadedScript fresh;
+  Document().WriteTo(fresh);
+  EXPECT_EQ(fresh.endMarker, -1);
+  EXPECT_FALSE(fresh.trailingBytes.has_value());
+}
+
 TEST(Document, UnsupportedKindsAreListedOnceEachInOrderOfFirstUse) {
   LoadedScript loaded;
   dlgtest::LoadExample("unsupp.scp", loaded);
