@@ -16,16 +16,39 @@
 namespace dlg {
 namespace {
 
-constexpr char kQuote = '"';
+// A text as a script writes it inside its quotes (a backslash before a
+// quote or a backslash, a CR as \n), and any other control character in
+// hexadecimal, so that every problem stays on its one line.
+std::string Escaped(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      shown += '\\';
+      shown += c;
+    } else if (c == '\r') {
+      shown += "\\n";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
 
-std::string Quoted(std::string_view text) { return kQuote + std::string(text) + kQuote; }
+std::string Quoted(std::string_view text) { return '"' + Escaped(text) + '"'; }
 
 // "control 3 AgeLine", or "control 4 (TLabel)" for a control without a name.
 std::string NameOf(const Document& document, std::size_t index) {
   const ScriptItem& control = document.Control(index);
   std::string name = "control " + std::to_string(index + 1) + " ";
-  if (!control.varName.empty()) return name + std::string(control.varName.View());
-  return name + "(" + std::string(control.typeName.View()) + ")";
+  if (!control.varName.empty()) return name + Escaped(control.varName.View());
+  return name + "(" + Escaped(control.typeName.View()) + ")";
 }
 
 // Labels and histories are inserted without a variable, so they never

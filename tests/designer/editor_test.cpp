@@ -396,6 +396,19 @@ TEST_F(EveryKind, ModifiedComparesWithTheSavedState) {
   EXPECT_TRUE(editor_.Modified());
 }
 
+TEST_F(EveryKind, ProblemsFollowEveryEditAndUndo) {
+  EXPECT_TRUE(editor_.Problems().empty());
+  editor_.Select({{10}});  // the button, onto the memo
+  editor_.MoveSelected(0, -2);
+  ASSERT_EQ(editor_.Problems().size(), 1u);
+  EXPECT_EQ(editor_.Problems()[0],
+            (Problem{10, "control 11 Control: overlaps control 10 Control"}));
+  editor_.Undo();
+  EXPECT_TRUE(editor_.Problems().empty());
+  editor_.Redo();
+  EXPECT_EQ(editor_.Problems().size(), 1u);
+}
+
 TEST_F(EveryKind, TabWalksTheCreationOrderThroughTheDialog) {
   EXPECT_TRUE(editor_.Selected().IsDialog());
   editor_.SelectNext();

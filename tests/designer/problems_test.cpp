@@ -158,6 +158,9 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
         "row at 4 columns",
         "control 5 C: text \"~C~d\" is longer than the control: it needs 15 columns, the control "
         "shows 7"}},
+      {"a problem stays on one line whatever its text holds",
+       StaticText(1, 1, 11, 2, R"(\"Hi\"\nthere)"),
+       {R"(control 1 Control: text "\"Hi\"\nthere" is longer than the control: it needs more than 1 row at 10 columns)"}},
       {"texts that just fit",
        Button("B", 1, 1, 8, 3, "~B~utton") + Input("In", 10, 1, 20, 2) +
            Label(1, 4, 7, 5, "Label", "In") + StaticText(10, 3, 15, 5, "two words") +
