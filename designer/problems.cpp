@@ -1,13 +1,13 @@
 #include "designer/problems.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "common/text_case.h"
+#include "designer/overlaps.h"
 #include "designer/text_fit.h"
 #include "designer/variable_names.h"
 #include "generator/emitter_parts.h"
@@ -211,36 +211,16 @@ class ProblemFinder {
     CheckOverlaps();
   }
 
-  // Sorted by left edge, each control meets only those that start before
-  // its right edge.
+  // Said once for each control, naming the first it overlaps: a pile of n
+  // controls is n lines, not n * n.
   void CheckOverlaps() {
-    std::vector<std::size_t> byLeft(document_.Size());
-    std::iota(byLeft.begin(), byLeft.end(), std::size_t{0});
-    std::stable_sort(byLeft.begin(), byLeft.end(),
-                     [&](std::size_t a, std::size_t b) { return At(a).left < At(b).left; });
-    // Said once for each control, naming the first it overlaps: a pile of
-    // n controls is n lines, not n * n.
-    std::vector<std::size_t> firstOverlapped(byLeft.size(), kDialogIndex);
-    std::vector<std::size_t> overlapCount(byLeft.size(), 0);
-    for (std::size_t k = 0; k < byLeft.size(); ++k) {
-      const ScriptItem& a = At(byLeft[k]);
-      if (a.right <= a.left || a.bottom <= a.top) continue;
-      for (std::size_t m = k + 1; m < byLeft.size() && At(byLeft[m]).left < a.right; ++m) {
-        const ScriptItem& b = At(byLeft[m]);
-        if (b.right <= b.left || b.bottom <= b.top) continue;
-        if (std::max(a.top, b.top) >= std::min(a.bottom, b.bottom)) continue;
-        const std::size_t later = std::max(byLeft[k], byLeft[m]);
-        const std::size_t earlier = std::min(byLeft[k], byLeft[m]);
-        firstOverlapped[later] = std::min(firstOverlapped[later], earlier);
-        ++overlapCount[later];
-      }
-    }
-    for (std::size_t i = 0; i < byLeft.size(); ++i) {
-      if (overlapCount[i] == 0) continue;
-      std::string what = "overlaps " + NameOf(document_, firstOverlapped[i]);
-      if (overlapCount[i] == 2) what += " and 1 other control";
-      if (overlapCount[i] > 2)
-        what += " and " + std::to_string(overlapCount[i] - 1) + " other controls";
+    const std::vector<EarlierOverlaps> overlaps = FindEarlierOverlaps(document_);
+    for (std::size_t i = 0; i < overlaps.size(); ++i) {
+      const std::size_t others = overlaps[i].count;
+      if (others == 0) continue;
+      std::string what = "overlaps " + NameOf(document_, overlaps[i].first);
+      if (others == 2) what += " and 1 other control";
+      if (others > 2) what += " and " + std::to_string(others - 1) + " other controls";
       Report(i, what);
     }
   }
