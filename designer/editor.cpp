@@ -159,6 +159,13 @@ void Editor::SelectPrevious() {
 }
 
 std::size_t Editor::Add(ItemKind kind, int column, int row) {
+  if (kind < kButtonKind || kind > kLastControlKind) return kDialogIndex;
+  // Far enough from the ends of the bounds' 16 bits for any new control.
+  constexpr int kRoom = 64;
+  column = std::clamp(column, int{std::numeric_limits<std::int16_t>::min()},
+                      std::numeric_limits<std::int16_t>::max() - kRoom);
+  row = std::clamp(row, int{std::numeric_limits<std::int16_t>::min()},
+                   std::numeric_limits<std::int16_t>::max() - kRoom);
   const std::size_t index = document_.Size();
   EditStep edit(*this);
   edit.Insert(index, NewControl(document_, kind, column, row));

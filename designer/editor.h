@@ -64,7 +64,8 @@ class Editor {
 
   // Adds a control of `kind` (1 to 13) at the end of the creation order,
   // its top left corner at `column`, `row` inside the dialog, and selects
-  // it. Returns its index.
+  // it. Returns its index; kDialogIndex, adding nothing, for another kind.
+  // A corner past the bounds' 16 bits is brought back within them.
   std::size_t Add(ItemKind kind, int column, int row);
   // Deletes the selected controls and selects the dialog.
   bool DeleteSelected();

@@ -67,16 +67,31 @@ class ProblemFinder {
     CheckPlaces();
     for (std::size_t i = 0; i < document_.Size(); ++i) CheckTextFits(i);
     CheckHotKeys();
-    std::stable_sort(problems_.begin(), problems_.end(),
-                     [](const Problem& a, const Problem& b) { return a.control < b.control; });
-    return std::move(problems_);
+    // By control, and for each in the order found: the checks ran one after
+    // the other.
+    std::vector<std::size_t> next(document_.Size() + 1, 0);
+    for (const Problem& problem : problems_) ++next[problem.control + 1];
+    for (std::size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
+    std::vector<Problem> ordered(problems_.size());
+    for (Problem& problem : problems_) ordered[next[problem.control]++] = std::move(problem);
+    return ordered;
   }
 
  private:
   const ScriptItem& At(std::size_t i) const { return document_.Control(i); }
 
+  // NameOf, made once for each control that needs it.
+  const std::string& Name(std::size_t i) {
+    if (names_.empty()) names_.resize(document_.Size());
+    if (names_[i].empty()) names_[i] = NameOf(document_, i);
+    return names_[i];
+  }
+
   void Report(std::size_t i, const std::string& what) {
-    problems_.push_back({i, NameOf(document_, i) + ": " + what});
+    std::string text = Name(i);
+    text += ": ";
+    text += what;
+    problems_.push_back({i, std::move(text)});
   }
 
   void CheckKind(std::size_t i) {
@@ -102,8 +117,8 @@ class ProblemFinder {
       if (!IsSharedName(name)) {
         const auto [first, isNew] = firstWith.emplace(UpperCased(name), i);
         if (!isNew) {
-          Report(i, "variable name " + Quoted(name) + " is also the name of " +
-                        NameOf(document_, first->second));
+          Report(i,
+                 "variable name " + Quoted(name) + " is also the name of " + Name(first->second));
         }
       }
       if (name.empty()) continue;
@@ -129,9 +144,8 @@ class ProblemFinder {
       if (name.empty()) return;
       const auto [first, isNew] = firstWith.emplace(UpperCased(name), i);
       if (isNew) return;
-      const std::string where = first->second == i
-                                    ? "another of its fields"
-                                    : "a field of " + NameOf(document_, first->second);
+      const std::string where =
+          first->second == i ? "another of its fields" : "a field of " + Name(first->second);
       Report(i, "data field " + Quoted(name) + " is also " + where);
     };
     for (std::size_t i = 0; i < document_.Size(); ++i) {
@@ -192,7 +206,7 @@ class ProblemFinder {
     if (bar == kDialogIndex) {
       Report(i, passes + ", but no control before it is put in " + std::string(variable));
     } else if (At(bar).kind != kScrollBarKind) {
-      Report(i, passes + ", which holds " + NameOf(document_, bar) + ", a " +
+      Report(i, passes + ", which holds " + Name(bar) + ", a " +
                     std::string(KindOf(At(bar).kind).description));
     }
   }
@@ -218,7 +232,7 @@ class ProblemFinder {
     for (std::size_t i = 0; i < overlaps.size(); ++i) {
       const std::size_t others = overlaps[i].count;
       if (others == 0) continue;
-      std::string what = "overlaps " + NameOf(document_, overlaps[i].first);
+      std::string what = "overlaps " + Name(overlaps[i].first);
       if (others == 2) what += " and 1 other control";
       if (others > 2) what += " and " + std::to_string(others - 1) + " other controls";
       Report(i, what);
@@ -346,7 +360,7 @@ class ProblemFinder {
         const auto [first, isNew] = owner.emplace(key, i);
         if (!isNew) {
           Report(i, "hot key " + std::string(1, key) + " of " + Quoted(text) +
-                        " is also the hot key of " + NameOf(document_, first->second));
+                        " is also the hot key of " + Name(first->second));
         }
       }
     }
@@ -354,6 +368,7 @@ class ProblemFinder {
 
   const Document& document_;
   std::vector<Problem> problems_;
+  std::vector<std::string> names_;
 };
 
 }  // namespace
