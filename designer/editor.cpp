@@ -58,6 +58,19 @@ Bounds Shifted(Bounds b, int dx, int dy) {
   return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
 }
 
+int EdgeOf(const Bounds& b, Edge edge) {
+  switch (edge) {
+    case Edge::kLeft:
+      return b.left;
+    case Edge::kRight:
+      return b.right;
+    case Edge::kTop:
+      return b.top;
+    default:
+      return b.bottom;
+  }
+}
+
 // The names a pasted control refers to other controls by.
 template <typename Visit>
 void ForEachLink(ScriptItem& item, Visit visit) {
@@ -102,6 +115,17 @@ class EditStep {
   }
   void Move(std::size_t from, std::size_t to) {
     if (from != to) Keep({Change::Type::kMove, from, to, {}, {}});
+  }
+
+  // New bounds for each of `targets` from `rebound(old bounds)`; an item
+  // whose new bounds do not fit the fields' 16 bits stays as it is.
+  template <typename Rebound>
+  void ReboundEach(const std::vector<std::size_t>& targets, Rebound rebound) {
+    const Document& document = editor_.document_;
+    for (std::size_t index : targets) {
+      const Bounds b = rebound(BoundsOf(document.Item(index)));
+      if (FitsInFields(b)) Replace(index, WithBounds(document.Entry(index), b));
+    }
   }
 
   // Records the step with the selection it leaves; false when it changed
@@ -403,45 +427,18 @@ bool Editor::Paste(int column, int row) {
 
 bool Editor::Align(Edge edge) {
   if (selection_.controls.size() < 2) return false;
-  int target = edge == Edge::kLeft || edge == Edge::kTop ? std::numeric_limits<int>::max()
-                                                         : std::numeric_limits<int>::min();
+  const bool outermostIsLeast = edge == Edge::kLeft || edge == Edge::kTop;
+  int target = EdgeOf(BoundsOf(document_.Control(selection_.controls.front())), edge);
   for (std::size_t index : selection_.controls) {
-    const Bounds b = BoundsOf(document_.Control(index));
-    switch (edge) {
-      case Edge::kLeft:
-        target = std::min(target, b.left);
-        break;
-      case Edge::kRight:
-        target = std::max(target, b.right);
-        break;
-      case Edge::kTop:
-        target = std::min(target, b.top);
-        break;
-      case Edge::kBottom:
-        target = std::max(target, b.bottom);
-        break;
-    }
+    const int at = EdgeOf(BoundsOf(document_.Control(index)), edge);
+    target = outermostIsLeast ? std::min(target, at) : std::max(target, at);
   }
+  const bool across = edge == Edge::kLeft || edge == Edge::kRight;
   EditStep edit(*this);
-  for (std::size_t index : selection_.controls) {
-    const Bounds b = BoundsOf(document_.Control(index));
-    Bounds moved = b;
-    switch (edge) {
-      case Edge::kLeft:
-        moved = Shifted(b, target - b.left, 0);
-        break;
-      case Edge::kRight:
-        moved = Shifted(b, target - b.right, 0);
-        break;
-      case Edge::kTop:
-        moved = Shifted(b, 0, target - b.top);
-        break;
-      case Edge::kBottom:
-        moved = Shifted(b, 0, target - b.bottom);
-        break;
-    }
-    if (FitsInFields(moved)) edit.Replace(index, WithBounds(document_.Entry(index), moved));
-  }
+  edit.ReboundEach(selection_.controls, [&](Bounds b) {
+    const int by = target - EdgeOf(b, edge);
+    return across ? Shifted(b, by, 0) : Shifted(b, 0, by);
+  });
   return edit.Finish(selection_);
 }
 
@@ -449,11 +446,10 @@ bool Editor::SameWidth() {
   if (selection_.controls.size() < 2) return false;
   const Bounds first = BoundsOf(document_.Control(selection_.controls.front()));
   EditStep edit(*this);
-  for (std::size_t index : selection_.controls) {
-    Bounds b = BoundsOf(document_.Control(index));
+  edit.ReboundEach(selection_.controls, [&](Bounds b) {
     b.right = b.left + (first.right - first.left);
-    if (FitsInFields(b)) edit.Replace(index, WithBounds(document_.Entry(index), b));
-  }
+    return b;
+  });
   return edit.Finish(selection_);
 }
 
@@ -461,11 +457,10 @@ bool Editor::SameHeight() {
   if (selection_.controls.size() < 2) return false;
   const Bounds first = BoundsOf(document_.Control(selection_.controls.front()));
   EditStep edit(*this);
-  for (std::size_t index : selection_.controls) {
-    Bounds b = BoundsOf(document_.Control(index));
+  edit.ReboundEach(selection_.controls, [&](Bounds b) {
     b.bottom = b.top + (first.bottom - first.top);
-    if (FitsInFields(b)) edit.Replace(index, WithBounds(document_.Entry(index), b));
-  }
+    return b;
+  });
   return edit.Finish(selection_);
 }
 
