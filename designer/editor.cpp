@@ -396,21 +396,24 @@ void Editor::AppendCopies(const std::vector<DocItem>& copies, int dx, int dy) {
   edit.Finish(std::move(after));
 }
 
+// In creation order, so that a copied label still comes after what it names.
+std::vector<DocItem> Editor::SelectedEntries() const {
+  std::vector<std::size_t> order = selection_.controls;
+  std::sort(order.begin(), order.end());
+  std::vector<DocItem> entries;
+  entries.reserve(order.size());
+  for (std::size_t index : order) entries.push_back(document_.Entry(index));
+  return entries;
+}
+
 bool Editor::DuplicateSelected() {
   if (selection_.IsDialog()) return false;
-  std::vector<DocItem> copies;
-  for (std::size_t index : selection_.controls) copies.push_back(document_.Entry(index));
-  AppendCopies(copies, 1, 1);
+  AppendCopies(SelectedEntries(), 1, 1);
   return true;
 }
 
 void Editor::CopySelected() {
-  if (selection_.IsDialog()) return;
-  // In creation order, so that a label still comes after what it names.
-  std::vector<std::size_t> order = selection_.controls;
-  std::sort(order.begin(), order.end());
-  clipboard_.clear();
-  for (std::size_t index : order) clipboard_.push_back(document_.Entry(index));
+  if (!selection_.IsDialog()) clipboard_ = SelectedEntries();
 }
 
 bool Editor::Paste(int column, int row) {

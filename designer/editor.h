@@ -98,8 +98,8 @@ class Editor {
   bool SetOrder(const std::vector<std::size_t>& order);
 
   // Copies of the selected controls, one cell right and down, after the
-  // last control, with variable and data-field names made unique; the
-  // copies are selected.
+  // last control in creation order, with variable and data-field names made
+  // unique (links among them follow); the copies are selected.
   bool DuplicateSelected();
   // The selected controls to the clipboard (no edit).
   void CopySelected();
@@ -139,6 +139,7 @@ class Editor {
   bool IsItemIndex(std::size_t index) const {
     return index == kDialogIndex || index < document_.Size();
   }
+  std::vector<DocItem> SelectedEntries() const;
   void AppendCopies(const std::vector<DocItem>& copies, int dx, int dy);
 
   Document document_;

@@ -29,8 +29,10 @@ void ForEachOwnText(Fields& fields, Visit&& visit) {
     visit(fields.validatorClass);
     visit(fields.picture);
     visit(fields.validatorArgs);
-  } else if constexpr (std::is_same_v<F, LabelFields> || std::is_same_v<F, HistoryFields>) {
-    if constexpr (std::is_same_v<F, LabelFields>) visit(fields.text);
+  } else if constexpr (std::is_same_v<F, LabelFields>) {
+    visit(fields.text);
+    visit(fields.linkName);
+  } else if constexpr (std::is_same_v<F, HistoryFields>) {
     visit(fields.linkName);
   } else if constexpr (std::is_same_v<F, NumericFields>) {
     visit(fields.spareText);

@@ -163,15 +163,17 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
          EXPECT_EQ(e.Doc().Control(9).kind, kInputLineKind);
          EXPECT_EQ(e.Selected(), (Selection{{9}}));
        }},
-      {"duplicate",
-       {{1}},
+      {"duplicate a label and its input line",
+       {{2, 1}},
        [](Editor& e) { return e.DuplicateSelected(); },
        [](const Editor& e) {
-         ASSERT_EQ(e.Doc().Size(), 12u);
+         ASSERT_EQ(e.Doc().Size(), 13u);
          EXPECT_EQ(Name(e, 11), "AgeLine1");
          EXPECT_EQ(e.Doc().Control(11).dataFieldName.View(), "Age1");
          EXPECT_EQ(At(e, 11), (Bounds{15, 4, 25, 5}));
-         EXPECT_EQ(e.Selected(), (Selection{{11}}));
+         EXPECT_EQ(e.Doc().Control(12).As<LabelFields>().linkName.View(), "AgeLine1");
+         EXPECT_EQ(At(e, 12), (Bounds{3, 4, 14, 5}));
+         EXPECT_EQ(e.Selected(), (Selection{{11, 12}}));
        }},
       {"copy and paste a label with its input line",
        {{2, 1}},
