@@ -9,7 +9,7 @@
 #include "common/text_case.h"
 #include "designer/control_defaults.h"
 #include "designer/item_equality.h"
-#include "designer/item_texts.h"
+#include "designer/item_fields.h"
 #include "designer/variable_names.h"
 #include "scriptreader/kind_table.h"
 
@@ -47,7 +47,7 @@ bool ScriptCanHold(std::string_view text) {
 
 bool ScriptCanHold(const ScriptItem& item) {
   bool can = true;
-  ForEachText(item, [&](const StoredText& text) { can = can && ScriptCanHold(text.View()); });
+  ForEachText(item, [&](StoredText text) { can = can && ScriptCanHold(text.View()); });
   if (const auto* cluster = std::get_if<ClusterFields>(&item.own)) {
     for (StoredText text : cluster->items) can = can && ScriptCanHold(text.View());
   }
