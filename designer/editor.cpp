@@ -445,23 +445,20 @@ bool Editor::Align(Edge edge) {
   return edit.Finish(selection_);
 }
 
-bool Editor::SameWidth() {
-  if (selection_.controls.size() < 2) return false;
-  const Bounds first = BoundsOf(document_.Control(selection_.controls.front()));
-  EditStep edit(*this);
-  edit.ReboundEach(selection_.controls, [&](Bounds b) {
-    b.right = b.left + (first.right - first.left);
-    return b;
-  });
-  return edit.Finish(selection_);
-}
+bool Editor::SameWidth() { return SameExtent(true); }
 
-bool Editor::SameHeight() {
+bool Editor::SameHeight() { return SameExtent(false); }
+
+bool Editor::SameExtent(bool across) {
   if (selection_.controls.size() < 2) return false;
   const Bounds first = BoundsOf(document_.Control(selection_.controls.front()));
   EditStep edit(*this);
   edit.ReboundEach(selection_.controls, [&](Bounds b) {
-    b.bottom = b.top + (first.bottom - first.top);
+    if (across) {
+      b.right = b.left + (first.right - first.left);
+    } else {
+      b.bottom = b.top + (first.bottom - first.top);
+    }
     return b;
   });
   return edit.Finish(selection_);

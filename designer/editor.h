@@ -140,6 +140,7 @@ class Editor {
     return index == kDialogIndex || index < document_.Size();
   }
   std::vector<DocItem> SelectedEntries() const;
+  bool SameExtent(bool across);
   void AppendCopies(const std::vector<DocItem>& copies, int dx, int dy);
 
   Document document_;
