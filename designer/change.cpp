@@ -1,6 +1,7 @@
 #include "designer/change.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "designer/item_equality.h"
@@ -57,6 +58,13 @@ void History::Push(Step step) {
     Merge(std::move(step));
     return;
   }
+  if (InGroup()) {
+    // Kept aside until the group ends: a group that changes nothing
+    // leaves the steps that can be redone as they were.
+    shelved_.assign(std::make_move_iterator(steps_.begin() + static_cast<std::ptrdiff_t>(next_)),
+                    std::make_move_iterator(steps_.end()));
+    shelvedClean_ = clean_;
+  }
   steps_.resize(next_);
   if (clean_ > next_) clean_ = kNowhere;
   steps_.push_back(std::move(step));
@@ -106,7 +114,10 @@ void History::EndGroup() {
   if (groupStarted_ && LeavesAllAsItWas(steps_[next_ - 1])) {
     steps_.pop_back();
     --next_;
+    std::move(shelved_.begin(), shelved_.end(), std::back_inserter(steps_));
+    clean_ = shelvedClean_;
   }
+  shelved_.clear();
   groupStarted_ = false;
   replacedAt_.clear();
 }

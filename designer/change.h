@@ -45,7 +45,7 @@ class History {
 
   // Opens a group (nested calls count); everything pushed until the
   // matching EndGroup is one step, and none when it leaves every item as it
-  // was.
+  // was (the steps that could be redone before it then still can).
   void BeginGroup();
   void EndGroup();
   bool InGroup() const { return groupDepth_ > 0; }
@@ -73,6 +73,10 @@ class History {
   // Inside a group: which change of the group's step last replaced an item,
   // by item index, since the last structural change.
   std::unordered_map<std::size_t, std::size_t> replacedAt_;
+  // The steps that could be redone when the open group began, and where
+  // the clean index stood then.
+  std::vector<Step> shelved_;
+  std::size_t shelvedClean_ = 0;
 };
 
 }  // namespace dlg

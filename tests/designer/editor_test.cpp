@@ -382,6 +382,19 @@ TEST_F(EveryKind, ADragIsOneStep) {
   EXPECT_EQ(BoundsOf(Control(4)), (Bounds{2, 6, 20, 9}));
   EXPECT_EQ(BoundsOf(Control(5)), (Bounds{22, 6, 38, 9}));
   EXPECT_EQ(editor_.Selected(), (Selection{{4, 5}}));
+
+  // Groups nest; a drag that ends where it began is no step at all.
+  editor_.BeginGroup();
+  editor_.MoveSelected(3, 0);
+  editor_.BeginGroup();
+  editor_.MoveSelected(-3, 1);
+  editor_.EndGroup();
+  editor_.MoveSelected(0, -1);
+  editor_.EndGroup();
+  EXPECT_FALSE(editor_.CanUndo());
+  EXPECT_FALSE(editor_.Modified());
+  ASSERT_TRUE(editor_.Redo());  // the first drag, undone above, is still there
+  EXPECT_EQ(BoundsOf(Control(4)), (Bounds{52, 8, 70, 11}));
 }
 
 TEST_F(EveryKind, ModifiedComparesWithTheSavedState) {
