@@ -14,12 +14,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
 #include "common/stored_text.h"
+#include "scriptreader/loaded_script.h"
 #include "scriptreader/script_item.h"
 
 namespace dlg {
@@ -36,6 +38,19 @@ enum class FieldPresence : std::uint8_t {
   kAlways,
   kValidatorForm,  // only for the input-line validator forms in `validatorForms`
   kCounted,        // as many strings as the count before it says (ListCount)
+};
+
+// What a number stands for, where it is more than a number: how an editor
+// shows it (a word of named bits, a choice).
+enum class FieldMeaning : std::uint8_t {
+  kValue,
+  kOptionsWord,    // Options bits
+  kEventMaskWord,  // EventMask bits
+  kButtonFlags,
+  kWindowFlags,
+  kClusterFlags,
+  kPalette,        // 0 blue, 2 none, any other cyan
+  kValidatorForm,  // 0 to 3 a form, any other none
 };
 
 // A cluster's item texts follow a count of 1 to this many; other counts
@@ -55,6 +70,7 @@ struct FieldInfo {
   std::uint8_t validatorForms = 0;
   // In the canonical layout the field starts a new line.
   bool lineStart = false;
+  FieldMeaning meaning = FieldMeaning::kValue;
 
   // Access through the field's own group. Only those of its token are set.
   std::int64_t (*number)(const ScriptItem&) = nullptr;   // the stored value
@@ -207,6 +223,11 @@ constexpr FieldInfo ItemTexts(std::string_view name) {
   return f;
 }
 
+constexpr FieldInfo Meaning(FieldInfo field, FieldMeaning meaning) {
+  field.meaning = meaning;
+  return field;
+}
+
 inline constexpr bool kSigned = true;
 inline constexpr bool kUnsigned = false;
 constexpr std::uint8_t Forms(std::initializer_list<std::uint8_t> forms) {
@@ -226,10 +247,12 @@ inline constexpr std::array kCommonFields = {
     Number<&S::top>("top", kSigned),
     Number<&S::right>("right", kSigned),
     Number<&S::bottom>("bottom", kSigned),
-    Number<&S::defaultOptions>("defaultOptions", kUnsigned, kNewLine),
-    Number<&S::options>("options", kUnsigned),
-    Number<&S::defaultEventMask>("defaultEventMask", kUnsigned),
-    Number<&S::eventMask>("eventMask", kUnsigned),
+    Meaning(Number<&S::defaultOptions>("defaultOptions", kUnsigned, kNewLine),
+            FieldMeaning::kOptionsWord),
+    Meaning(Number<&S::options>("options", kUnsigned), FieldMeaning::kOptionsWord),
+    Meaning(Number<&S::defaultEventMask>("defaultEventMask", kUnsigned),
+            FieldMeaning::kEventMaskWord),
+    Meaning(Number<&S::eventMask>("eventMask", kUnsigned), FieldMeaning::kEventMaskWord),
     Number<&S::helpCtx>("helpCtx", kUnsigned),
     Number<&S::spareNumber>("spareNumber", kUnsigned),
     Quoted<&S::optionIds, 0>("optionIds[1]", kNewLine),
@@ -244,8 +267,9 @@ inline constexpr std::array kCommonFields = {
 };
 
 inline constexpr std::array kDialogFields = {
-    Number<&DialogFields::palette>("palette", kUnsigned, kNewLine),
-    Number<&DialogFields::windowFlags>("windowFlags", kUnsigned),
+    Meaning(Number<&DialogFields::palette>("palette", kUnsigned, kNewLine), FieldMeaning::kPalette),
+    Meaning(Number<&DialogFields::windowFlags>("windowFlags", kUnsigned),
+            FieldMeaning::kWindowFlags),
     Quoted<&DialogFields::functionName>("functionName"),
     Quoted<&DialogFields::spareText>("spareText"),
     Quoted<&DialogFields::title>("title"),
@@ -255,7 +279,8 @@ inline constexpr std::array kButtonFields = {
     Quoted<&ButtonFields::commandName>("commandName", kNewLine),
     Quoted<&ButtonFields::title>("title"),
     Number<&ButtonFields::command>("command", kUnsigned),
-    Number<&ButtonFields::buttonFlags>("buttonFlags", kUnsigned),
+    Meaning(Number<&ButtonFields::buttonFlags>("buttonFlags", kUnsigned),
+            FieldMeaning::kButtonFlags),
 };
 
 // Kinds 2 and 3.
@@ -267,7 +292,8 @@ inline constexpr std::array kStaticTextFields = {
 // The validator kind is written signed: 255, no validator, is -1.
 inline constexpr std::array kInputLineFields = {
     Number<&InputLineFields::maxLen>("maxLen", kUnsigned, kNewLine),
-    Number<&InputLineFields::validatorKind>("validatorKind", kSigned),
+    Meaning(Number<&InputLineFields::validatorKind>("validatorKind", kSigned),
+            FieldMeaning::kValidatorForm),
     Quoted<&InputLineFields::validatorClass>("validatorClass"),
     Number<&InputLineFields::autoFill>("autoFill", kUnsigned, kSameLine, kInForm,
                                        Forms({kPictureValidator})),
@@ -326,7 +352,8 @@ inline constexpr std::array kMultiStateFields = {
     kClusterFields[0],
     kClusterFields[1],
     kClusterFields[2],
-    Number<&ClusterFields::clusterFlags>("clusterFlags", kUnsigned, kNewLine),
+    Meaning(Number<&ClusterFields::clusterFlags>("clusterFlags", kUnsigned, kNewLine),
+            FieldMeaning::kClusterFlags),
     Number<&ClusterFields::selRange>("selRange", kUnsigned),
     Quoted<&ClusterFields::states>("states"),
 };
@@ -428,6 +455,17 @@ struct NumberRange {
   std::int64_t max;
 };
 NumberRange WrittenRange(const FieldInfo& field);
+
+// The first field, in file order, that `a` and `b` hold differently in a
+// script ("kind", "left: 3 / 4"); empty when they are the same item. Only
+// the fields a script holds for `a` are compared: a validator form's, say,
+// only for its form.
+std::string FieldDifference(const ScriptItem& a, const ScriptItem& b);
+
+// The first thing that two loaded scripts hold differently, by the same
+// rule: the leading text and number, the dialog, each control ("control 3
+// title: ..."), the end marker. Empty when they are the same script.
+std::string ScriptDifference(const LoadedScript& a, const LoadedScript& b);
 
 // Calls `visit(at)` for each field of `List` in order, where `List` has a
 // constant `fields` span and `decltype(at)::info` is the field's entry, a
