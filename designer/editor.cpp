@@ -12,6 +12,7 @@
 #include "designer/item_fields.h"
 #include "designer/variable_names.h"
 #include "scriptreader/kind_table.h"
+#include "scriptwriter/script_writer.h"
 
 namespace dlg {
 
@@ -37,15 +38,8 @@ DocItem WithBounds(const DocItem& entry, const Bounds& b) {
   return changed;
 }
 
-// A Ctrl-Z ends a script file where it stands, so no script holds a text
-// with one.
-constexpr char kEndOfFile = '\x1A';
-
-bool ScriptCanHold(std::string_view text) {
-  return text.find(kEndOfFile) == std::string_view::npos;
-}
-
-bool ScriptCanHold(const ScriptItem& item) {
+// Every text of `item` one a script can hold (none has a Ctrl-Z).
+bool CanBeSaved(const ScriptItem& item) {
   bool can = true;
   ForEachText(item, [&](StoredText text) { can = can && ScriptCanHold(text.View()); });
   if (const auto* cluster = std::get_if<ClusterFields>(&item.own)) {
@@ -282,7 +276,7 @@ bool Editor::SetField(std::size_t index, std::string_view name, std::int64_t num
 
 bool Editor::SetItem(std::size_t index, const ScriptItem& item) {
   if (!IsItemIndex(index) || item.kind != document_.Item(index).kind ||
-      item.own.index() != document_.Item(index).own.index() || !ScriptCanHold(item)) {
+      item.own.index() != document_.Item(index).own.index() || !CanBeSaved(item)) {
     return false;
   }
   if (const auto* cluster = std::get_if<ClusterFields>(&item.own);
