@@ -128,7 +128,8 @@ class ProblemFinder {
       if (EqualIgnoringCase(name, "R")) {
         Report(i, "variable name " + Quoted(name) + " is the rectangle variable R");
       }
-      if (EqualIgnoringCase(name, "Control1") && !control1Declared) {
+      if (EqualIgnoringCase(name, "Control1") && !control1Declared &&
+          AssignsItsVariable(At(i).kind)) {
         Report(i,
                "variable Control1 is not declared: only a memo that names a second scroll "
                "bar declares it");
