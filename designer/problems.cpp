@@ -101,6 +101,9 @@ class ProblemFinder {
                   std::string(KindOf(kind).description) + ")");
   }
 
+  // As the generator decides it: every memo that names a second scroll bar
+  // passes Control1, so the function declares it whether or not the memo
+  // has data.
   bool Control1Declared() const {
     for (std::size_t i = 0; i < document_.Size(); ++i) {
       if (At(i).kind == kMemoKind && !At(i).As<MemoFields>().scrollBar1Name.empty()) return true;
