@@ -22,6 +22,9 @@ void Apply(Document& document, const Change& change) {
     case Change::Type::kMove:
       document.MoveControl(change.index, change.to);
       break;
+    case Change::Type::kReorder:
+      document.Reorder(change.order, false);
+      break;
   }
 }
 
@@ -38,6 +41,9 @@ void Revert(Document& document, const Change& change) {
       break;
     case Change::Type::kMove:
       document.MoveControl(change.to, change.index);
+      break;
+    case Change::Type::kReorder:
+      document.Reorder(change.order, true);
       break;
   }
 }

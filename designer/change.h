@@ -12,12 +12,14 @@
 namespace dlg {
 
 struct Change {
-  enum class Type : unsigned char { kReplace, kInsert, kErase, kMove };
+  enum class Type : unsigned char { kReplace, kInsert, kErase, kMove, kReorder };
   Type type = Type::kReplace;
   std::size_t index = 0;  // of the item; for a move the place it leaves
   std::size_t to = 0;     // a move's new place
   DocItem before;         // a replaced or erased item
   DocItem after;          // a replacing or inserted item
+  // A reorder's new order: the k-th control is the one that was at order[k].
+  std::vector<std::size_t> order;
 };
 
 void Apply(Document& document, const Change& change);

@@ -118,6 +118,19 @@ void Document::Erase(std::size_t index) {
   ++version_;
 }
 
+void Document::Reorder(const std::vector<std::size_t>& order, bool back) {
+  std::vector<DocItem> reordered(controls_.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (back) {
+      reordered[order[k]] = std::move(controls_[k]);
+    } else {
+      reordered[k] = std::move(controls_[order[k]]);
+    }
+  }
+  controls_ = std::move(reordered);
+  ++version_;
+}
+
 void Document::MoveControl(std::size_t from, std::size_t to) {
   const auto at = [&](std::size_t i) { return controls_.begin() + static_cast<std::ptrdiff_t>(i); };
   if (from < to) {

@@ -73,6 +73,9 @@ class Document {
   void Erase(std::size_t index);
   // Takes the control at `from` out and puts it back so that it ends at `to`.
   void MoveControl(std::size_t from, std::size_t to);
+  // The k-th control becomes the one at order[k], a permutation of every
+  // index; `back` undoes that.
+  void Reorder(const std::vector<std::size_t>& order, bool back);
 
   // What a script holds besides its items and nothing reads, kept so that
   // the document saves them again (scriptreader/loaded_script.h).

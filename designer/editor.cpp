@@ -98,17 +98,25 @@ class EditStep {
   void Replace(std::size_t index, DocItem after) {
     Document& document = editor_.document_;
     if (SameItem(document.Item(index), after.item)) return;
-    Change change{Change::Type::kReplace, index, 0, document.Entry(index), std::move(after)};
+    Change change{Change::Type::kReplace, index, 0, document.Entry(index), std::move(after), {}};
     Keep(std::move(change));
   }
   void Insert(std::size_t index, DocItem entry) {
-    Keep({Change::Type::kInsert, index, 0, {}, std::move(entry)});
+    Keep({Change::Type::kInsert, index, 0, {}, std::move(entry), {}});
   }
   void Erase(std::size_t index) {
-    Keep({Change::Type::kErase, index, 0, editor_.document_.Entry(index), {}});
+    Keep({Change::Type::kErase, index, 0, editor_.document_.Entry(index), {}, {}});
   }
   void Move(std::size_t from, std::size_t to) {
-    if (from != to) Keep({Change::Type::kMove, from, to, {}, {}});
+    if (from != to) Keep({Change::Type::kMove, from, to, {}, {}, {}});
+  }
+  void Reorder(const std::vector<std::size_t>& order) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      if (order[k] != k) {
+        Keep({Change::Type::kReorder, 0, 0, {}, {}, order});
+        return;
+      }
+    }
   }
 
   // New bounds for each of `targets` from `rebound(old bounds)`; an item
@@ -334,18 +342,8 @@ bool Editor::SetOrder(const std::vector<std::size_t>& order) {
   Selection after;
   for (std::size_t i : selection_.controls) after.controls.push_back(placeOf[i]);
 
-  // current[p]: the original index of the control now at p.
-  std::vector<std::size_t> current(n);
-  for (std::size_t p = 0; p < n; ++p) current[p] = p;
   EditStep edit(*this);
-  for (std::size_t k = 0; k < n; ++k) {
-    const auto found =
-        std::find(current.begin() + static_cast<std::ptrdiff_t>(k), current.end(), order[k]);
-    const auto p = static_cast<std::size_t>(found - current.begin());
-    if (p == k) continue;
-    edit.Move(p, k);
-    std::rotate(current.begin() + static_cast<std::ptrdiff_t>(k), found, found + 1);
-  }
+  edit.Reorder(order);
   return edit.Finish(after);
 }
 

@@ -156,12 +156,13 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
       {"set the whole order",
        {{1}},
        [](Editor& e) {
-         return e.SetOrder({10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+         return e.SetOrder({10, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8});
        },
        [](const Editor& e) {
          EXPECT_EQ(e.Doc().Control(0).kind, kButtonKind);
-         EXPECT_EQ(e.Doc().Control(9).kind, kInputLineKind);
-         EXPECT_EQ(e.Selected(), (Selection{{9}}));
+         EXPECT_EQ(e.Doc().Control(1).kind, kMemoKind);
+         EXPECT_EQ(e.Doc().Control(3).kind, kInputLineKind);
+         EXPECT_EQ(e.Selected(), (Selection{{3}}));
        }},
       {"duplicate a label and its input line",
        {{2, 1}},
