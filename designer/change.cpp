@@ -17,7 +17,7 @@ void Apply(Document& document, const Change& change) {
       document.Insert(change.index, change.after);
       break;
     case Change::Type::kErase:
-      document.Erase(change.index);
+      document.EraseAll(change.order);
       break;
     case Change::Type::kMove:
       document.MoveControl(change.index, change.to);
@@ -37,7 +37,7 @@ void Revert(Document& document, const Change& change) {
       document.Erase(change.index);
       break;
     case Change::Type::kErase:
-      document.Insert(change.index, change.before);
+      document.InsertAll(change.order, change.erased);
       break;
     case Change::Type::kMove:
       document.MoveControl(change.to, change.index);

@@ -16,10 +16,12 @@ struct Change {
   Type type = Type::kReplace;
   std::size_t index = 0;  // of the item; for a move the place it leaves
   std::size_t to = 0;     // a move's new place
-  DocItem before;         // a replaced or erased item
+  DocItem before;         // a replaced item
   DocItem after;          // a replacing or inserted item
   // A reorder's new order: the k-th control is the one that was at order[k].
+  // An erase's places, lowest first, with the controls it took from them.
   std::vector<std::size_t> order;
+  std::vector<DocItem> erased;
 };
 
 void Apply(Document& document, const Change& change);

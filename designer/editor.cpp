@@ -98,22 +98,28 @@ class EditStep {
   void Replace(std::size_t index, DocItem after) {
     Document& document = editor_.document_;
     if (SameItem(document.Item(index), after.item)) return;
-    Change change{Change::Type::kReplace, index, 0, document.Entry(index), std::move(after), {}};
+    Change change{Change::Type::kReplace, index, 0, document.Entry(index),
+                  std::move(after),       {},    {}};
     Keep(std::move(change));
   }
   void Insert(std::size_t index, DocItem entry) {
-    Keep({Change::Type::kInsert, index, 0, {}, std::move(entry), {}});
+    Keep({Change::Type::kInsert, index, 0, {}, std::move(entry), {}, {}});
   }
-  void Erase(std::size_t index) {
-    Keep({Change::Type::kErase, index, 0, editor_.document_.Entry(index), {}, {}});
+  // `places`: distinct control indices, lowest first.
+  void EraseAll(std::vector<std::size_t> places) {
+    if (places.empty()) return;
+    std::vector<DocItem> erased;
+    erased.reserve(places.size());
+    for (std::size_t index : places) erased.push_back(editor_.document_.Entry(index));
+    Keep({Change::Type::kErase, 0, 0, {}, {}, std::move(places), std::move(erased)});
   }
   void Move(std::size_t from, std::size_t to) {
-    if (from != to) Keep({Change::Type::kMove, from, to, {}, {}, {}});
+    if (from != to) Keep({Change::Type::kMove, from, to, {}, {}, {}, {}});
   }
   void Reorder(const std::vector<std::size_t>& order) {
     for (std::size_t k = 0; k < order.size(); ++k) {
       if (order[k] != k) {
-        Keep({Change::Type::kReorder, 0, 0, {}, {}, order});
+        Keep({Change::Type::kReorder, 0, 0, {}, {}, order, {}});
         return;
       }
     }
@@ -156,8 +162,11 @@ Editor::Editor(const LoadedScript& script) : document_(script) {}
 
 void Editor::Select(Selection selection) {
   Selection kept;
+  std::vector<bool> taken(document_.Size(), false);
   for (std::size_t index : selection.controls) {
-    if (index < document_.Size() && !kept.Contains(index)) kept.controls.push_back(index);
+    if (index >= document_.Size() || taken[index]) continue;
+    taken[index] = true;
+    kept.controls.push_back(index);
   }
   selection_ = std::move(kept);
 }
@@ -201,10 +210,9 @@ std::size_t Editor::Add(ItemKind kind, int column, int row) {
 
 bool Editor::DeleteSelected() {
   std::vector<std::size_t> doomed = selection_.controls;
-  // From the last: each erase then leaves the indices of the rest as they were.
-  std::sort(doomed.rbegin(), doomed.rend());
+  std::sort(doomed.begin(), doomed.end());
   EditStep edit(*this);
-  for (std::size_t index : doomed) edit.Erase(index);
+  edit.EraseAll(std::move(doomed));
   return edit.Finish({});
 }
 
