@@ -1,11 +1,11 @@
-// The drawn screen in the three forms dlgshow writes: plain characters,
+// A drawn screen in three text forms: plain characters,
 // characters with ANSI colours for a terminal, and an SVG picture. Each
 // returns the whole text, UTF-8, lines ended by LF.
 #pragma once
 
 #include <string>
 
-#include "dlgshow/screen_grid.h"
+#include "screen/screen_grid.h"
 
 namespace dlg {
 

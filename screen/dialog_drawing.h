@@ -3,8 +3,8 @@
 // dialog (control bounds count from the dialog's top left corner).
 #pragma once
 
-#include "dlgshow/dialog_colours.h"
-#include "dlgshow/screen_grid.h"
+#include "screen/dialog_colours.h"
+#include "screen/screen_grid.h"
 #include "scriptreader/loaded_script.h"
 #include "scriptreader/script_item.h"
 

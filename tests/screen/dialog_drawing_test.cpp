@@ -6,9 +6,9 @@
 #include <cctype>
 #include <string>
 
-#include "dlgshow/dialog_colours.h"
-#include "dlgshow/dialog_drawing.h"
-#include "dlgshow/grid_writers.h"
+#include "screen/dialog_colours.h"
+#include "screen/dialog_drawing.h"
+#include "screen/grid_writers.h"
 #include "scriptreader/script_loader.h"
 #include "tests/support/captured_messages.h"
 #include "tests/support/program_runner.h"

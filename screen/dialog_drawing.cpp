@@ -1,10 +1,10 @@
-#include "dlgshow/dialog_drawing.h"
+#include "screen/dialog_drawing.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "common/text_case.h"
-#include "dlgshow/dos_glyphs.h"
+#include "screen/dos_glyphs.h"
 
 namespace dlg {
 namespace {

@@ -1,8 +1,8 @@
-#include "dlgshow/screen_grid.h"
+#include "screen/screen_grid.h"
 
 #include <algorithm>
 
-#include "dlgshow/dos_glyphs.h"
+#include "screen/dos_glyphs.h"
 
 namespace dlg {
 
