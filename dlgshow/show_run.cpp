@@ -110,7 +110,7 @@ std::string DrawScript(const std::string& input, std::size_t control, OutputForm
   LoadedScript script;
   LoadScriptFrom(OpenInput(input, messages), input, messages, script);
   ScreenGrid grid;
-  CellRect region = kWholeScreen;
+  CellRect region = grid.Whole();
   if (control == 0) {
     DrawDialogScreen(script, grid);
   } else {

@@ -13,19 +13,20 @@ namespace dlg {
 inline constexpr int kSvgCellWidth = 10;
 inline constexpr int kSvgCellHeight = 20;
 
-inline constexpr CellRect kWholeScreen = {0, 0, kScreenColumns, kScreenRows};
-
-// Each writer shows the cells of `region` (on the screen, not empty): one
-// line, or one row of the picture, per row of it.
+// Each writer shows the cells of `region` (on the grid, not empty), or the
+// whole grid: one line, or one row of the picture, per row of it.
 
 // Glyphs, trailing blanks left out.
-std::string PlainGrid(const ScreenGrid& grid, const CellRect& region = kWholeScreen);
+std::string PlainGrid(const ScreenGrid& grid, const CellRect& region);
+inline std::string PlainGrid(const ScreenGrid& grid) { return PlainGrid(grid, grid.Whole()); }
 
 // Each line ends where its last drawn cell ends, then resets the colours.
-std::string AnsiGrid(const ScreenGrid& grid, const CellRect& region = kWholeScreen);
+std::string AnsiGrid(const ScreenGrid& grid, const CellRect& region);
+inline std::string AnsiGrid(const ScreenGrid& grid) { return AnsiGrid(grid, grid.Whole()); }
 
 // Cells as coloured rectangles, glyphs as monospace text.
-std::string SvgGrid(const ScreenGrid& grid, const CellRect& region = kWholeScreen);
+std::string SvgGrid(const ScreenGrid& grid, const CellRect& region);
+inline std::string SvgGrid(const ScreenGrid& grid) { return SvgGrid(grid, grid.Whole()); }
 
 // The SGR parameters of a display colour (0 to 15): 30 to 37 and 90 to 97
 // for the foreground; 10 more for the background.
