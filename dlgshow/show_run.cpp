@@ -166,10 +166,11 @@ void LoadInputScript(const std::string& input, LoadedScript& script, bool onTerm
   }
 }
 
-std::string WriteGrid(const ScreenGrid& grid, const CellRect& region, const RunSettings& run) {
+std::string WriteGrid(const ScreenGrid& grid, const CellRect& region, const RunSettings& run,
+                      const std::vector<SvgControl>& controls) {
   switch (run.form) {
     case OutputForm::kSvg:
-      return SvgGrid(grid, region);
+      return SvgGrid(grid, region, controls);
     case OutputForm::kPng:
       return EncodePng(ScaledImage(GridImage(grid, region, *run.font), run.options->scale));
     case OutputForm::kTerminal:
@@ -209,8 +210,16 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
   ScreenGrid grid = options.crop ? ScreenGrid(dialogItem.right, dialogItem.bottom)
                                  : ScreenGrid(screen.right, screen.bottom);
   CellRect region = grid.Whole();
+  std::vector<SvgControl> controls;
   if (options.control == 0) {
-    DrawDialogScreen(script, grid);
+    const std::vector<CellRect> parts = DrawDialogScreen(script, grid);
+    if (run.form == OutputForm::kSvg) {
+      std::size_t i = 0;
+      for (const ScriptItem& control : script.controlItems) {
+        controls.push_back({i + 1, parts[i], ControlDescription(control, i + 1)});
+        ++i;
+      }
+    }
     if (crop && !options.crop) region = dialog.Intersect(screen);
     if (!options.crop && !dialog.Empty() && dialog.Intersect(screen) != dialog) {
       drawing.whollyOff = !onScreen;
@@ -223,6 +232,13 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
                            std::to_string(count) + ")");
     }
     region = DrawOneControl(script, options.control - 1, grid);
+    std::size_t i = 0;
+    for (const ScriptItem& control : script.controlItems) {
+      if (++i == options.control) {
+        controls.push_back({i, region, ControlDescription(control, i)});
+        break;
+      }
+    }
     if (region.Empty()) {
       FailInput(input, "control " + std::to_string(options.control) +
                            " lies outside its dialog or the screen");
@@ -235,7 +251,7 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
                                "; cut at its right edge (-o FILE.png shows it whole)");
     region.right = region.left + run.terminal.columns;
   }
-  drawing.bytes = WriteGrid(grid, region, run);
+  drawing.bytes = WriteGrid(grid, region, run, controls);
   return drawing;
 }
 
