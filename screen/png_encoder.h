@@ -1,4 +1,5 @@
-// An image as PNG bytes: 8-bit RGB, no interlace.
+// An image as PNG bytes, no interlace: a palette image of 4 or 8 bits a
+// pixel when it has at most 256 colours, else 8-bit RGB.
 #pragma once
 
 #include <string>
