@@ -172,7 +172,7 @@ std::string WriteGrid(const ScreenGrid& grid, const CellRect& region, const RunS
     case OutputForm::kSvg:
       return SvgGrid(grid, region, controls);
     case OutputForm::kPng:
-      return EncodePng(ScaledImage(GridImage(grid, region, *run.font), run.options->scale));
+      return GridPng(grid, region, *run.font, run.options->scale);
     case OutputForm::kTerminal:
       if (run.colour) return AnsiGrid(grid, region);
       return PlainGrid(grid, region);

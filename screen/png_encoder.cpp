@@ -114,13 +114,19 @@ void PrepareRows(const RgbImage& image, PngRows& out) {
 
 // libpng reports its own failures by a jump back into EncodeRows; all it
 // can fail on while writing to memory is memory.
-bool EncodeRows(png_structp png, png_infop info, const RgbImage& image, PngRows& rows) {
+bool EncodeRows(png_structp png, png_infop info, int width, int height, PngRows& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-               static_cast<png_uint_32>(image.height), rows.bitDepth, rows.colourType,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+               rows.bitDepth, rows.colourType,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (rows.colourType == PNG_COLOR_TYPE_PALETTE) {
     png_set_PLTE(png, info, rows.palette.data(), static_cast<int>(rows.palette.size()));
+    // Filters buy a palette image nothing (the PNG book's advice), and
+    // trying each of them for every row is most of libpng's own time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    // Runs of a few colours compress well at once: more effort makes a
+    // file of a few kilobytes a third smaller at twice the time.
+    png_set_compression_level(png, 1);
   }
   png_write_info(png, info);
   png_write_image(png, rows.rows.data());
@@ -130,11 +136,10 @@ bool EncodeRows(png_structp png, png_infop info, const RgbImage& image, PngRows&
 
 }  // namespace
 
-std::string EncodePng(const RgbImage& image) {
-  static_assert(sizeof(Rgb) == 3, "pixels are handed to libpng as RGB bytes");
+namespace {
+
+std::string EncodeRowsToPng(int width, int height, PngRows& rows) {
   std::string out;
-  PngRows rows;
-  PrepareRows(image, rows);
   png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, RaisePngError,
                                               IgnorePngWarning, nullptr, AllocateForPng,
                                               FreeForPng);
@@ -145,10 +150,31 @@ std::string EncodePng(const RgbImage& image) {
     throw std::bad_alloc();
   }
   png_set_write_fn(png, &out, AppendPngBytes, FlushNothing);
-  const bool written = EncodeRows(png, info, image, rows);
+  const bool written = EncodeRows(png, info, width, height, rows);
   png_destroy_write_struct(&png, &info);
   if (!written) throw std::bad_alloc();
   return out;
+}
+
+}  // namespace
+
+std::string EncodePng(const RgbImage& image) {
+  static_assert(sizeof(Rgb) == 3, "pixels are handed to libpng as RGB bytes");
+  PngRows rows;
+  PrepareRows(image, rows);
+  return EncodeRowsToPng(image.width, image.height, rows);
+}
+
+std::string EncodePng(const PaletteImage& image) {
+  PngRows rows;
+  rows.colourType = PNG_COLOR_TYPE_PALETTE;
+  rows.bitDepth = 4;
+  for (const Rgb& colour : image.palette) rows.palette.push_back({colour.red, colour.green, colour.blue});
+  const std::size_t rowBytes = (static_cast<std::size_t>(image.width) + 1) / 2;
+  rows.rows.resize(static_cast<std::size_t>(image.height));
+  auto* data = const_cast<std::uint8_t*>(image.rows.data());
+  for (std::size_t y = 0; y < rows.rows.size(); ++y) rows.rows[y] = data + y * rowBytes;
+  return EncodeRowsToPng(image.width, image.height, rows);
 }
 
 }  // namespace dlg
