@@ -230,4 +230,20 @@ TEST(TerminalOutput, AnEchoedLineShowsControlBytesAsGlyphs) {
   EXPECT_EQ(run.screen.find('\x07'), std::string::npos);
 }
 
+// More than 20 inputs with standard error a terminal: the run counts them
+// on one line, each count over the last.
+TEST(TerminalOutput, ALongRunShowsItsProgress) {
+  dlgtest::TempDir dir;
+  fs::create_directory(dir / "in");
+  const std::string script = ReadFileBytes(kDataDir + "every_kind.scp");
+  for (int i = 1; i <= 21; ++i) WriteFileBytes(dir / "in" / (std::to_string(i) + ".scp"), script);
+  const TerminalRun run =
+      RunOnTerminal({"in", "--format=svg", "-o", "out/"}, {}, dir.Path());
+  EXPECT_EQ(run.exitCode, 0);
+  std::string expected;
+  for (int i = 1; i <= 21; ++i) expected += "\rdlgshow: " + std::to_string(i) + " of 21";
+  EXPECT_EQ(run.screen, expected + "\n");
+  EXPECT_EQ(dlgtest::ListDirectory(dir / "out").size(), 22u);
+}
+
 }  // namespace
