@@ -194,10 +194,13 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
   const CellRect dialog{dialogItem.left, dialogItem.top, dialogItem.right, dialogItem.bottom};
   const CellRect screen{0, 0, options.screenColumns, options.screenRows};
   const bool onScreen = !dialog.Intersect(screen).Empty();
-  // The terminal cannot show the whole screen: the dialog alone, as --crop.
-  const bool narrowTerminal = run.toTerminal && run.terminal.columns > 0 &&
-                              run.terminal.columns < screen.right && options.control == 0;
-  const bool crop = options.crop || (narrowTerminal && onScreen);
+  // A drawing in characters is fitted to the terminal it goes to: when the
+  // terminal cannot show the whole screen, the dialog alone, as --crop.
+  const bool fitToTerminal =
+      run.toTerminal && run.terminal.columns > 0 &&
+      (run.form == OutputForm::kTerminal || run.form == OutputForm::kText);
+  const bool narrowTerminal =
+      fitToTerminal && run.terminal.columns < screen.right && options.control == 0;
   if (options.crop) {
     if (dialog.Empty()) FailInput(input, "the dialog at " + Bounds(dialog) + " has no cells");
     // Drawn on a screen of its own size with the dialog in the corner, so
@@ -220,7 +223,7 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
         ++i;
       }
     }
-    if (crop && !options.crop) region = dialog.Intersect(screen);
+    if (narrowTerminal && onScreen && !options.crop) region = dialog.Intersect(screen);
     if (!options.crop && !dialog.Empty() && dialog.Intersect(screen) != dialog) {
       drawing.whollyOff = !onScreen;
       drawing.warnings.push_back(OffScreenWarning(input, dialog, screen, !onScreen));
@@ -244,7 +247,7 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
                            " lies outside its dialog or the screen");
     }
   }
-  if (run.toTerminal && run.terminal.columns > 0 && region.Width() > run.terminal.columns) {
+  if (fitToTerminal && region.Width() > run.terminal.columns) {
     drawing.warnings.push_back(input + ": the drawing is " + std::to_string(region.Width()) +
                                " columns wide, the terminal " +
                                std::to_string(run.terminal.columns) +
