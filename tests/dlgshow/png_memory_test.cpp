@@ -33,6 +33,12 @@ void* operator new(std::size_t size) {
   if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
   throw std::bad_alloc();
 }
+// libpng's memory comes through the nothrow form: it counts the same.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (requestsLeft == 0) return nullptr;
+  if (requestsLeft > 0) --requestsLeft;
+  return std::malloc(size == 0 ? 1 : size);
+}
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
