@@ -316,6 +316,22 @@ void ReportFailure(const InputFailure& failure, MessageOutput& messages) {
   }
 }
 
+// Names are used as typed, but the shared output layer still reads a name
+// by the DOS rules ("\" a separator, a missing name matched to an existing
+// one ignoring case). Where that would give another file than the one
+// typed, the output is refused rather than another file replaced. Returns
+// empty, or the reason.
+std::string OutputNameRefusal(const std::string& output) {
+  std::string path;
+  if (ResolveHostPath(output, path) != kNoError || path == output) return {};
+  return "it would be written to " + path + " instead; give a name that is written as typed";
+}
+
+void CheckOutputName(const std::string& output, MessageOutput& messages) {
+  const std::string refusal = OutputNameRefusal(output);
+  if (!refusal.empty()) Fail(messages, "cannot write " + output + ": " + refusal);
+}
+
 // Standard output, written here so that a reader who stops reading (a
 // closed pipe) ends the run quietly.
 void WriteStandardOutput(std::string_view bytes, MessageOutput& messages) {
@@ -381,6 +397,7 @@ void ShowOne(const std::string& typed, RunSettings& run, std::optional<ConsoleFo
   if (options.output == "-") {
     WriteStandardOutput(drawing.bytes, messages);
   } else {
+    CheckOutputName(options.output, messages);
     WriteOutputFile(options.output, drawing.bytes, messages, input);
   }
   if (drawing.whollyOff) EndRun(kShowOffScreen);
@@ -412,6 +429,7 @@ void ShowMany(const std::vector<std::string>& typed, RunSettings& run,
   if (!IsDirectory(directory) && ::mkdir(directory.c_str(), 0777) != 0) {
     Fail(messages, "cannot make the directory " + directory + ": " + std::strerror(errno));
   }
+  CheckOutputName(directory + "index.html", messages);
   if (run.form != OutputForm::kSvg && run.form != OutputForm::kPng) run.form = OutputForm::kPng;
   if (options.form != OutputForm::kChosenByName && options.form != OutputForm::kSvg &&
       options.form != OutputForm::kPng) {
@@ -466,6 +484,8 @@ void ShowMany(const std::vector<std::string>& typed, RunSettings& run,
       entry.picture =
           PictureName(input, inputRun.form == OutputForm::kSvg ? ".svg" : ".png", taken);
       if (progress && !drawing.warnings.empty()) messages.Write("\n");
+      const std::string refusal = OutputNameRefusal(directory + entry.picture);
+      if (!refusal.empty()) FailInput(input, "its picture " + entry.picture + ": " + refusal);
       for (const std::string& warning : drawing.warnings) messages.WriteLine("dlgshow: " + warning);
       WriteOutputFile(directory + entry.picture, drawing.bytes, messages, input);
     } catch (const InputFailure& failure) {

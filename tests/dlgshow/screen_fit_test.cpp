@@ -124,4 +124,33 @@ TEST(ScreenFit, InputNamesAreUsedAsTyped) {
   EXPECT_EQ(bare.exitCode, 0) << bare.err;
 }
 
+// The output layer's DOS reading of a name would write another file than
+// the one typed: the output is refused and nothing is replaced.
+TEST(ScreenFit, AnOutputNameIsNotReadTheDosWay) {
+  dlgtest::TempDir dir;
+  WriteFileBytes(dir / "s.scp", DialogAt("0 0 20 3"));
+  WriteFileBytes(dir / "Report.TXT", "unrelated");
+  fs::create_directory(dir / "sub");
+  struct Case {
+    std::string output;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"report.txt", "dlgshow: cannot write report.txt: it would be written to Report.TXT instead; "
+                     "give a name that is written as typed\n"},
+      {"sub\\x.txt", "dlgshow: cannot write sub\\x.txt: it would be written to sub/x.txt instead; "
+                      "give a name that is written as typed\n"},
+  };
+  for (const Case& c : cases) {
+    const dlgtest::ProgramResult run =
+        RunProgram(DLGSHOW_PROGRAM, {"s.scp", "-o", c.output}, dir.Path());
+    EXPECT_EQ(run.exitCode, 1) << c.output;
+    EXPECT_EQ(run.err, c.err);
+  }
+  EXPECT_EQ(ReadFileBytes(dir / "Report.TXT"), "unrelated");
+  EXPECT_TRUE(fs::is_empty(dir / "sub"));
+  EXPECT_EQ(dlgtest::ListDirectory(dir.Path()),
+            (std::vector<std::string>{"Report.TXT", "s.scp", "sub"}));
+}
+
 }  // namespace
