@@ -75,7 +75,7 @@ std::string LoadFailureText(const std::vector<std::string>& report) {
   return report.empty() ? std::string("not a script that can be read") : report.back();
 }
 
-void LoadInputScript(const std::string& input, LoadedScript& script, bool onTerminal) {
+void LoadInputScript(const std::string& input, LoadedScript& script) {
   HostFile file = OpenInput(input);
   MessageCapture capture;
   try {
@@ -84,7 +84,7 @@ void LoadInputScript(const std::string& input, LoadedScript& script, bool onTerm
     const std::vector<std::string> report = capture.Lines();
     InputFailure failure{{input + ": " + LoadFailureText(report)}, exit.code};
     if (report.size() >= 2) {
-      for (const std::string& line : report) failure.lines.push_back(ShownLine(line, onTerminal));
+      failure.lines.insert(failure.lines.end(), report.begin(), report.end());
     }
     throw failure;
   }
@@ -108,7 +108,7 @@ std::string WriteGrid(const ScreenGrid& grid, const CellRect& region, const RunS
 Drawing DrawScript(const std::string& input, const RunSettings& run) {
   const ShowOptions& options = *run.options;
   LoadedScript script;
-  LoadInputScript(input, script, run.terminal.errorIsTerminal);
+  LoadInputScript(input, script);
   Drawing drawing;
   drawing.isScript = true;
   drawing.title = std::string(script.dialogItem.As<DialogFields>().title.View());

@@ -72,9 +72,12 @@ constexpr int kBrokenPipeExit = 128 + 13;
   EndRun(kShowUsageError);
 }
 
-void ReportFailure(const InputFailure& failure, MessageOutput& messages) {
+// The failure on standard error: the echoed script lines made safe when it
+// is a terminal.
+void ReportFailure(const InputFailure& failure, bool onTerminal, MessageOutput& messages) {
   for (std::size_t i = 0; i < failure.lines.size(); ++i) {
-    messages.WriteLine(i == 0 ? "dlgshow: " + failure.lines[i] : failure.lines[i]);
+    messages.WriteLine(i == 0 ? "dlgshow: " + failure.lines[i]
+                              : ShownLine(failure.lines[i], onTerminal));
   }
 }
 
@@ -152,7 +155,7 @@ void ShowOne(const std::string& typed, RunSettings& run, std::optional<ConsoleFo
     }
     drawing = DrawInput(input, kind, run);
   } catch (const InputFailure& failure) {
-    ReportFailure(failure, messages);
+    ReportFailure(failure, run.terminal.errorIsTerminal, messages);
     EndRun(failure.code);
   }
   for (const std::string& warning : drawing.warnings) messages.WriteLine("dlgshow: " + warning);
@@ -252,11 +255,14 @@ void ShowMany(const std::vector<std::string>& typed, RunSettings& run,
       WriteOutputFile(directory + entry.picture, drawing.bytes, messages, input);
     } catch (const InputFailure& failure) {
       if (progress) messages.Write("\n");
-      ReportFailure(failure, messages);
+      ReportFailure(failure, run.terminal.errorIsTerminal, messages);
       ++failed;
       entry.picture.clear();
       entry.messages.clear();
-      for (const std::string& line : failure.lines) entry.messages.push_back(ShownLine(line, true));
+      // The index is UTF-8: script bytes through the display set, names as they are.
+      for (std::size_t k = 0; k < failure.lines.size(); ++k) {
+        entry.messages.push_back(k == 0 ? failure.lines[k] : ShownLine(failure.lines[k], true));
+      }
     }
     entries.push_back(std::move(entry));
   }
