@@ -211,8 +211,13 @@ bool IsOneOf(int fd, KeptApart names) {
   if (Host().fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return false;
   for (const std::string_view name : names) {
     if (name.empty()) continue;
-    std::string path;
+    // The name as the host reads it (dlgshow's inputs) and as the DOS
+    // programs read it: an output is refused when it is either.
+    std::string path(name);
     struct stat other;
+    if (Host().fstatat(AT_FDCWD, path.c_str(), &other, 0) == 0 && SameFile(file, other)) {
+      return true;
+    }
     if (ResolveHostPath(name, path) == kNoError &&
         Host().fstatat(AT_FDCWD, path.c_str(), &other, 0) == 0 && SameFile(file, other)) {
       return true;

@@ -29,7 +29,8 @@ inline constexpr int kAccessDenied = 5;
 int ResolveHostPath(std::string_view dosName, std::string& path);
 
 // The files a run reads or writes besides the one being created, by their
-// DOS names; empty names stand for none. No output may be one of them.
+// names as typed; empty names stand for none. No output may be one of them,
+// whether the name is read as the host reads it or by the DOS rules.
 using KeptApart = std::initializer_list<std::string_view>;
 
 // True when the open file `fd` is a regular file and one of the existing

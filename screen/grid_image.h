@@ -1,0 +1,21 @@
+// A drawn screen as a picture, cell by cell through a console font: each
+// cell its font glyph in the cell's foreground on its background, the way
+// the text-mode display shows it.
+#pragma once
+
+#include <string>
+
+#include "screen/console_font.h"
+#include "screen/screen_grid.h"
+
+namespace dlg {
+
+// The cells of `region` (on the grid, not empty) as a PNG file, each cell
+// Width() by Height() of the font's pixels, enlarged `scale` times (1 to
+// kScaleMax), in the display's 16 colours. A character the font has no
+// glyph for is drawn as an open box, so a gap in the font is seen and not
+// mistaken for a blank.
+std::string GridPng(const ScreenGrid& grid, const CellRect& region, const ConsoleFont& font,
+                    int scale);
+
+}  // namespace dlg
