@@ -11,12 +11,12 @@
 #include "common/run_entry.h"
 #include "common/run_exit.h"
 #include "common/text_case.h"
-#include "dlgshow/bitmap_image.h"
-#include "dlgshow/bitmap_terminal.h"
-#include "dlgshow/dialog_drawing.h"
-#include "dlgshow/grid_writers.h"
+#include "screen/bitmap_image.h"
+#include "screen/bitmap_terminal.h"
+#include "screen/dialog_drawing.h"
+#include "screen/grid_writers.h"
 #include "dlgshow/output_file.h"
-#include "dlgshow/png_encoder.h"
+#include "screen/png_encoder.h"
 #include "dlgshow/show_options.h"
 #include "scriptreader/script_loader.h"
 
@@ -110,7 +110,7 @@ std::string DrawScript(const std::string& input, std::size_t control, OutputForm
   LoadedScript script;
   LoadScriptFrom(OpenInput(input, messages), input, messages, script);
   ScreenGrid grid;
-  CellRect region = kWholeScreen;
+  CellRect region = grid.Whole();
   if (control == 0) {
     DrawDialogScreen(script, grid);
   } else {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "dlgshow/bitmap_image.h"
-#include "dlgshow/bitmap_terminal.h"
-#include "dlgshow/png_encoder.h"
+#include "screen/bitmap_image.h"
+#include "screen/bitmap_terminal.h"
+#include "screen/png_encoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   dlg::HeaderBlock header{};

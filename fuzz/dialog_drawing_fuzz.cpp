@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "dlgshow/dialog_drawing.h"
-#include "dlgshow/grid_writers.h"
+#include "screen/dialog_drawing.h"
+#include "screen/grid_writers.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -16,7 +16,8 @@ using dlgtest::ReadFileBytes;
 using dlgtest::RunProgram;
 using dlgtest::WriteFileBytes;
 
-const std::string kDataDir = std::string(TEST_DATA_DIR) + "/data/";
+// The drawing library's fixtures: the dialog of every kind and its typed grid.
+const std::string kDataDir = std::string(TEST_DATA_DIR) + "/../screen/data/";
 
 dlgtest::ProgramResult Show(const std::vector<std::string>& args, const fs::path& cwd) {
   return RunProgram(DLGSHOW_PROGRAM, args, cwd);

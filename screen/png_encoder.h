@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "dlgshow/bitmap_image.h"
+#include "screen/bitmap_image.h"
 
 namespace dlg {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "dlgshow/dos_glyphs.h"
-#include "dlgshow/grid_writers.h"
+#include "screen/dos_glyphs.h"
+#include "screen/grid_writers.h"
 
 namespace {
 

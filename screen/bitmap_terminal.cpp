@@ -1,4 +1,4 @@
-#include "dlgshow/bitmap_terminal.h"
+#include "screen/bitmap_terminal.h"
 
 #include <string_view>
 

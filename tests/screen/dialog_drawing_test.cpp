@@ -6,9 +6,9 @@
 #include <cctype>
 #include <string>
 
-#include "dlgshow/dialog_colours.h"
-#include "dlgshow/dialog_drawing.h"
-#include "dlgshow/grid_writers.h"
+#include "screen/dialog_colours.h"
+#include "screen/dialog_drawing.h"
+#include "screen/grid_writers.h"
 #include "scriptreader/script_loader.h"
 #include "tests/support/captured_messages.h"
 #include "tests/support/program_runner.h"
@@ -17,13 +17,14 @@ namespace {
 
 const std::string kDataDir = std::string(TEST_DATA_DIR) + "/data/";
 
-dlg::ScreenGrid DrawFile(const std::string& path) {
+dlg::ScreenGrid DrawFile(const std::string& path, int columns = dlg::kScreenColumns,
+                         int rows = dlg::kScreenRows) {
   dlgtest::TempDir dir;
   dlg::LoadedScript script;
   const dlgtest::CapturedRun run = dlgtest::CaptureMessages(
       dir, [&](dlg::MessageOutput& messages) { dlg::LoadScript(path, messages, script); });
   EXPECT_FALSE(run.ended) << run.messages;
-  dlg::ScreenGrid grid;
+  dlg::ScreenGrid grid(columns, rows);
   dlg::DrawDialogScreen(script, grid);
   return grid;
 }
@@ -63,7 +64,8 @@ TEST(DialogDrawing, EveryKindHasTheGreyPaletteColours) {
 // A script with one dialog and the given controls, each a kind number and
 // its fields, one control per text.
 dlg::ScreenGrid DrawScript(const std::string& dialogBounds, std::uint16_t palette,
-                           const std::vector<std::string>& controls) {
+                           const std::vector<std::string>& controls,
+                           int columns = dlg::kScreenColumns, int rows = dlg::kScreenRows) {
   dlgtest::TempDir dir;
   std::string text = "SCRIPT1\r\n\"t\" 1 0 \"TDialog\" \"PDialog\" " + dialogBounds +
                      " 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"Dialog\" " +
@@ -71,7 +73,7 @@ dlg::ScreenGrid DrawScript(const std::string& dialogBounds, std::uint16_t palett
   for (const std::string& control : controls) text += control + "\r\n";
   text += "-1\r\n";
   dlgtest::WriteFileBytes(dir / "s.scp", text);
-  return DrawFile((dir / "s.scp").string());
+  return DrawFile((dir / "s.scp").string(), columns, rows);
 }
 
 std::string Common(const std::string& className, const std::string& bounds) {
@@ -121,6 +123,20 @@ TEST(DialogDrawing, ControlsAreCutAtTheDialogAndHugeBoundsStayOnTheGrid) {
   EXPECT_EQ(Row(grid, 1), "");
   EXPECT_EQ(Row(grid, 2), "      [ ]");
   EXPECT_EQ(Row(grid, 3), "││││││││││");
+}
+
+// A text mode with more columns and rows shows what the standard one cuts.
+TEST(DialogDrawing, ALargerScreenShowsADialogBeyondTheStandardOne) {
+  const std::string dialog = "120 26 130 29";
+  const std::vector<std::string> controls = {"2 " + Common("PStaticText", "1 1 9 2") + "0 \"ab\""};
+  const dlg::ScreenGrid wide = DrawScript(dialog, 2, controls, 132, 43);
+  ASSERT_EQ(wide.Columns(), 132);
+  ASSERT_EQ(wide.Rows(), 43);
+  EXPECT_EQ(Row(wide, 26), std::string(120, ' ') + "╔═[■]════╗");
+  EXPECT_EQ(Row(wide, 27), std::string(120, ' ') + "║ab      ║");
+  EXPECT_EQ(Row(wide, 28), std::string(120, ' ') + "╚════════╝");
+  const dlg::ScreenGrid standard = DrawScript(dialog, 2, controls);
+  EXPECT_EQ(dlg::PlainGrid(standard), std::string(25, '\n'));
 }
 
 struct TextCase {

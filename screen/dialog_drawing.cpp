@@ -1,10 +1,10 @@
-#include "dlgshow/dialog_drawing.h"
+#include "screen/dialog_drawing.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "common/text_case.h"
-#include "dlgshow/dos_glyphs.h"
+#include "screen/dos_glyphs.h"
 
 namespace dlg {
 namespace {
@@ -324,7 +324,7 @@ CellRect DrawOneControl(const LoadedScript& script, std::size_t index, ScreenGri
   const CellRect dialog = BoundsOf(script.dialogItem);
   return CellRect{shown.left - 1, shown.top - 1, shown.right + 1, shown.bottom + 1}
       .Intersect(dialog)
-      .Intersect({0, 0, kScreenColumns, kScreenRows});
+      .Intersect(grid.Whole());
 }
 
 }  // namespace dlg

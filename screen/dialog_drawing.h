@@ -1,23 +1,27 @@
 // Drawing a loaded script as the text-mode screen shows it: the dialog at
 // its bounds, then every control, in file order, at its bounds inside the
 // dialog (control bounds count from the dialog's top left corner).
+//
+// The entry for a program: make a ScreenGrid of the screen size wanted,
+// DrawDialogScreen onto it, and hand the grid to a writer (grid_writers.h
+// for text, ANSI and SVG).
 #pragma once
 
-#include "dlgshow/dialog_colours.h"
-#include "dlgshow/screen_grid.h"
+#include "screen/dialog_colours.h"
+#include "screen/screen_grid.h"
 #include "scriptreader/loaded_script.h"
 #include "scriptreader/script_item.h"
 
 namespace dlg {
 
 // Draws the dialog and its controls onto `grid`; what falls outside the
-// dialog or the screen is clipped.
+// dialog or the grid is clipped.
 void DrawDialogScreen(const LoadedScript& script, ScreenGrid& grid);
 
 // Draws the dialog with only its control number `index` (0 for the first in
 // file order) and returns the part of the screen that shows that control:
 // its bounds and one cell round them, as far as the dialog and the screen
-// reach. Empty when no part of the control is on the screen.
+// reach. Empty when no part of the control is on the grid.
 CellRect DrawOneControl(const LoadedScript& script, std::size_t index, ScreenGrid& grid);
 
 // One control, drawn by `painter` (the control's own view).

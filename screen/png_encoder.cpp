@@ -1,4 +1,4 @@
-#include "dlgshow/png_encoder.h"
+#include "screen/png_encoder.h"
 
 #include <png.h>
 

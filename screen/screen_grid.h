@@ -1,16 +1,19 @@
 // The text-mode screen a dialog is drawn on: 80 columns by 25 rows of
-// character cells, each a glyph and a colour attribute (low nibble the
-// foreground, high nibble the background, in the display's 16 colours).
+// character cells unless another text mode is asked for, each cell a glyph
+// and a colour attribute (low nibble the foreground, high nibble the
+// background, in the display's 16 colours).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace dlg {
 
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
+// The largest screen a grid is made for, either way.
+inline constexpr int kScreenSideMax = 255;
 
 // Light grey on black: the empty screen.
 inline constexpr std::uint8_t kScreenAttr = 0x07;
@@ -41,15 +44,27 @@ struct CellRect {
   CellRect Intersect(const CellRect& other) const;
 };
 
+// An empty screen of `columns` by `rows` cells (each 1 to kScreenSideMax).
 class ScreenGrid {
  public:
-  const Cell& At(int column, int row) const {
-    return cells_[static_cast<std::size_t>(row * kScreenColumns + column)];
-  }
-  Cell& At(int column, int row) { return cells_[static_cast<std::size_t>(row * kScreenColumns + column)]; }
+  explicit ScreenGrid(int columns = kScreenColumns, int rows = kScreenRows);
+
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
+  CellRect Whole() const { return {0, 0, columns_, rows_}; }
+
+  const Cell& At(int column, int row) const { return cells_[Index(column, row)]; }
+  Cell& At(int column, int row) { return cells_[Index(column, row)]; }
 
  private:
-  std::array<Cell, kScreenColumns * kScreenRows> cells_{};
+  std::size_t Index(int column, int row) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column);
+  }
+
+  int columns_;
+  int rows_;
+  std::vector<Cell> cells_;
 };
 
 // Draws into one view of the screen: coordinates relative to `origin`,

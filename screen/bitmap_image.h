@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bmpconvert/bitmap_header.h"
-#include "dlgshow/display_colours.h"
+#include "screen/display_colours.h"
 
 namespace dlg {
 

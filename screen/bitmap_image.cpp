@@ -1,4 +1,4 @@
-#include "dlgshow/bitmap_image.h"
+#include "screen/bitmap_image.h"
 
 #include <array>
 

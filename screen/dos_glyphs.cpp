@@ -1,4 +1,4 @@
-#include "dlgshow/dos_glyphs.h"
+#include "screen/dos_glyphs.h"
 
 #include <array>
 

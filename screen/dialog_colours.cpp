@@ -1,4 +1,4 @@
-#include "dlgshow/dialog_colours.h"
+#include "screen/dialog_colours.h"
 
 namespace dlg {
 namespace {

@@ -1,8 +1,8 @@
-#include "dlgshow/screen_grid.h"
+#include "screen/screen_grid.h"
 
 #include <algorithm>
 
-#include "dlgshow/dos_glyphs.h"
+#include "screen/dos_glyphs.h"
 
 namespace dlg {
 
@@ -11,11 +11,16 @@ CellRect CellRect::Intersect(const CellRect& other) const {
           std::min(bottom, other.bottom)};
 }
 
+ScreenGrid::ScreenGrid(int columns, int rows)
+    : columns_(std::clamp(columns, 1, kScreenSideMax)),
+      rows_(std::clamp(rows, 1, kScreenSideMax)),
+      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {}
+
 ViewPainter::ViewPainter(ScreenGrid& grid, int originX, int originY, const CellRect& clip)
     : grid_(&grid),
       originX_(originX),
       originY_(originY),
-      clip_(clip.Intersect({0, 0, kScreenColumns, kScreenRows})) {}
+      clip_(clip.Intersect(grid.Whole())) {}
 
 ViewPainter ViewPainter::Sub(const CellRect& bounds) const {
   const CellRect onScreen{originX_ + bounds.left, originY_ + bounds.top, originX_ + bounds.right,

@@ -1,11 +1,11 @@
-#include "dlgshow/grid_writers.h"
+#include "screen/grid_writers.h"
 
 #include <array>
 #include <cstdio>
 #include <vector>
 
-#include "dlgshow/display_colours.h"
-#include "dlgshow/dos_glyphs.h"
+#include "screen/display_colours.h"
+#include "screen/dos_glyphs.h"
 
 namespace dlg {
 namespace {
