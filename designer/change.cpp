@@ -1,0 +1,100 @@
+#include "designer/change.h"
+
+#include <utility>
+
+namespace dlg {
+
+void Apply(Document& document, const Change& change) {
+  switch (change.type) {
+    case Change::Type::kReplace:
+      document.Replace(change.index, change.after);
+      break;
+    case Change::Type::kInsert:
+      document.Insert(change.index, change.after);
+      break;
+    case Change::Type::kErase:
+      document.Erase(change.index);
+      break;
+    case Change::Type::kMove:
+      document.MoveControl(change.index, change.to);
+      break;
+  }
+}
+
+void Revert(Document& document, const Change& change) {
+  switch (change.type) {
+    case Change::Type::kReplace:
+      document.Replace(change.index, change.before);
+      break;
+    case Change::Type::kInsert:
+      document.Erase(change.index);
+      break;
+    case Change::Type::kErase:
+      document.Insert(change.index, change.before);
+      break;
+    case Change::Type::kMove:
+      document.MoveControl(change.to, change.index);
+      break;
+  }
+}
+
+void History::Push(Step step) {
+  if (step.changes.empty()) return;
+  if (InGroup() && groupStarted_) {
+    Merge(std::move(step));
+    return;
+  }
+  steps_.resize(next_);
+  if (clean_ > next_) clean_ = kNowhere;
+  steps_.push_back(std::move(step));
+  ++next_;
+  if (InGroup()) {
+    groupStarted_ = true;
+    replacedAt_.clear();
+    const auto& changes = steps_.back().changes;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      if (changes[i].type == Change::Type::kReplace) {
+        replacedAt_[changes[i].index] = i;
+      } else {
+        replacedAt_.clear();
+      }
+    }
+  }
+}
+
+void History::Merge(Step step) {
+  Step& group = steps_[next_ - 1];
+  for (Change& change : step.changes) {
+    if (change.type != Change::Type::kReplace) {
+      replacedAt_.clear();
+      group.changes.push_back(std::move(change));
+      continue;
+    }
+    const auto found = replacedAt_.find(change.index);
+    if (found != replacedAt_.end()) {
+      group.changes[found->second].after = std::move(change.after);
+    } else {
+      replacedAt_[change.index] = group.changes.size();
+      group.changes.push_back(std::move(change));
+    }
+  }
+  group.after = std::move(step.after);
+}
+
+void History::BeginGroup() {
+  if (groupDepth_++ == 0) groupStarted_ = false;
+}
+
+void History::EndGroup() {
+  if (groupDepth_ == 0) return;
+  if (--groupDepth_ == 0) {
+    groupStarted_ = false;
+    replacedAt_.clear();
+  }
+}
+
+const Step& History::TakeUndo() { return steps_[--next_]; }
+
+const Step& History::TakeRedo() { return steps_[next_++]; }
+
+}  // namespace dlg

@@ -1,0 +1,22 @@
+// A new control of each kind, as the widget box adds it: the library's type
+// and class names, a variable name no other control has, and fields that
+// the translator and the Pascal compiler accept as they are.
+#pragma once
+
+#include <string_view>
+
+#include "designer/document.h"
+#include "scriptreader/script_item.h"
+
+namespace dlg {
+
+// The kind's name as the widget box and the object list show it.
+std::string_view KindName(ItemKind kind);
+
+// A control of `kind` (1 to 13) whose top left corner is at `column`,
+// `row` of the dialog, meant to be appended to `document`: a label links
+// to the last control before it that a label can name, a history to the
+// last input line.
+DocItem NewControl(Document& document, ItemKind kind, int column, int row);
+
+}  // namespace dlg

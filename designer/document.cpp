@@ -1,0 +1,129 @@
+#include "designer/document.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "common/short_string.h"
+#include "designer/item_texts.h"
+
+namespace dlg {
+namespace {
+
+constexpr std::size_t kUnsupportedKindCount = 2;
+constexpr ItemKind kUnsupportedKinds[kUnsupportedKindCount] = {kColorTextKind, kNumericKind};
+
+// The list of kinds the target library lacks, as a load makes it: the type
+// name of the first control of each such kind, in order of first
+// appearance, each followed by ", ".
+void NoteUnsupportedKinds(LoadedScript& out) {
+  bool noted[kUnsupportedKindCount] = {};
+  for (auto control = out.controlItems.begin(), end = out.controlItems.end(); control != end;
+       ++control) {
+    for (std::size_t k = 0; k < kUnsupportedKindCount; ++k) {
+      if (control.Kind() != kUnsupportedKinds[k] || noted[k]) continue;
+      noted[k] = true;
+      AppendCut(out.unsupportedList, control.Text(CommonText::kTypeName).View(),
+                kUnsupportedListMax);
+      AppendCut(out.unsupportedList, ", ", kUnsupportedListMax);
+    }
+  }
+}
+
+// `item` with every text stored again in `texts`; a cluster's item texts
+// are stored too and their references left in `refs`, which the returned
+// item's list points at.
+ScriptItem Restored(const ScriptItem& item, TextStore& texts, std::vector<TextRef>& refs) {
+  ScriptItem copy = item;
+  ForEachText(copy, [&](StoredText& text) { text = texts.Store(text.View()); });
+  if (auto* cluster = std::get_if<ClusterFields>(&copy.own)) {
+    refs.clear();
+    for (StoredText text : cluster->items) refs.push_back(texts.RefOf(texts.Store(text.View())));
+    cluster->items = TextList(texts, refs.data(), refs.size());
+  }
+  return copy;
+}
+
+}  // namespace
+
+Document::Document() {
+  ScriptItem& dialog = dialog_.item;
+  dialog.kind = kDialogKind;
+  dialog.typeName = Keep("TDialog");
+  dialog.className = Keep("PDialog");
+  dialog.left = 20;
+  dialog.top = 5;
+  dialog.right = 60;
+  dialog.bottom = 17;
+  dialog.dataFieldName = Keep("DialogData");
+  dialog.varName = Keep("Dialog");
+  auto& own = dialog.own.emplace<DialogFields>();
+  own.palette = 2;      // no palette statement
+  own.windowFlags = 5;  // the flags the dialog has by itself
+  own.functionName = Keep("MakeDialog");
+  own.title = Keep("Dialog");
+}
+
+Document::Document(const LoadedScript& script) {
+  dialog_ = Adopt(script.dialogItem);
+  controls_.reserve(script.controlItems.size());
+  for (const ScriptItem& control : script.controlItems) controls_.push_back(Adopt(control));
+}
+
+void Document::WriteTo(LoadedScript& out) const {
+  std::vector<TextRef> refs;
+  out.dialogItem = Restored(dialog_.item, out.texts, refs);
+  for (const DocItem& control : controls_) {
+    out.controlItems.Append(Restored(control.item, out.texts, refs));
+  }
+  NoteUnsupportedKinds(out);
+}
+
+DocItem Document::Adopt(const ScriptItem& item) {
+  DocItem entry{item, nullptr};
+  ForEachText(entry.item, [&](StoredText& text) { text = Keep(text.View()); });
+  if (const auto* cluster = std::get_if<ClusterFields>(&item.own)) {
+    std::vector<std::string_view> texts;
+    texts.reserve(cluster->items.size());
+    for (StoredText text : cluster->items) texts.push_back(text.View());
+    entry = WithClusterItems(entry, texts);
+  }
+  return entry;
+}
+
+DocItem Document::WithClusterItems(const DocItem& entry,
+                                   const std::vector<std::string_view>& texts) {
+  auto refs = std::make_shared<std::vector<TextRef>>();
+  refs->reserve(texts.size());
+  for (std::string_view text : texts) refs->push_back(texts_->RefOf(Keep(text)));
+  DocItem changed{entry.item, refs};
+  changed.item.As<ClusterFields>().items = TextList(*texts_, refs->data(), refs->size());
+  return changed;
+}
+
+void Document::Replace(std::size_t index, const DocItem& entry) {
+  (index == kDialogIndex ? dialog_ : controls_[index]) = entry;
+  ++version_;
+}
+
+void Document::Insert(std::size_t index, const DocItem& entry) {
+  controls_.insert(controls_.begin() + static_cast<std::ptrdiff_t>(index), entry);
+  ++version_;
+}
+
+void Document::Erase(std::size_t index) {
+  controls_.erase(controls_.begin() + static_cast<std::ptrdiff_t>(index));
+  ++version_;
+}
+
+void Document::MoveControl(std::size_t from, std::size_t to) {
+  const auto at = [&](std::size_t i) { return controls_.begin() + static_cast<std::ptrdiff_t>(i); };
+  if (from < to) {
+    std::rotate(at(from), at(from + 1), at(to + 1));
+  } else if (to < from) {
+    std::rotate(at(to), at(from), at(from + 1));
+  }
+  ++version_;
+}
+
+}  // namespace dlg

@@ -1,0 +1,409 @@
+#include "designer/editor.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "common/text_case.h"
+#include "designer/control_defaults.h"
+#include "designer/item_equality.h"
+#include "designer/variable_names.h"
+
+namespace dlg {
+
+Bounds BoundsOf(const ScriptItem& item) {
+  return {item.left, item.top, item.right, item.bottom};
+}
+
+namespace {
+
+bool FitsInField(int value) {
+  return value >= std::numeric_limits<std::int16_t>::min() &&
+         value <= std::numeric_limits<std::int16_t>::max();
+}
+
+bool FitsInFields(const Bounds& b) {
+  return FitsInField(b.left) && FitsInField(b.top) && FitsInField(b.right) &&
+         FitsInField(b.bottom);
+}
+
+DocItem WithBounds(const DocItem& entry, const Bounds& b) {
+  DocItem changed = entry;
+  changed.item.left = static_cast<std::int16_t>(b.left);
+  changed.item.top = static_cast<std::int16_t>(b.top);
+  changed.item.right = static_cast<std::int16_t>(b.right);
+  changed.item.bottom = static_cast<std::int16_t>(b.bottom);
+  return changed;
+}
+
+Bounds Shifted(Bounds b, int dx, int dy) {
+  return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+}
+
+// The names a pasted control refers to other controls by.
+template <typename Visit>
+void ForEachLink(ScriptItem& item, Visit visit) {
+  switch (item.kind) {
+    case kLabelKind:
+      visit(item.As<LabelFields>().linkName);
+      break;
+    case kHistoryKind:
+      visit(item.As<HistoryFields>().linkName);
+      break;
+    case kListBoxKind:
+      visit(item.As<ListBoxFields>().scrollBarName);
+      break;
+    case kMemoKind:
+      visit(item.As<MemoFields>().scrollBarName);
+      visit(item.As<MemoFields>().scrollBar1Name);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+// The changes of one edit, made on the document as they are recorded, so
+// each sees the ones before it.
+class EditStep {
+ public:
+  explicit EditStep(Editor& editor) : editor_(editor) { step_.before = editor.selection_; }
+
+  void Replace(std::size_t index, DocItem after) {
+    Document& document = editor_.document_;
+    if (SameItem(document.Item(index), after.item)) return;
+    Change change{Change::Type::kReplace, index, 0, document.Entry(index), std::move(after)};
+    Keep(std::move(change));
+  }
+  void Insert(std::size_t index, DocItem entry) {
+    Keep({Change::Type::kInsert, index, 0, {}, std::move(entry)});
+  }
+  void Erase(std::size_t index) {
+    Keep({Change::Type::kErase, index, 0, editor_.document_.Entry(index), {}});
+  }
+  void Move(std::size_t from, std::size_t to) {
+    if (from != to) Keep({Change::Type::kMove, from, to, {}, {}});
+  }
+
+  // Records the step with the selection it leaves; false when it changed
+  // nothing (the selection then stays as it was).
+  bool Finish(Selection after) {
+    if (step_.changes.empty()) return false;
+    editor_.selection_ = after;
+    step_.after = std::move(after);
+    editor_.history_.Push(std::move(step_));
+    return true;
+  }
+
+ private:
+  void Keep(Change change) {
+    Apply(editor_.document_, change);
+    step_.changes.push_back(std::move(change));
+  }
+
+  Editor& editor_;
+  Step step_;
+};
+
+Editor::Editor() = default;
+
+Editor::Editor(const LoadedScript& script) : document_(script) {}
+
+void Editor::Select(Selection selection) {
+  Selection kept;
+  for (std::size_t index : selection.controls) {
+    if (index < document_.Size() && !kept.Contains(index)) kept.controls.push_back(index);
+  }
+  selection_ = std::move(kept);
+}
+
+void Editor::SelectNext() {
+  if (document_.Size() == 0) return;
+  if (selection_.IsDialog()) {
+    selection_ = {{0}};
+  } else if (selection_.controls.front() + 1 < document_.Size()) {
+    selection_ = {{selection_.controls.front() + 1}};
+  } else {
+    selection_ = {};
+  }
+}
+
+void Editor::SelectPrevious() {
+  if (document_.Size() == 0) return;
+  if (selection_.IsDialog()) {
+    selection_ = {{document_.Size() - 1}};
+  } else if (selection_.controls.front() > 0) {
+    selection_ = {{selection_.controls.front() - 1}};
+  } else {
+    selection_ = {};
+  }
+}
+
+std::size_t Editor::Add(ItemKind kind, int column, int row) {
+  const std::size_t index = document_.Size();
+  EditStep edit(*this);
+  edit.Insert(index, NewControl(document_, kind, column, row));
+  edit.Finish({{index}});
+  return index;
+}
+
+bool Editor::DeleteSelected() {
+  std::vector<std::size_t> doomed = selection_.controls;
+  // From the last: each erase then leaves the indices of the rest as they were.
+  std::sort(doomed.rbegin(), doomed.rend());
+  EditStep edit(*this);
+  for (std::size_t index : doomed) edit.Erase(index);
+  return edit.Finish({});
+}
+
+bool Editor::MoveSelected(int dx, int dy) {
+  const std::vector<std::size_t> targets =
+      selection_.IsDialog() ? std::vector<std::size_t>{kDialogIndex} : selection_.controls;
+  for (std::size_t index : targets) {
+    if (!FitsInFields(Shifted(BoundsOf(document_.Item(index)), dx, dy))) return false;
+  }
+  EditStep edit(*this);
+  for (std::size_t index : targets) {
+    edit.Replace(index, WithBounds(document_.Entry(index),
+                                   Shifted(BoundsOf(document_.Item(index)), dx, dy)));
+  }
+  return edit.Finish(selection_);
+}
+
+bool Editor::ResizeSelected(int dw, int dh) {
+  const std::vector<std::size_t> targets =
+      selection_.IsDialog() ? std::vector<std::size_t>{kDialogIndex} : selection_.controls;
+  EditStep edit(*this);
+  for (std::size_t index : targets) {
+    Bounds b = BoundsOf(document_.Item(index));
+    b.right += dw;
+    b.bottom += dh;
+    // An item keeps at least one cell, where it can still be seen and picked.
+    if (b.right <= b.left || b.bottom <= b.top || !FitsInFields(b)) continue;
+    edit.Replace(index, WithBounds(document_.Entry(index), b));
+  }
+  return edit.Finish(selection_);
+}
+
+bool Editor::SetBounds(std::size_t index, Bounds bounds) {
+  if (!FitsInFields(bounds)) return false;
+  EditStep edit(*this);
+  edit.Replace(index, WithBounds(document_.Entry(index), bounds));
+  return edit.Finish(selection_);
+}
+
+bool Editor::SetItem(std::size_t index, const ScriptItem& item) {
+  if (item.kind != document_.Item(index).kind || item.own.index() != document_.Item(index).own.index()) {
+    return false;
+  }
+  EditStep edit(*this);
+  edit.Replace(index, document_.Adopt(item));
+  return edit.Finish(selection_);
+}
+
+bool Editor::SetClusterItems(std::size_t index, const std::vector<std::string>& texts) {
+  if (index >= document_.Size() || !std::holds_alternative<ClusterFields>(document_.Control(index).own)) {
+    return false;
+  }
+  std::vector<std::string_view> views(texts.begin(), texts.end());
+  DocItem entry = document_.WithClusterItems(document_.Entry(index), views);
+  entry.item.As<ClusterFields>().itemCount = static_cast<std::uint16_t>(texts.size());
+  EditStep edit(*this);
+  edit.Replace(index, std::move(entry));
+  return edit.Finish(selection_);
+}
+
+bool Editor::Reorder(std::size_t from, std::size_t to) {
+  const std::size_t n = document_.Size();
+  if (from >= n || to >= n || from == to) return false;
+  Selection after;
+  for (std::size_t i : selection_.controls) {
+    std::size_t moved = i;
+    if (i == from) {
+      moved = to;
+    } else if (from < to && i > from && i <= to) {
+      moved = i - 1;
+    } else if (to < from && i >= to && i < from) {
+      moved = i + 1;
+    }
+    after.controls.push_back(moved);
+  }
+  EditStep edit(*this);
+  edit.Move(from, to);
+  return edit.Finish(after);
+}
+
+bool Editor::SetOrder(const std::vector<std::size_t>& order) {
+  const std::size_t n = document_.Size();
+  if (order.size() != n) return false;
+  std::vector<bool> seen(n, false);
+  for (std::size_t index : order) {
+    if (index >= n || seen[index]) return false;
+    seen[index] = true;
+  }
+  std::vector<std::size_t> placeOf(n);
+  for (std::size_t k = 0; k < n; ++k) placeOf[order[k]] = k;
+  Selection after;
+  for (std::size_t i : selection_.controls) after.controls.push_back(placeOf[i]);
+
+  // current[p]: the original index of the control now at p.
+  std::vector<std::size_t> current(n);
+  for (std::size_t p = 0; p < n; ++p) current[p] = p;
+  EditStep edit(*this);
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto found = std::find(current.begin() + static_cast<std::ptrdiff_t>(k), current.end(),
+                                 order[k]);
+    const auto p = static_cast<std::size_t>(found - current.begin());
+    if (p == k) continue;
+    edit.Move(p, k);
+    std::rotate(current.begin() + static_cast<std::ptrdiff_t>(k), found, found + 1);
+  }
+  return edit.Finish(after);
+}
+
+void Editor::AppendCopies(const std::vector<DocItem>& copies, int dx, int dy) {
+  NameSet variables = NameSet::VariablesOf(document_);
+  NameSet fields = NameSet::DataFieldsOf(document_);
+  std::unordered_map<std::string, std::string> renamed;  // upper-cased old name to new one
+  std::vector<DocItem> made;
+  made.reserve(copies.size());
+  for (const DocItem& copy : copies) {
+    DocItem entry = copy;
+    ScriptItem& item = entry.item;
+    const std::string name = variables.Claim(item.varName.View());
+    if (name != item.varName.View()) {
+      renamed.emplace(UpperCased(item.varName.View()), name);
+      item.varName = document_.Keep(name);
+    }
+    if (!item.dataFieldName.empty()) {
+      item.dataFieldName = document_.Keep(fields.Claim(item.dataFieldName.View()));
+    }
+    if (item.kind == kMemoKind) {
+      StoredText& buffer = item.As<MemoFields>().bufferFieldName;
+      if (!buffer.empty()) buffer = document_.Keep(fields.Claim(buffer.View()));
+    }
+    const Bounds moved = Shifted(BoundsOf(item), dx, dy);
+    if (FitsInFields(moved)) entry = WithBounds(entry, moved);
+    made.push_back(std::move(entry));
+  }
+  // A copied label keeps naming the copy of its control, not the original.
+  for (DocItem& entry : made) {
+    ForEachLink(entry.item, [&](StoredText& link) {
+      const auto found = renamed.find(UpperCased(link.View()));
+      if (found != renamed.end()) link = document_.Keep(found->second);
+    });
+  }
+  EditStep edit(*this);
+  Selection after;
+  for (DocItem& entry : made) {
+    after.controls.push_back(document_.Size());
+    edit.Insert(document_.Size(), std::move(entry));
+  }
+  edit.Finish(std::move(after));
+}
+
+bool Editor::DuplicateSelected() {
+  if (selection_.IsDialog()) return false;
+  std::vector<DocItem> copies;
+  for (std::size_t index : selection_.controls) copies.push_back(document_.Entry(index));
+  AppendCopies(copies, 1, 1);
+  return true;
+}
+
+void Editor::CopySelected() {
+  if (selection_.IsDialog()) return;
+  // In creation order, so that a label still comes after what it names.
+  std::vector<std::size_t> order = selection_.controls;
+  std::sort(order.begin(), order.end());
+  clipboard_.clear();
+  for (std::size_t index : order) clipboard_.push_back(document_.Entry(index));
+}
+
+bool Editor::Paste(int column, int row) {
+  if (clipboard_.empty()) return false;
+  int left = std::numeric_limits<int>::max();
+  int top = std::numeric_limits<int>::max();
+  for (const DocItem& entry : clipboard_) {
+    left = std::min<int>(left, entry.item.left);
+    top = std::min<int>(top, entry.item.top);
+  }
+  AppendCopies(clipboard_, column - left, row - top);
+  return true;
+}
+
+bool Editor::Align(Edge edge) {
+  if (selection_.controls.size() < 2) return false;
+  int target = edge == Edge::kLeft || edge == Edge::kTop ? std::numeric_limits<int>::max()
+                                                         : std::numeric_limits<int>::min();
+  for (std::size_t index : selection_.controls) {
+    const Bounds b = BoundsOf(document_.Control(index));
+    switch (edge) {
+      case Edge::kLeft: target = std::min(target, b.left); break;
+      case Edge::kRight: target = std::max(target, b.right); break;
+      case Edge::kTop: target = std::min(target, b.top); break;
+      case Edge::kBottom: target = std::max(target, b.bottom); break;
+    }
+  }
+  EditStep edit(*this);
+  for (std::size_t index : selection_.controls) {
+    const Bounds b = BoundsOf(document_.Control(index));
+    Bounds moved = b;
+    switch (edge) {
+      case Edge::kLeft: moved = Shifted(b, target - b.left, 0); break;
+      case Edge::kRight: moved = Shifted(b, target - b.right, 0); break;
+      case Edge::kTop: moved = Shifted(b, 0, target - b.top); break;
+      case Edge::kBottom: moved = Shifted(b, 0, target - b.bottom); break;
+    }
+    if (FitsInFields(moved)) edit.Replace(index, WithBounds(document_.Entry(index), moved));
+  }
+  return edit.Finish(selection_);
+}
+
+bool Editor::SameWidth() {
+  if (selection_.controls.size() < 2) return false;
+  const Bounds first = BoundsOf(document_.Control(selection_.controls.front()));
+  EditStep edit(*this);
+  for (std::size_t index : selection_.controls) {
+    Bounds b = BoundsOf(document_.Control(index));
+    b.right = b.left + (first.right - first.left);
+    if (FitsInFields(b)) edit.Replace(index, WithBounds(document_.Entry(index), b));
+  }
+  return edit.Finish(selection_);
+}
+
+bool Editor::SameHeight() {
+  if (selection_.controls.size() < 2) return false;
+  const Bounds first = BoundsOf(document_.Control(selection_.controls.front()));
+  EditStep edit(*this);
+  for (std::size_t index : selection_.controls) {
+    Bounds b = BoundsOf(document_.Control(index));
+    b.bottom = b.top + (first.bottom - first.top);
+    if (FitsInFields(b)) edit.Replace(index, WithBounds(document_.Entry(index), b));
+  }
+  return edit.Finish(selection_);
+}
+
+bool Editor::Undo() {
+  while (history_.InGroup()) history_.EndGroup();
+  if (!history_.CanUndo()) return false;
+  const Step& step = history_.TakeUndo();
+  for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
+    Revert(document_, *change);
+  }
+  selection_ = step.before;
+  return true;
+}
+
+bool Editor::Redo() {
+  while (history_.InGroup()) history_.EndGroup();
+  if (!history_.CanRedo()) return false;
+  const Step& step = history_.TakeRedo();
+  for (const Change& change : step.changes) Apply(document_, change);
+  selection_ = step.after;
+  return true;
+}
+
+}  // namespace dlg

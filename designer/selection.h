@@ -1,0 +1,23 @@
+// What the editor's commands act on: the dialog itself, or one or more of
+// its controls.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace dlg {
+
+struct Selection {
+  // Indices in creation order, in the order they were picked; the first is
+  // the one that "same width" and "same height" copy. Empty means the dialog.
+  std::vector<std::size_t> controls;
+
+  bool IsDialog() const { return controls.empty(); }
+  bool Contains(std::size_t index) const {
+    return std::find(controls.begin(), controls.end(), index) != controls.end();
+  }
+  bool operator==(const Selection&) const = default;
+};
+
+}  // namespace dlg

@@ -1,0 +1,256 @@
+#include "designer/editor.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "common/text_output.h"
+#include "generator/dialog_source.h"
+#include "tests/designer/designer_fixtures.h"
+
+namespace dlg {
+namespace {
+
+using dlgtest::DifferenceFrom;
+using dlgtest::Snapshot;
+
+// The example with every kind, in creation order:
+//   0 static text, 1 AgeLine (input line), 2 label of AgeLine, 3 history of
+//   AgeLine, 4 check boxes, 5 radio buttons, 6 multi-state boxes,
+//   7 ListScroller (scroll bar), 8 list box, 9 memo, 10 button.
+class EveryKind : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dlgtest::LoadExample("allkinds.scp", script_);
+    editor_ = Editor(script_);
+  }
+  const ScriptItem& Control(std::size_t i) const { return editor_.Doc().Control(i); }
+
+  LoadedScript script_;
+  Editor editor_;
+};
+
+std::string Source(const LoadedScript& script) {
+  TextOutput out = TextOutput::InMemory();
+  WriteDialogSource(script, out);
+  return out.Text();
+}
+
+TEST_F(EveryKind, DocumentTurnsBackIntoTheScriptItCameFrom) {
+  LoadedScript out;
+  editor_.Doc().WriteTo(out);
+  const Document again(out);
+  EXPECT_EQ(DifferenceFrom(Snapshot(editor_.Doc()), again), "");
+  EXPECT_EQ(Source(out), Source(script_));
+  EXPECT_EQ(out.unsupportedList, script_.unsupportedList);
+}
+
+TEST(Document, UnsupportedKindsAreListedOnceEachInOrderOfFirstUse) {
+  LoadedScript loaded;
+  dlgtest::LoadExample("unsupp.scp", loaded);
+  LoadedScript out;
+  Document(loaded).WriteTo(out);
+  EXPECT_EQ(out.unsupportedList, "TColourText, TNumberDial, ");
+}
+
+struct EditCase {
+  const char* what;
+  Selection selection;
+  std::function<bool(Editor&)> edit;
+  std::function<void(const Editor&)> expect;  // the state after the edit
+};
+
+Bounds At(const Editor& editor, std::size_t i) { return BoundsOf(editor.Doc().Control(i)); }
+std::string_view Name(const Editor& editor, std::size_t i) {
+  return editor.Doc().Control(i).varName.View();
+}
+
+// Every edit, then undone and redone: undo gives back exactly the state and
+// selection before it, redo exactly those after it.
+TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
+  const EditCase cases[] = {
+      {"add a button at the cursor", {}, [](Editor& e) { e.Add(kButtonKind, 3, 4); return true; },
+       [](const Editor& e) {
+         ASSERT_EQ(e.Doc().Size(), 12u);
+         EXPECT_EQ(e.Doc().Control(11).kind, kButtonKind);
+         EXPECT_EQ(At(e, 11), (Bounds{3, 4, 13, 6}));
+         EXPECT_EQ(Name(e, 11), "Button1");
+         EXPECT_EQ(e.Selected(), (Selection{{11}}));
+       }},
+      {"delete two controls", {{4, 1}}, [](Editor& e) { return e.DeleteSelected(); },
+       [](const Editor& e) {
+         ASSERT_EQ(e.Doc().Size(), 9u);
+         EXPECT_EQ(e.Doc().Control(1).kind, kLabelKind);
+         EXPECT_EQ(e.Doc().Control(3).kind, kRadioButtonsKind);
+         EXPECT_TRUE(e.Selected().IsDialog());
+       }},
+      {"move a control", {{2}}, [](Editor& e) { return e.MoveSelected(2, 1); },
+       [](const Editor& e) { EXPECT_EQ(At(e, 2), (Bounds{4, 4, 15, 5})); }},
+      {"move several controls", {{4, 5}}, [](Editor& e) { return e.MoveSelected(-1, 0); },
+       [](const Editor& e) {
+         EXPECT_EQ(At(e, 4), (Bounds{1, 6, 19, 9}));
+         EXPECT_EQ(At(e, 5), (Bounds{21, 6, 37, 9}));
+       }},
+      {"move the dialog", {}, [](Editor& e) { return e.MoveSelected(1, -1); },
+       [](const Editor& e) { EXPECT_EQ(BoundsOf(e.Doc().Dialog()), (Bounds{6, 1, 66, 20})); }},
+      {"resize a control", {{10}}, [](Editor& e) { return e.ResizeSelected(2, 1); },
+       [](const Editor& e) { EXPECT_EQ(At(e, 10), (Bounds{24, 16, 36, 19})); }},
+      {"set bounds", {{0}}, [](Editor& e) { return e.SetBounds(0, {1, 1, 5, 3}); },
+       [](const Editor& e) { EXPECT_EQ(At(e, 0), (Bounds{1, 1, 5, 3})); }},
+      {"reorder to the front", {{10, 3}}, [](Editor& e) { return e.Reorder(10, 0); },
+       [](const Editor& e) {
+         EXPECT_EQ(e.Doc().Control(0).kind, kButtonKind);
+         EXPECT_EQ(e.Doc().Control(4).kind, kHistoryKind);
+         EXPECT_EQ(e.Selected(), (Selection{{0, 4}}));
+       }},
+      {"set the whole order", {{1}},
+       [](Editor& e) { return e.SetOrder({10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}); },
+       [](const Editor& e) {
+         EXPECT_EQ(e.Doc().Control(0).kind, kButtonKind);
+         EXPECT_EQ(e.Doc().Control(9).kind, kInputLineKind);
+         EXPECT_EQ(e.Selected(), (Selection{{9}}));
+       }},
+      {"duplicate", {{1}}, [](Editor& e) { return e.DuplicateSelected(); },
+       [](const Editor& e) {
+         ASSERT_EQ(e.Doc().Size(), 12u);
+         EXPECT_EQ(Name(e, 11), "AgeLine1");
+         EXPECT_EQ(e.Doc().Control(11).dataFieldName.View(), "Age1");
+         EXPECT_EQ(At(e, 11), (Bounds{15, 4, 25, 5}));
+         EXPECT_EQ(e.Selected(), (Selection{{11}}));
+       }},
+      {"copy and paste a label with its input line", {{2, 1}},
+       [](Editor& e) {
+         e.CopySelected();
+         return e.Paste(30, 12);
+       },
+       [](const Editor& e) {
+         ASSERT_EQ(e.Doc().Size(), 13u);
+         EXPECT_EQ(Name(e, 11), "AgeLine1");
+         EXPECT_EQ(At(e, 11), (Bounds{42, 12, 52, 13}));
+         EXPECT_EQ(At(e, 12), (Bounds{30, 12, 41, 13}));
+         EXPECT_EQ(e.Doc().Control(12).As<LabelFields>().linkName.View(), "AgeLine1");
+         EXPECT_EQ(e.Selected(), (Selection{{11, 12}}));
+       }},
+      {"align left", {{5, 4, 10}}, [](Editor& e) { return e.Align(Edge::kLeft); },
+       [](const Editor& e) {
+         EXPECT_EQ(At(e, 5), (Bounds{2, 6, 18, 9}));
+         EXPECT_EQ(At(e, 10), (Bounds{2, 16, 12, 18}));
+       }},
+      {"align right", {{4, 5}}, [](Editor& e) { return e.Align(Edge::kRight); },
+       [](const Editor& e) { EXPECT_EQ(At(e, 4), (Bounds{20, 6, 38, 9})); }},
+      {"align top", {{6, 0}}, [](Editor& e) { return e.Align(Edge::kTop); },
+       [](const Editor& e) { EXPECT_EQ(At(e, 6), (Bounds{40, 1, 58, 3})); }},
+      {"align bottom", {{6, 4}}, [](Editor& e) { return e.Align(Edge::kBottom); },
+       [](const Editor& e) { EXPECT_EQ(At(e, 6), (Bounds{40, 7, 58, 9})); }},
+      {"same width as the first picked", {{10, 0}}, [](Editor& e) { return e.SameWidth(); },
+       [](const Editor& e) { EXPECT_EQ(At(e, 0), (Bounds{2, 1, 12, 2})); }},
+      {"same height as the first picked", {{9, 4}}, [](Editor& e) { return e.SameHeight(); },
+       [](const Editor& e) { EXPECT_EQ(At(e, 4), (Bounds{2, 6, 20, 11})); }},
+      {"set a field", {{10}},
+       [](Editor& e) {
+         ScriptItem button = e.Doc().Control(10);
+         const std::string title = "~C~lose";
+         LoadedScript scratch;  // a text from outside the document
+         button.As<ButtonFields>().title = scratch.texts.Store(title);
+         return e.SetItem(10, button);
+       },
+       [](const Editor& e) {
+         EXPECT_EQ(e.Doc().Control(10).As<ButtonFields>().title.View(), "~C~lose");
+       }},
+      {"set cluster items", {{5}},
+       [](Editor& e) { return e.SetClusterItems(5, {"~T~op", "~B~ottom"}); },
+       [](const Editor& e) {
+         const auto& own = e.Doc().Control(5).As<ClusterFields>();
+         EXPECT_EQ(own.itemCount, 2);
+         ASSERT_EQ(own.items.size(), 2u);
+         EXPECT_EQ(own.items[1].View(), "~B~ottom");
+       }},
+  };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor editor(script_);
+    editor.Select(c.selection);
+    const Snapshot before(editor.Doc());
+    const Selection selectedBefore = editor.Selected();
+    ASSERT_TRUE(c.edit(editor));
+    EXPECT_TRUE(editor.Modified());
+    c.expect(editor);
+    const Snapshot after(editor.Doc());
+    const Selection selectedAfter = editor.Selected();
+
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(DifferenceFrom(before, editor.Doc()), "");
+    EXPECT_EQ(editor.Selected(), selectedBefore);
+    EXPECT_FALSE(editor.Modified());
+    ASSERT_TRUE(editor.Redo());
+    EXPECT_EQ(DifferenceFrom(after, editor.Doc()), "");
+    EXPECT_EQ(editor.Selected(), selectedAfter);
+    EXPECT_FALSE(editor.Redo());
+  }
+}
+
+TEST_F(EveryKind, EditsThatChangeNothingAreNoSteps) {
+  editor_.Select({{10}});
+  EXPECT_FALSE(editor_.MoveSelected(0, 0));
+  EXPECT_FALSE(editor_.SetItem(10, Control(10)));
+  EXPECT_FALSE(editor_.SetItem(10, Control(0)));  // another kind
+  EXPECT_FALSE(editor_.Reorder(3, 3));
+  EXPECT_FALSE(editor_.SetOrder({0, 1, 2}));  // not every control
+  EXPECT_FALSE(editor_.Align(Edge::kLeft));   // one control
+  EXPECT_FALSE(editor_.ResizeSelected(-10, 0));  // would leave no column
+  EXPECT_FALSE(editor_.MoveSelected(40000, 0));  // past the bounds' 16 bits
+  EXPECT_FALSE(editor_.CanUndo());
+  EXPECT_FALSE(editor_.Modified());
+}
+
+TEST_F(EveryKind, ADragIsOneStep) {
+  editor_.Select({{4, 5}});
+  editor_.BeginGroup();
+  for (int i = 0; i < 50; ++i) editor_.MoveSelected(1, 0);
+  editor_.MoveSelected(0, 2);
+  editor_.EndGroup();
+  EXPECT_EQ(BoundsOf(Control(4)), (Bounds{52, 8, 70, 11}));
+  editor_.Select({{0}});
+  ASSERT_TRUE(editor_.Undo());
+  EXPECT_FALSE(editor_.CanUndo());
+  EXPECT_EQ(BoundsOf(Control(4)), (Bounds{2, 6, 20, 9}));
+  EXPECT_EQ(BoundsOf(Control(5)), (Bounds{22, 6, 38, 9}));
+  EXPECT_EQ(editor_.Selected(), (Selection{{4, 5}}));
+}
+
+TEST_F(EveryKind, ModifiedComparesWithTheSavedState) {
+  editor_.Select({{0}});
+  editor_.MoveSelected(1, 0);
+  editor_.MoveSelected(1, 0);
+  editor_.MarkSaved();
+  EXPECT_FALSE(editor_.Modified());
+  editor_.Undo();
+  EXPECT_TRUE(editor_.Modified());
+  editor_.Redo();
+  EXPECT_FALSE(editor_.Modified());
+  // Undone past the save and then changed otherwise: the saved state is
+  // gone for good.
+  editor_.Undo();
+  editor_.MoveSelected(0, 1);
+  EXPECT_TRUE(editor_.Modified());
+  editor_.Undo();
+  EXPECT_TRUE(editor_.Modified());
+}
+
+TEST_F(EveryKind, TabWalksTheCreationOrderThroughTheDialog) {
+  EXPECT_TRUE(editor_.Selected().IsDialog());
+  editor_.SelectNext();
+  EXPECT_EQ(editor_.Selected(), (Selection{{0}}));
+  editor_.SelectPrevious();
+  EXPECT_TRUE(editor_.Selected().IsDialog());
+  editor_.SelectPrevious();
+  EXPECT_EQ(editor_.Selected(), (Selection{{10}}));
+  editor_.SelectNext();
+  EXPECT_TRUE(editor_.Selected().IsDialog());
+  editor_.Select({{3, 99, 3}});
+  EXPECT_EQ(editor_.Selected(), (Selection{{3}}));
+}
+
+}  // namespace
+}  // namespace dlg
