@@ -386,6 +386,14 @@ bool Editor::SameHeight() {
   return edit.Finish(selection_);
 }
 
+const std::vector<Problem>& Editor::Problems() const {
+  if (problemsVersion_ != document_.Version()) {
+    problems_ = FindProblems(document_);
+    problemsVersion_ = document_.Version();
+  }
+  return problems_;
+}
+
 bool Editor::Undo() {
   while (history_.InGroup()) history_.EndGroup();
   if (!history_.CanUndo()) return false;

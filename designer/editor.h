@@ -23,6 +23,7 @@
 
 #include "designer/change.h"
 #include "designer/document.h"
+#include "designer/problems.h"
 #include "designer/selection.h"
 #include "scriptreader/loaded_script.h"
 
@@ -117,6 +118,10 @@ class Editor {
   bool Modified() const { return history_.Modified(); }
   void MarkSaved() { history_.MarkClean(); }
 
+  // The problems of the current state (designer/problems.h), worked out
+  // again only when the document has changed since they were last asked for.
+  const std::vector<Problem>& Problems() const;
+
  private:
   friend class EditStep;
   void AppendCopies(const std::vector<DocItem>& copies, int dx, int dy);
@@ -125,6 +130,8 @@ class Editor {
   Selection selection_;
   History history_;
   std::vector<DocItem> clipboard_;
+  mutable std::vector<Problem> problems_;
+  mutable unsigned long problemsVersion_ = static_cast<unsigned long>(-1);
 };
 
 }  // namespace dlg

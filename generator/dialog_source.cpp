@@ -9,6 +9,7 @@
 #include "generator/flag_format.h"
 #include "generator/statement_writers.h"
 #include "generator/writer_state.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
@@ -20,20 +21,7 @@ constexpr std::uint16_t kDefaultWindowFlags = 5;  // wfMove + wfClose
 
 // Kinds that have data of their own; the others never get a field from
 // their dataFieldName (it would have no type).
-bool HasDataOfItsOwn(ItemKind kind) {
-  switch (kind) {
-    case kInputLineKind:
-    case kNumericKind:
-    case kCheckBoxesKind:
-    case kRadioButtonsKind:
-    case kMultiStateKind:
-    case kListBoxKind:
-    case kMemoKind:
-      return true;
-    default:
-      return false;
-  }
-}
+bool HasDataOfItsOwn(ItemKind kind) { return IsItemKind(kind) && KindOf(kind).hasData; }
 
 // The list-box type section, once, when any control is a list box.
 void WriteListBoxType(TextOutput& out, const ItemList& controls) {

@@ -2,20 +2,18 @@
 
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 #include "common/bit_count.h"
+#include "scriptreader/kind_table.h"
+
 namespace dlg {
 namespace {
 
 // Records start on 4-byte boundaries, so the item references of a cluster
 // can be read where they are.
 constexpr std::size_t kRecordAlign = 4;
-// Room enough for any record but a cluster's item references: the kind,
-// the common fields and the largest own fields (an input line's character
-// set form).
-constexpr std::size_t kFixedRecordBound = 160;
 
 // A record starts with its kind, its length in units of kRecordAlign and
 // the word that says which common texts it holds, their references behind.
@@ -23,7 +21,63 @@ constexpr std::size_t kLengthOffset = 1;
 constexpr std::size_t kPresentOffset = 3;
 constexpr std::size_t kCommonRefsOffset = 5;
 
-std::size_t AlignUp(std::size_t n) { return (n + kRecordAlign - 1) & ~(kRecordAlign - 1); }
+constexpr std::size_t AlignUp(std::size_t n) {
+  return (n + kRecordAlign - 1) & ~(kRecordAlign - 1);
+}
+
+// The bytes a field can take in a record, a text list's references aside:
+// a text is a reference, a list its count and the padding to its
+// references, which start aligned.
+constexpr std::size_t FieldBound(const FieldInfo& field) {
+  switch (field.token) {
+    case FieldToken::kQuoted: return sizeof(TextRef);
+    case FieldToken::kNumber: return field.bits / 8u;
+    case FieldToken::kTextList: return sizeof(std::uint16_t) + kRecordAlign - 1;
+  }
+  return 0;
+}
+
+// Room enough for any record but a cluster's item references: the kind,
+// the length, every common field (all texts present) and the largest own
+// fields, each counted whether or not its item's form holds it.
+constexpr std::size_t kFixedRecordBound = [] {
+  std::size_t common = kCommonRefsOffset;
+  for (const FieldInfo& field : kCommonFields) common += FieldBound(field);
+  std::size_t largestOwn = 0;
+  for (const KindInfo& kind : kKinds) {
+    std::size_t own = 0;
+    for (const FieldInfo& field : kind.ownFields) own += FieldBound(field);
+    largestOwn = own > largestOwn ? own : largestOwn;
+  }
+  return AlignUp(common + largestOwn);
+}();
+
+// The largest record fits a chunk, and its length in units fits the word
+// that holds it.
+constexpr std::size_t kLargestRecord = kFixedRecordBound + kMaxClusterItems * sizeof(TextRef);
+static_assert(kLargestRecord <= ItemList::kChunkBytes);
+static_assert(kLargestRecord / kRecordAlign <= UINT16_MAX);
+// The present-texts word has a bit for each common text, and the names by
+// which a walk reads them are the table's.
+static_assert(CommonTextCount() <= 16);
+static_assert(CommonTextIndex("typeName") == static_cast<std::size_t>(CommonText::kTypeName));
+static_assert(CommonTextIndex("className") == static_cast<std::size_t>(CommonText::kClassName));
+static_assert(CommonTextIndex("optionIds[1]") == static_cast<std::size_t>(CommonText::kOptionId1));
+static_assert(CommonTextIndex("optionIds[6]") == static_cast<std::size_t>(CommonText::kOptionId6));
+static_assert(CommonTextIndex("helpCtxName") == static_cast<std::size_t>(CommonText::kHelpCtxName));
+static_assert(CommonTextIndex("dataFieldName") ==
+              static_cast<std::size_t>(CommonText::kDataFieldName));
+static_assert(CommonTextIndex("varName") == static_cast<std::size_t>(CommonText::kVarName));
+static_assert(CommonTextCount() == static_cast<std::size_t>(CommonText::kVarName) + 1);
+
+// The C++ type a number field keeps in a record: its own width.
+template <unsigned Bits, bool Signed>
+using SizedNumber = std::conditional_t<
+    Bits == 8, std::conditional_t<Signed, std::int8_t, std::uint8_t>,
+    std::conditional_t<Bits == 16, std::conditional_t<Signed, std::int16_t, std::uint16_t>,
+                       std::conditional_t<Signed, std::int32_t, std::uint32_t>>>;
+template <typename At>
+using RecordNumber = SizedNumber<At::info.bits, At::info.storedSigned>;
 
 template <typename Value>
 Value LoadAt(const unsigned char* at) {
@@ -47,17 +101,41 @@ class RecordWriter {
   void LengthSlot() { at_ += sizeof(std::uint16_t); }
   // Most of the common texts are empty: a word with one bit for each that
   // is not, then only their references.
-  void Texts(std::initializer_list<const StoredText*> texts) {
+  void CommonTexts(const ScriptItem& item) {
     std::uint16_t present = 0;
     unsigned bit = 0;
-    for (const StoredText* text : texts) {
-      if (!text->empty()) present = static_cast<std::uint16_t>(present | 1u << bit);
-      ++bit;
-    }
+    VisitFields<CommonFieldList>([&](auto at) {
+      constexpr const FieldInfo& field = decltype(at)::info;
+      if constexpr (field.token == FieldToken::kQuoted) {
+        constexpr auto text = field.text;
+        if (!text(item).empty()) present = static_cast<std::uint16_t>(present | 1u << bit);
+        ++bit;
+      }
+    });
     Field(present);
-    for (const StoredText* text : texts) {
-      if (!text->empty()) Field(*text);
-    }
+    VisitFields<CommonFieldList>([&](auto at) {
+      constexpr const FieldInfo& field = decltype(at)::info;
+      if constexpr (field.token == FieldToken::kQuoted) {
+        constexpr auto text = field.text;
+        const StoredText value = text(item);
+        if (!value.empty()) Field(value);
+      }
+    });
+  }
+  template <typename At>
+  void Number(const ScriptItem& item) {
+    constexpr auto number = At::info.number;
+    Field(static_cast<RecordNumber<At>>(number(item)));
+  }
+  template <typename At>
+  void Text(const ScriptItem& item) {
+    constexpr auto text = At::info.text;
+    Field(text(item));
+  }
+  template <typename At>
+  void List(const ScriptItem& item) {
+    constexpr auto list = At::info.list;
+    Field(list(item));
   }
   void Field(const TextList& list) {
     const auto count = static_cast<std::uint16_t>(list.size());
@@ -68,9 +146,7 @@ class RecordWriter {
     at_ += count * sizeof(TextRef);
   }
   template <typename Fields>
-  const Fields& Own(const ScriptItem& item) {
-    return item.As<Fields>();
-  }
+  void Own(const ScriptItem&) {}
   std::size_t Length() const { return static_cast<std::size_t>(at_ - start_); }
 
  private:
@@ -100,17 +176,40 @@ class RecordReader {
     text = texts_.At(ref);
   }
   void LengthSlot() { at_ += sizeof(std::uint16_t); }
-  void Texts(std::initializer_list<StoredText*> texts) {
+  void CommonTexts(ScriptItem& item) {
     std::uint16_t present;
     Field(present);
-    for (StoredText* text : texts) {
-      if ((present & 1u) != 0) {
-        Field(*text);
-      } else {
-        *text = StoredText();
+    VisitFields<CommonFieldList>([&](auto at) {
+      constexpr const FieldInfo& field = decltype(at)::info;
+      if constexpr (field.token == FieldToken::kQuoted) {
+        constexpr auto setText = field.setText;
+        StoredText text;
+        if ((present & 1u) != 0) Field(text);
+        setText(item, text);
+        present = static_cast<std::uint16_t>(present >> 1);
       }
-      present = static_cast<std::uint16_t>(present >> 1);
-    }
+    });
+  }
+  template <typename At>
+  void Number(ScriptItem& item) {
+    constexpr auto setNumber = At::info.setNumber;
+    RecordNumber<At> value;
+    Field(value);
+    setNumber(item, value);
+  }
+  template <typename At>
+  void Text(ScriptItem& item) {
+    constexpr auto setText = At::info.setText;
+    StoredText text;
+    Field(text);
+    setText(item, text);
+  }
+  template <typename At>
+  void List(ScriptItem& item) {
+    constexpr auto setList = At::info.setList;
+    TextList list;
+    Field(list);
+    setList(item, list);
   }
   void Field(TextList& list) {
     std::uint16_t count;
@@ -120,8 +219,8 @@ class RecordReader {
     at_ += count * sizeof(TextRef);
   }
   template <typename Fields>
-  Fields& Own(ScriptItem& item) {
-    return item.own.emplace<Fields>();
+  void Own(ScriptItem& item) {
+    item.own.emplace<Fields>();
   }
   std::size_t Length() const { return static_cast<std::size_t>(at_ - start_); }
 
@@ -132,139 +231,44 @@ class RecordReader {
 };
 
 // The one order of the fields in a record, for writing (`Item` const) and
-// for reading back. The kind comes first: it decides the rest. The common
-// texts are in CommonText order.
+// for reading back: the kind first, as it decides the rest, then the common
+// texts, the common numbers and the own fields in the order of the kind
+// table (a validator form's fields only for the item's own form).
 template <typename Io, typename Item>
 void TransferFields(Io& io, Item& item) {
   io.Field(item.kind);
   io.LengthSlot();
-  io.Texts({&item.typeName, &item.className, &item.optionIds[0], &item.optionIds[1],
-            &item.optionIds[2], &item.optionIds[3], &item.optionIds[4], &item.optionIds[5],
-            &item.helpCtxName, &item.dataFieldName, &item.varName});
-  io.Field(item.left);
-  io.Field(item.top);
-  io.Field(item.right);
-  io.Field(item.bottom);
-  io.Field(item.defaultOptions);
-  io.Field(item.options);
-  io.Field(item.defaultEventMask);
-  io.Field(item.eventMask);
-  io.Field(item.helpCtx);
-  io.Field(item.spareNumber);
-  switch (item.kind) {
-    case kDialogKind: {
-      auto& f = io.template Own<DialogFields>(item);
-      io.Field(f.palette);
-      io.Field(f.windowFlags);
-      io.Field(f.functionName);
-      io.Field(f.spareText);
-      io.Field(f.title);
-      break;
-    }
-    case kButtonKind: {
-      auto& f = io.template Own<ButtonFields>(item);
-      io.Field(f.commandName);
-      io.Field(f.title);
-      io.Field(f.command);
-      io.Field(f.buttonFlags);
-      break;
-    }
-    case kStaticTextKind:
-    case kColorTextKind: {
-      auto& f = io.template Own<StaticTextFields>(item);
-      io.Field(f.color);
-      io.Field(f.text);
-      break;
-    }
-    case kInputLineKind: {
-      auto& f = io.template Own<InputLineFields>(item);
-      io.Field(f.maxLen);
-      io.Field(f.validatorKind);
-      io.Field(f.validatorClass);
-      switch (f.validatorKind) {  // only the fields of the line's own form
-        case kPictureValidator:
-          io.Field(f.autoFill);
-          io.Field(f.picture);
-          break;
-        case kRangeValidator:
-          io.Field(f.rangeMin);
-          io.Field(f.rangeMax);
-          io.Field(f.transfer);
-          break;
-        case kCharSetValidator:
-          io.Field(f.validatorArgs);
-          io.Field(f.charSet);
-          break;
-        case kArgsValidator:
-          io.Field(f.validatorArgs);
-          break;
-        default:
-          break;
+  io.CommonTexts(item);
+  VisitFields<CommonFieldList>([&](auto at) {
+    using At = decltype(at);
+    if constexpr (At::info.token == FieldToken::kNumber) io.template Number<At>(item);
+  });
+  WithKind(item.kind, [&](auto kind) {
+    constexpr ItemKind k = decltype(kind)::value;
+    io.template Own<OwnGroupOf<k>>(item);
+    VisitFields<OwnFieldList<k>>([&](auto at) {
+      using At = decltype(at);
+      if constexpr (At::info.presence == FieldPresence::kValidatorForm) {
+        if (!FieldPresent(At::info, item)) return;
       }
-      break;
-    }
-    case kLabelKind: {
-      auto& f = io.template Own<LabelFields>(item);
-      io.Field(f.text);
-      io.Field(f.linkName);
-      break;
-    }
-    case kHistoryKind: {
-      auto& f = io.template Own<HistoryFields>(item);
-      io.Field(f.historyId);
-      io.Field(f.linkName);
-      break;
-    }
-    case kNumericKind: {
-      auto& f = io.template Own<NumericFields>(item);
-      io.Field(f.spareText);
-      io.Field(f.numArg1);
-      io.Field(f.numArg2);
-      io.Field(f.numArg3);
-      io.Field(f.numArg4);
-      break;
-    }
-    case kCheckBoxesKind:
-    case kRadioButtonsKind:
-    case kMultiStateKind: {
-      auto& f = io.template Own<ClusterFields>(item);
-      io.Field(f.itemCount);
-      io.Field(f.enabledMask);
-      if (item.kind == kMultiStateKind) {
-        io.Field(f.clusterFlags);
-        io.Field(f.selRange);
-        io.Field(f.states);
+      if constexpr (At::info.token == FieldToken::kNumber) {
+        io.template Number<At>(item);
+      } else if constexpr (At::info.token == FieldToken::kQuoted) {
+        io.template Text<At>(item);
+      } else {
+        io.template List<At>(item);
       }
-      io.Field(f.items);
-      break;
-    }
-    case kListBoxKind: {
-      auto& f = io.template Own<ListBoxFields>(item);
-      io.Field(f.columns);
-      io.Field(f.scrollBarName);
-      break;
-    }
-    case kMemoKind: {
-      auto& f = io.template Own<MemoFields>(item);
-      io.Field(f.bufferFieldName);
-      io.Field(f.bufSize);
-      io.Field(f.scrollBarName);
-      io.Field(f.scrollBar1Name);
-      break;
-    }
-    default:
-      io.template Own<ScrollBarFields>(item);
-      break;
-  }
+    });
+  });
 }
-
-bool IsCluster(ItemKind kind) { return kind >= kCheckBoxesKind && kind <= kMultiStateKind; }
 
 }  // namespace
 
 void ItemList::Append(const ScriptItem& item) {
   std::size_t bound = kFixedRecordBound;
-  if (IsCluster(item.kind)) bound += item.As<ClusterFields>().items.size() * sizeof(TextRef);
+  if (KindOf(item.kind).cluster != ClusterForm::kNone) {
+    bound += item.As<ClusterFields>().items.size() * sizeof(TextRef);
+  }
   if (chunks_.empty() || kChunkBytes - chunks_.back().used < bound) {
     // The chunk exists before the list knows of it, and push_back leaves
     // the list as it was when it cannot grow: no empty chunk stays behind.

@@ -1,0 +1,487 @@
+// The one description of every item kind: the fields a script holds for it,
+// in file order, with their token, stored width and written form, and what
+// else is known of the kind. The loader reads a script by it, the record
+// list packs items by it, the writer saves them by it and an editor shows
+// and sets fields by it, so a field is named here and nowhere else.
+//
+// The table is constant: code that walks it with VisitFields is expanded at
+// compile time, each field read or set as directly as if written by hand.
+// Code that walks it at run time (by a field's name, say) goes through the
+// same entries.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "common/stored_text.h"
+#include "scriptreader/script_item.h"
+
+namespace dlg {
+
+// What a field is made of in the script.
+enum class FieldToken : std::uint8_t {
+  kQuoted,    // one string
+  kNumber,    // one integer
+  kTextList,  // a counted run of strings: a cluster's item texts
+};
+
+// When a field stands in the script at all.
+enum class FieldPresence : std::uint8_t {
+  kAlways,
+  kValidatorForm,  // only for the input-line validator forms in `validatorForms`
+  kCounted,        // as many strings as the count before it says (ListCount)
+};
+
+// A cluster's item texts follow a count of 1 to this many; other counts
+// (0, and the script's negative numbers) bring none.
+inline constexpr std::uint16_t kMaxClusterItems = 32768;
+
+struct FieldInfo {
+  std::string_view name;
+  FieldToken token = FieldToken::kNumber;
+  FieldPresence presence = FieldPresence::kAlways;
+  // Numbers: the bits kept (8, 16 or 32) and whether the stored value is
+  // signed; whether it is written as signed decimal.
+  std::uint8_t bits = 0;
+  bool storedSigned = false;
+  bool writtenSigned = false;
+  // kValidatorForm: bit n set means present for validator kind n.
+  std::uint8_t validatorForms = 0;
+  // In the canonical layout the field starts a new line.
+  bool lineStart = false;
+
+  // Access through the field's own group. Only those of its token are set.
+  std::int64_t (*number)(const ScriptItem&) = nullptr;   // the stored value
+  void (*setNumber)(ScriptItem&, std::int64_t) = nullptr;  // keeps the low bits
+  StoredText (*text)(const ScriptItem&) = nullptr;
+  void (*setText)(ScriptItem&, StoredText) = nullptr;
+  TextList (*list)(const ScriptItem&) = nullptr;
+  void (*setList)(ScriptItem&, TextList) = nullptr;
+  // kCounted: how many strings the script holds for the list.
+  std::size_t (*listCount)(const ScriptItem&) = nullptr;
+};
+
+// How a cluster kind reads its item states.
+enum class ClusterForm : std::uint8_t { kNone, kPlain, kMultiState };
+
+struct KindInfo {
+  ItemKind kind;
+  std::string_view description;  // for people: "button", "list box"
+  // The designer's type name and the library's pointer type of a new item.
+  std::string_view typeName;
+  std::string_view className;
+  std::size_t group;  // the OwnFields alternative that holds its own fields
+  std::span<const FieldInfo> ownFields;
+  bool hasData;    // may give the data record a field of its own
+  bool supported;  // offered by the target library
+  ClusterForm cluster;
+};
+
+namespace kind_table {
+
+template <typename>
+struct MemberTraits;
+template <typename Class, typename Type>
+struct MemberTraits<Type Class::*> {
+  using Group = Class;
+  using Value = Type;
+};
+
+// The group that holds a field: the item itself for the common fields,
+// else its own-field group, which the item's kind selects.
+template <typename Group>
+const Group& GroupIn(const ScriptItem& item) {
+  if constexpr (std::is_same_v<Group, ScriptItem>) {
+    return item;
+  } else {
+    return *std::get_if<Group>(&item.own);
+  }
+}
+template <typename Group>
+Group& GroupIn(ScriptItem& item) {
+  if constexpr (std::is_same_v<Group, ScriptItem>) {
+    return item;
+  } else {
+    return *std::get_if<Group>(&item.own);
+  }
+}
+
+// The member itself, or element `Index` of an array member.
+inline constexpr int kWhole = -1;
+template <auto Member, int Index, typename Group>
+decltype(auto) Slot(Group& group) {
+  if constexpr (Index == kWhole) {
+    return (group.*Member);
+  } else {
+    return ((group.*Member)[Index]);
+  }
+}
+
+template <auto Member, int Index = kWhole>
+struct Access {
+  using Group = typename MemberTraits<decltype(Member)>::Group;
+  using Value = std::remove_cvref_t<decltype(Slot<Member, Index>(std::declval<Group&>()))>;
+
+  static std::int64_t Number(const ScriptItem& item) {
+    return static_cast<std::int64_t>(Slot<Member, Index>(GroupIn<Group>(item)));
+  }
+  static void SetNumber(ScriptItem& item, std::int64_t value) {
+    Slot<Member, Index>(GroupIn<Group>(item)) = static_cast<Value>(value);
+  }
+  static StoredText Text(const ScriptItem& item) { return Slot<Member, Index>(GroupIn<Group>(item)); }
+  static void SetText(ScriptItem& item, StoredText text) {
+    Slot<Member, Index>(GroupIn<Group>(item)) = text;
+  }
+  static TextList List(const ScriptItem& item) { return Slot<Member, Index>(GroupIn<Group>(item)); }
+  static void SetList(ScriptItem& item, TextList list) {
+    Slot<Member, Index>(GroupIn<Group>(item)) = list;
+  }
+};
+
+struct Line {
+  bool start = false;
+};
+inline constexpr Line kNewLine{true};
+inline constexpr Line kSameLine{false};
+
+// A number kept at the width of its member; written as signed decimal when
+// `writtenSigned`, else as unsigned.
+template <auto Member, int Index = kWhole>
+constexpr FieldInfo Number(std::string_view name, bool writtenSigned, Line line = kSameLine,
+                           FieldPresence presence = FieldPresence::kAlways,
+                           std::uint8_t forms = 0) {
+  using A = Access<Member, Index>;
+  using Value = typename A::Value;
+  static_assert(std::is_integral_v<Value> && sizeof(Value) <= 4);
+  FieldInfo f;
+  f.name = name;
+  f.token = FieldToken::kNumber;
+  f.presence = presence;
+  f.bits = static_cast<std::uint8_t>(sizeof(Value) * 8);
+  f.storedSigned = std::is_signed_v<Value>;
+  f.writtenSigned = writtenSigned;
+  f.validatorForms = forms;
+  f.lineStart = line.start;
+  f.number = &A::Number;
+  f.setNumber = &A::SetNumber;
+  return f;
+}
+
+template <auto Member, int Index = kWhole>
+constexpr FieldInfo Quoted(std::string_view name, Line line = kSameLine,
+                           FieldPresence presence = FieldPresence::kAlways,
+                           std::uint8_t forms = 0) {
+  using A = Access<Member, Index>;
+  static_assert(std::is_same_v<typename A::Value, StoredText>);
+  FieldInfo f;
+  f.name = name;
+  f.token = FieldToken::kQuoted;
+  f.presence = presence;
+  f.validatorForms = forms;
+  f.lineStart = line.start;
+  f.text = &A::Text;
+  f.setText = &A::SetText;
+  return f;
+}
+
+inline std::size_t ClusterTextCount(const ScriptItem& item) {
+  const std::uint16_t count = GroupIn<ClusterFields>(item).itemCount;
+  return count >= 1 && count <= kMaxClusterItems ? count : 0;
+}
+
+constexpr FieldInfo ItemTexts(std::string_view name) {
+  using A = Access<&ClusterFields::items>;
+  FieldInfo f;
+  f.name = name;
+  f.token = FieldToken::kTextList;
+  f.presence = FieldPresence::kCounted;
+  f.list = &A::List;
+  f.setList = &A::SetList;
+  f.listCount = &ClusterTextCount;
+  return f;
+}
+
+inline constexpr bool kSigned = true;
+inline constexpr bool kUnsigned = false;
+constexpr std::uint8_t Forms(std::initializer_list<std::uint8_t> forms) {
+  std::uint8_t mask = 0;
+  for (std::uint8_t form : forms) mask = static_cast<std::uint8_t>(mask | 1u << form);
+  return mask;
+}
+inline constexpr FieldPresence kInForm = FieldPresence::kValidatorForm;
+
+using S = ScriptItem;
+
+// The 21 fields every item begins with. The bounds are written signed.
+inline constexpr std::array kCommonFields = {
+    Quoted<&S::typeName>("typeName", kNewLine),
+    Quoted<&S::className>("className"),
+    Number<&S::left>("left", kSigned, kNewLine),
+    Number<&S::top>("top", kSigned),
+    Number<&S::right>("right", kSigned),
+    Number<&S::bottom>("bottom", kSigned),
+    Number<&S::defaultOptions>("defaultOptions", kUnsigned, kNewLine),
+    Number<&S::options>("options", kUnsigned),
+    Number<&S::defaultEventMask>("defaultEventMask", kUnsigned),
+    Number<&S::eventMask>("eventMask", kUnsigned),
+    Number<&S::helpCtx>("helpCtx", kUnsigned),
+    Number<&S::spareNumber>("spareNumber", kUnsigned),
+    Quoted<&S::optionIds, 0>("optionIds[1]", kNewLine),
+    Quoted<&S::optionIds, 1>("optionIds[2]"),
+    Quoted<&S::optionIds, 2>("optionIds[3]"),
+    Quoted<&S::optionIds, 3>("optionIds[4]"),
+    Quoted<&S::optionIds, 4>("optionIds[5]"),
+    Quoted<&S::optionIds, 5>("optionIds[6]"),
+    Quoted<&S::helpCtxName>("helpCtxName", kNewLine),
+    Quoted<&S::dataFieldName>("dataFieldName"),
+    Quoted<&S::varName>("varName"),
+};
+
+inline constexpr std::array kDialogFields = {
+    Number<&DialogFields::palette>("palette", kUnsigned, kNewLine),
+    Number<&DialogFields::windowFlags>("windowFlags", kUnsigned),
+    Quoted<&DialogFields::functionName>("functionName"),
+    Quoted<&DialogFields::spareText>("spareText"),
+    Quoted<&DialogFields::title>("title"),
+};
+
+inline constexpr std::array kButtonFields = {
+    Quoted<&ButtonFields::commandName>("commandName", kNewLine),
+    Quoted<&ButtonFields::title>("title"),
+    Number<&ButtonFields::command>("command", kUnsigned),
+    Number<&ButtonFields::buttonFlags>("buttonFlags", kUnsigned),
+};
+
+// Kinds 2 and 3.
+inline constexpr std::array kStaticTextFields = {
+    Number<&StaticTextFields::color>("color", kUnsigned, kNewLine),
+    Quoted<&StaticTextFields::text>("text"),
+};
+
+// The validator kind is written signed: 255, no validator, is -1.
+inline constexpr std::array kInputLineFields = {
+    Number<&InputLineFields::maxLen>("maxLen", kUnsigned, kNewLine),
+    Number<&InputLineFields::validatorKind>("validatorKind", kSigned),
+    Quoted<&InputLineFields::validatorClass>("validatorClass"),
+    Number<&InputLineFields::autoFill>("autoFill", kUnsigned, kSameLine, kInForm,
+                                       Forms({kPictureValidator})),
+    Quoted<&InputLineFields::picture>("picture", kSameLine, kInForm, Forms({kPictureValidator})),
+    Number<&InputLineFields::rangeMin>("rangeMin", kSigned, kSameLine, kInForm,
+                                       Forms({kRangeValidator})),
+    Number<&InputLineFields::rangeMax>("rangeMax", kSigned, kSameLine, kInForm,
+                                       Forms({kRangeValidator})),
+    Number<&InputLineFields::transfer>("transfer", kUnsigned, kSameLine, kInForm,
+                                       Forms({kRangeValidator})),
+    Quoted<&InputLineFields::validatorArgs>("validatorArgs", kSameLine, kInForm,
+                                            Forms({kCharSetValidator, kArgsValidator})),
+    Number<&InputLineFields::charSet, 0>("charSet[1]", kSigned, kSameLine, kInForm,
+                                         Forms({kCharSetValidator})),
+    Number<&InputLineFields::charSet, 1>("charSet[2]", kSigned, kSameLine, kInForm,
+                                         Forms({kCharSetValidator})),
+    Number<&InputLineFields::charSet, 2>("charSet[3]", kSigned, kSameLine, kInForm,
+                                         Forms({kCharSetValidator})),
+    Number<&InputLineFields::charSet, 3>("charSet[4]", kSigned, kSameLine, kInForm,
+                                         Forms({kCharSetValidator})),
+    Number<&InputLineFields::charSet, 4>("charSet[5]", kSigned, kSameLine, kInForm,
+                                         Forms({kCharSetValidator})),
+    Number<&InputLineFields::charSet, 5>("charSet[6]", kSigned, kSameLine, kInForm,
+                                         Forms({kCharSetValidator})),
+    Number<&InputLineFields::charSet, 6>("charSet[7]", kSigned, kSameLine, kInForm,
+                                         Forms({kCharSetValidator})),
+    Number<&InputLineFields::charSet, 7>("charSet[8]", kSigned, kSameLine, kInForm,
+                                         Forms({kCharSetValidator})),
+};
+
+inline constexpr std::array kLabelFields = {
+    Quoted<&LabelFields::text>("text", kNewLine),
+    Quoted<&LabelFields::linkName>("linkName"),
+};
+
+inline constexpr std::array kHistoryFields = {
+    Number<&HistoryFields::historyId>("historyId", kUnsigned, kNewLine),
+    Quoted<&HistoryFields::linkName>("linkName"),
+};
+
+inline constexpr std::array kNumericFields = {
+    Quoted<&NumericFields::spareText>("spareText", kNewLine),
+    Number<&NumericFields::numArg1>("numArg1", kUnsigned),
+    Number<&NumericFields::numArg2>("numArg2", kSigned),
+    Number<&NumericFields::numArg3>("numArg3", kSigned),
+    Number<&NumericFields::numArg4>("numArg4", kUnsigned),
+};
+
+// Kinds 8 and 9; kind 10 adds its states on a line of their own.
+inline constexpr std::array kClusterFields = {
+    Number<&ClusterFields::itemCount>("itemCount", kUnsigned, kNewLine),
+    Number<&ClusterFields::enabledMask>("enabledMask", kSigned),
+    ItemTexts("items"),
+};
+inline constexpr std::array kMultiStateFields = {
+    kClusterFields[0],
+    kClusterFields[1],
+    kClusterFields[2],
+    Number<&ClusterFields::clusterFlags>("clusterFlags", kUnsigned, kNewLine),
+    Number<&ClusterFields::selRange>("selRange", kUnsigned),
+    Quoted<&ClusterFields::states>("states"),
+};
+
+inline constexpr std::array kListBoxFields = {
+    Number<&ListBoxFields::columns>("columns", kUnsigned, kNewLine),
+    Quoted<&ListBoxFields::scrollBarName>("scrollBarName"),
+};
+
+inline constexpr std::array kMemoFields = {
+    Quoted<&MemoFields::bufferFieldName>("bufferFieldName", kNewLine),
+    Number<&MemoFields::bufSize>("bufSize", kUnsigned),
+    Quoted<&MemoFields::scrollBarName>("scrollBarName"),
+    Quoted<&MemoFields::scrollBar1Name>("scrollBar1Name"),
+};
+
+template <typename Group>
+constexpr std::size_t GroupIndex() {
+  return []<std::size_t... I>(std::index_sequence<I...>) {
+    std::size_t index = 0;
+    ((std::is_same_v<Group, std::variant_alternative_t<I, OwnFields>> ? (index = I) : 0), ...);
+    return index;
+  }(std::make_index_sequence<std::variant_size_v<OwnFields>>{});
+}
+
+inline constexpr ClusterForm kNoCluster = ClusterForm::kNone;
+
+}  // namespace kind_table
+
+inline constexpr std::span<const FieldInfo> kCommonFields = kind_table::kCommonFields;
+
+// Kinds 0 to kLastControlKind, indexed by kind.
+inline constexpr std::array<KindInfo, kLastControlKind + 1> kKinds = [] {
+  using namespace kind_table;
+  return std::array<KindInfo, kLastControlKind + 1>{{
+      {kDialogKind, "dialog", "TDialog", "PDialog", GroupIndex<DialogFields>(), kDialogFields,
+       false, true, kNoCluster},
+      {kButtonKind, "button", "TButton", "PButton", GroupIndex<ButtonFields>(), kButtonFields,
+       false, true, kNoCluster},
+      {kStaticTextKind, "static text", "TStaticText", "PStaticText",
+       GroupIndex<StaticTextFields>(), kStaticTextFields, false, true, kNoCluster},
+      {kColorTextKind, "coloured static text", "TColourText", "PStaticText",
+       GroupIndex<StaticTextFields>(), kStaticTextFields, false, false, kNoCluster},
+      {kInputLineKind, "input line", "TInputLine", "PInputLine", GroupIndex<InputLineFields>(),
+       kInputLineFields, true, true, kNoCluster},
+      {kLabelKind, "label", "TLabel", "PLabel", GroupIndex<LabelFields>(), kLabelFields, false,
+       true, kNoCluster},
+      {kHistoryKind, "history list", "THistory", "PHistory", GroupIndex<HistoryFields>(),
+       kHistoryFields, false, true, kNoCluster},
+      {kNumericKind, "numeric control", "TNumberDial", "PNumberDial", GroupIndex<NumericFields>(),
+       kNumericFields, true, false, kNoCluster},
+      {kCheckBoxesKind, "check boxes", "TCheckBoxes", "PCheckBoxes", GroupIndex<ClusterFields>(),
+       kClusterFields, true, true, ClusterForm::kPlain},
+      {kRadioButtonsKind, "radio buttons", "TRadioButtons", "PRadioButtons",
+       GroupIndex<ClusterFields>(), kClusterFields, true, true, ClusterForm::kPlain},
+      {kMultiStateKind, "multi-state boxes", "TStateBoxes", "PStateBoxes",
+       GroupIndex<ClusterFields>(), kMultiStateFields, true, true, ClusterForm::kMultiState},
+      {kListBoxKind, "list box", "TListBox", "PListBox", GroupIndex<ListBoxFields>(),
+       kListBoxFields, true, true, kNoCluster},
+      {kMemoKind, "memo", "TMemo", "PMemo", GroupIndex<MemoFields>(), kMemoFields, true, true,
+       kNoCluster},
+      {kScrollBarKind, "scroll bar", "TScrollBar", "PScrollBar", GroupIndex<ScrollBarFields>(),
+       {}, false, true, kNoCluster},
+  }};
+}();
+
+constexpr bool IsItemKind(int kind) { return kind >= kDialogKind && kind <= kLastControlKind; }
+// The entry of `kind`, which IsItemKind accepts.
+constexpr const KindInfo& KindOf(ItemKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+
+// Whether `field` of an item of its kind stands in the script for `item`:
+// a validator form's fields only for that form.
+inline bool FieldPresent(const FieldInfo& field, const ScriptItem& item) {
+  if (field.presence != FieldPresence::kValidatorForm) return true;
+  const std::uint8_t form = kind_table::GroupIn<InputLineFields>(item).validatorKind;
+  return form < 8 && (field.validatorForms >> form & 1u) != 0;
+}
+
+// The common field, or the own field of `kind`, named `name`; null when
+// there is none.
+const FieldInfo* FindField(ItemKind kind, std::string_view name);
+
+// An item of `kind` with every field zero or empty.
+ScriptItem MakeItem(ItemKind kind);
+// Gives `item` the own-field group of `kind`, its fields zero or empty.
+void ResetOwnFields(ScriptItem& item, ItemKind kind);
+
+// Sets a text field to an owned copy of `text` (cut to 255 characters).
+void SetFieldText(ScriptItem& item, const FieldInfo& field, std::string_view text,
+                  TextStore& texts);
+
+// The number as the script writes it: the stored value, read as signed or
+// unsigned at its width as the field's written form says.
+std::int64_t WrittenNumber(const FieldInfo& field, const ScriptItem& item);
+// The values a field's written form takes; SetNumber keeps the low bits of
+// any other.
+struct NumberRange {
+  std::int64_t min;
+  std::int64_t max;
+};
+NumberRange WrittenRange(const FieldInfo& field);
+
+// Calls `visit(at)` for each field of `List` in order, where `List` has a
+// constant `fields` span and `decltype(at)::info` is the field's entry, a
+// constant: code in `visit` can test it with `if constexpr`.
+template <typename List, std::size_t Index>
+struct FieldAt {
+  static constexpr const FieldInfo& info = List::fields[Index];
+};
+template <typename List, typename Visit>
+inline void VisitFields(Visit&& visit) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (visit(FieldAt<List, I>{}), ...);
+  }(std::make_index_sequence<List::fields.size()>{});
+}
+struct CommonFieldList {
+  static constexpr std::span<const FieldInfo> fields = kCommonFields;
+};
+template <ItemKind Kind>
+struct OwnFieldList {
+  static constexpr std::span<const FieldInfo> fields = kKinds[Kind].ownFields;
+};
+template <ItemKind Kind>
+using OwnGroupOf = std::variant_alternative_t<kKinds[Kind].group, OwnFields>;
+
+// Calls `visit(std::integral_constant<ItemKind, K>{})` for the `kind` given,
+// which IsItemKind accepts, and returns what it returns.
+template <typename Visit>
+inline decltype(auto) WithKind(ItemKind kind, Visit&& visit) {
+  using Visitor = std::remove_reference_t<Visit>;
+  using Result = decltype(visit(std::integral_constant<ItemKind, 0>{}));
+  using Call = Result (*)(Visitor&);
+  static constexpr auto kCalls = []<std::size_t... K>(std::index_sequence<K...>) {
+    return std::array<Call, sizeof...(K)>{[](Visitor& v) -> Result {
+      return v(std::integral_constant<ItemKind, static_cast<ItemKind>(K)>{});
+    }...};
+  }(std::make_index_sequence<kKinds.size()>{});
+  return kCalls[static_cast<std::size_t>(kind)](visit);
+}
+
+// The place among the common texts of the common text field `name`, the
+// order in which items keep them.
+constexpr std::size_t CommonTextIndex(std::string_view name) {
+  std::size_t index = 0;
+  for (const FieldInfo& field : kCommonFields) {
+    if (field.token != FieldToken::kQuoted) continue;
+    if (field.name == name) return index;
+    ++index;
+  }
+  return index;
+}
+constexpr std::size_t CommonTextCount() {
+  std::size_t count = 0;
+  for (const FieldInfo& field : kCommonFields) count += field.token == FieldToken::kQuoted;
+  return count;
+}
+
+}  // namespace dlg
