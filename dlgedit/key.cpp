@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dlgedit/utf8_text.h"
+#include "screen/dos_glyphs.h"
 
 namespace dlg {
 namespace {
@@ -39,7 +40,7 @@ std::string KeyName(const Key& key) {
   if (key.IsCharacter()) {
     if (key.character == U'<') body = "lt";
     else if (key.character == U' ') body = "space";
-    else AppendUtf8Char(body, key.character);
+    else AppendUtf8(body, key.character);
   } else {
     for (const KeyWord& word : kKeyWords) {
       if (word.named == key.named) body = word.word;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dlgedit/utf8_text.h"
+#include "screen/dos_glyphs.h"
 
 namespace dlg {
 
@@ -42,7 +43,7 @@ std::string TermGrid::RowText(int y) const {
   std::string row;
   int end = width_;
   while (end > 0 && At(end - 1, y).glyph == U' ') --end;
-  for (int x = 0; x < end; ++x) AppendUtf8Char(row, At(x, y).glyph);
+  for (int x = 0; x < end; ++x) AppendUtf8(row, At(x, y).glyph);
   return row;
 }
 

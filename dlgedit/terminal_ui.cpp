@@ -251,13 +251,18 @@ std::optional<InputEvent> TerminalUi::NextEvent() {
       if (auto key = CursesKey(code)) return InputEvent::OfKey(*key);
       continue;
     }
-    // Escape and a key at once is that key with Alt.
+    // Escape and a character at once is that character with Alt; a key
+    // that follows on its own is kept for the next call.
     if (c == 27) {
       nodelay(stdscr, TRUE);
       wint_t next = 0;
       const int more = get_wch(&next);
       nodelay(stdscr, FALSE);
-      if (more == OK && next != 27) {
+      if (more == KEY_CODE_YES) {
+        ungetch(static_cast<int>(next));
+      } else if (more == OK && next == 27) {
+        unget_wch(static_cast<wchar_t>(next));
+      } else if (more == OK) {
         if (auto key = CharacterKey(next)) {
           key->modifiers |= kAlt;
           return InputEvent::OfKey(*key);

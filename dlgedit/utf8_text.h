@@ -1,4 +1,5 @@
-// Terminal text is UTF-8; the editor works on characters.
+// Terminal text is UTF-8; the editor works on characters (screen/dos_glyphs.h
+// writes them back).
 #pragma once
 
 #include <string>
@@ -9,7 +10,5 @@ namespace dlg {
 // Decodes UTF-8 into characters; a byte that starts no valid sequence
 // stands for itself.
 std::u32string DecodeUtf8(std::string_view text);
-
-void AppendUtf8Char(std::string& out, char32_t c);
 
 }  // namespace dlg

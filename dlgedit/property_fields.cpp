@@ -1,0 +1,184 @@
+#include "dlgedit/property_fields.h"
+
+#include <charconv>
+#include <map>
+
+#include "dlgedit/utf8_text.h"
+#include "generator/flag_format.h"
+#include "screen/dos_glyphs.h"
+
+namespace dlg {
+namespace {
+
+constexpr std::size_t kTextMax = 255;
+constexpr unsigned char kEndOfFileByte = 0x1A;  // ends a script wherever it stands
+
+struct ValidatorChoice {
+  std::int64_t value;
+  std::string_view name;
+};
+constexpr ValidatorChoice kValidatorChoices[] = {
+    {kPictureValidator, "picture"}, {kRangeValidator, "range"},
+    {kCharSetValidator, "char set"}, {kArgsValidator, "args"}, {255, "none"}};
+
+// The flag words, with the names the generated code gives their bits.
+FlagFormatter FormatterOf(std::string_view name) {
+  if (name == "options" || name == "defaultOptions") return FormatOptions;
+  if (name == "eventMask" || name == "defaultEventMask") return FormatEventMask;
+  if (name == "windowFlags") return FormatWindowFlags;
+  if (name == "buttonFlags") return FormatButtonFlags;
+  if (name == "clusterFlags") return FormatClusterFlags;
+  return nullptr;
+}
+
+bool IsValidatorKind(const FieldInfo& field) { return field.name == "validatorKind"; }
+
+std::string ValidatorName(std::int64_t value) {
+  for (const ValidatorChoice& choice : kValidatorChoices) {
+    if (choice.value == value) return std::string(choice.name);
+  }
+  return std::to_string(value) + " (none)";
+}
+
+bool ParseInteger(std::string_view text, std::int64_t& value) {
+  const char* end = text.data() + text.size();
+  const auto [rest, ec] = std::from_chars(text.data(), end, value);
+  return !text.empty() && ec == std::errc() && rest == end;
+}
+
+std::int64_t Lowest(const FieldInfo& field) {
+  return field.storedSigned ? -(std::int64_t{1} << (field.bits - 1)) : 0;
+}
+std::int64_t Highest(const FieldInfo& field) {
+  return field.storedSigned ? (std::int64_t{1} << (field.bits - 1)) - 1
+                            : (std::int64_t{1} << field.bits) - 1;
+}
+
+}  // namespace
+
+std::vector<const FieldInfo*> FormFieldsOf(const ScriptItem& item) {
+  std::vector<const FieldInfo*> fields;
+  for (const FieldInfo& field : kCommonFields) fields.push_back(&field);
+  const std::uint8_t validator =
+      item.kind == kInputLineKind ? item.As<InputLineFields>().validatorKind : 0;
+  for (const FieldInfo& field : KindOf(item.kind).ownFields) {
+    if (field.presence == FieldPresence::kValidatorForm &&
+        (validator > 7 || (field.validatorForms & (1u << validator)) == 0)) {
+      continue;
+    }
+    fields.push_back(&field);
+  }
+  return fields;
+}
+
+std::string ShowField(const FieldInfo& field, const ScriptItem& item) {
+  switch (field.token) {
+    case FieldToken::kQuoted:
+      return ShownText(field.text(item).View());
+    case FieldToken::kTextList: {
+      std::string shown;
+      for (const StoredText text : field.list(item)) {
+        if (!shown.empty()) shown += " | ";
+        shown += ShownText(text.View());
+      }
+      return shown;
+    }
+    case FieldToken::kNumber:
+      break;
+  }
+  const std::int64_t value = field.number(item);
+  if (IsValidatorKind(field)) return ValidatorName(value);
+  if (const FlagFormatter format = FormatterOf(field.name)) {
+    return std::to_string(value) + " = " + format(static_cast<std::uint16_t>(value));
+  }
+  return std::to_string(value);
+}
+
+std::string SetField(const FieldInfo& field, ScriptItem& item, std::string_view typed,
+                     TextStore& texts) {
+  if (field.token == FieldToken::kQuoted) {
+    std::string error;
+    const std::string bytes = ScriptBytesOf(typed, error);
+    if (!error.empty()) return error;
+    field.setText(item, texts.Store(bytes));
+    return {};
+  }
+  if (field.token != FieldToken::kNumber) return "not a number or a text";
+  std::int64_t value = 0;
+  if (IsValidatorKind(field)) {
+    for (const ValidatorChoice& choice : kValidatorChoices) {
+      if (typed == choice.name) {
+        field.setNumber(item, choice.value);
+        return {};
+      }
+    }
+  }
+  // A flag word shown with its names is taken back by its number.
+  const std::size_t equals = typed.find(" = ");
+  if (FormatterOf(field.name) && equals != std::string_view::npos) typed = typed.substr(0, equals);
+  if (!ParseInteger(typed, value)) {
+    return IsValidatorKind(field) ? "picture, range, char set, args or none"
+                                  : "a whole number is needed";
+  }
+  if (value < Lowest(field) || value > Highest(field)) {
+    return "the number must lie from " + std::to_string(Lowest(field)) + " to " +
+           std::to_string(Highest(field));
+  }
+  field.setNumber(item, value);
+  return {};
+}
+
+std::vector<std::string> SplitItemTexts(std::string_view typed, std::string& error) {
+  std::vector<std::string> texts;
+  error.clear();
+  if (typed.empty()) return texts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = typed.find('|', start);
+    std::string_view part = typed.substr(start, end == std::string_view::npos ? end : end - start);
+    while (part.starts_with(' ')) part.remove_prefix(1);
+    while (part.ends_with(' ')) part.remove_suffix(1);
+    texts.push_back(ScriptBytesOf(part, error));
+    if (!error.empty()) return {};
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return texts;
+}
+
+std::string ScriptBytesOf(std::string_view typed, std::string& error) {
+  static const std::map<char32_t, unsigned char> bytesOfGlyphs = [] {
+    std::map<char32_t, unsigned char> map;
+    // Downwards, so a glyph two bytes share (the blank) gets the lower one.
+    for (int code = 255; code >= 1; --code) {
+      if (code == kEndOfFileByte) continue;
+      map[DisplayGlyph(static_cast<unsigned char>(code))] = static_cast<unsigned char>(code);
+    }
+    return map;
+  }();
+  error.clear();
+  std::string bytes;
+  for (const char32_t c : DecodeUtf8(typed)) {
+    const auto found = bytesOfGlyphs.find(c);
+    if (found == bytesOfGlyphs.end()) {
+      std::string shown;
+      AppendUtf8(shown, c);
+      error = "'" + shown + "' has no place in the display's character set";
+      return {};
+    }
+    bytes += static_cast<char>(found->second);
+  }
+  if (bytes.size() > kTextMax) {
+    error = "a text holds at most 255 characters";
+    return {};
+  }
+  return bytes;
+}
+
+std::string ShownText(std::string_view bytes) {
+  std::string shown;
+  for (const char byte : bytes) AppendUtf8(shown, DisplayGlyph(static_cast<unsigned char>(byte)));
+  return shown;
+}
+
+}  // namespace dlg
