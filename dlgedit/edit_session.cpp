@@ -326,7 +326,8 @@ void EditSession::HandleModePick(std::size_t control, bool startAfter) {
     editor_.Reorder(control, view_.tabOrderNext);
     ++view_.tabOrderNext;
   }
-  if (view_.tabOrderNext >= editor_.Doc().Size()) {
+  // The last control left has its place without being picked.
+  if (view_.tabOrderNext + 1 >= editor_.Doc().Size()) {
     view_.mode = EditMode::kNormal;
     view_.status = "Tab order set.";
   }

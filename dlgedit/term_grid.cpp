@@ -39,11 +39,11 @@ void TermGrid::Reverse(int left, int right, int y) {
   }
 }
 
-std::string TermGrid::RowText(int y) const {
+std::string TermGrid::RowText(int y, int from) const {
   std::string row;
   int end = width_;
-  while (end > 0 && At(end - 1, y).glyph == U' ') --end;
-  for (int x = 0; x < end; ++x) AppendUtf8(row, At(x, y).glyph);
+  while (end > from && At(end - 1, y).glyph == U' ') --end;
+  for (int x = std::max(from, 0); x < end; ++x) AppendUtf8(row, At(x, y).glyph);
   return row;
 }
 

@@ -48,8 +48,9 @@ class TermGrid {
   // Turns reverse video on for the cells of a row.
   void Reverse(int left, int right, int y);
 
-  // Row `y` as UTF-8, trailing blanks dropped: what a test compares.
-  std::string RowText(int y) const;
+  // Row `y` from column `from` on as UTF-8, trailing blanks dropped: what a
+  // test compares.
+  std::string RowText(int y, int from = 0) const;
   // Every row, each ended by "\n".
   std::string Picture() const;
 
