@@ -1,6 +1,9 @@
 #include "designer/change.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "designer/item_equality.h"
 
 namespace dlg {
 
@@ -37,6 +40,16 @@ void Revert(Document& document, const Change& change) {
       break;
   }
 }
+
+namespace {
+
+bool LeavesAllAsItWas(const Step& step) {
+  return std::all_of(step.changes.begin(), step.changes.end(), [](const Change& change) {
+    return change.type == Change::Type::kReplace && SameItem(change.before.item, change.after.item);
+  });
+}
+
+}  // namespace
 
 void History::Push(Step step) {
   if (step.changes.empty()) return;
@@ -87,10 +100,15 @@ void History::BeginGroup() {
 
 void History::EndGroup() {
   if (groupDepth_ == 0) return;
-  if (--groupDepth_ == 0) {
-    groupStarted_ = false;
-    replacedAt_.clear();
+  if (--groupDepth_ > 0) return;
+  // A drag that ends where it began is no step: nothing to undo, and the
+  // document is as modified as it was before.
+  if (groupStarted_ && LeavesAllAsItWas(steps_[next_ - 1])) {
+    steps_.pop_back();
+    --next_;
   }
+  groupStarted_ = false;
+  replacedAt_.clear();
 }
 
 const Step& History::TakeUndo() { return steps_[--next_]; }

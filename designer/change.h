@@ -44,7 +44,8 @@ class History {
   void Push(Step step);
 
   // Opens a group (nested calls count); everything pushed until the
-  // matching EndGroup is one step.
+  // matching EndGroup is one step, and none when it leaves every item as it
+  // was.
   void BeginGroup();
   void EndGroup();
   bool InGroup() const { return groupDepth_ > 0; }

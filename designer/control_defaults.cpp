@@ -1,18 +1,19 @@
 #include "designer/control_defaults.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "designer/variable_names.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
 
+// What the kind table leaves to the designer: the stem of a new control's
+// variable name and the size it starts with.
 struct KindDefaults {
-  std::string_view name;       // shown in the widget box
-  std::string_view typeName;
-  std::string_view className;
-  std::string_view varStem;    // empty: the control needs no variable
+  std::string_view varStem;  // empty: the control needs no variable
   int width;
   int height;
 };
@@ -21,21 +22,13 @@ struct KindDefaults {
 // in a variable, so like the designer's own files they get no name (one
 // would only declare a variable that nothing uses).
 constexpr KindDefaults kDefaults[] = {
-    {"dialog", "TDialog", "PDialog", "Dialog", 40, 12},
-    {"button", "TButton", "PButton", "Button", 10, 2},
-    {"static text", "TStaticText", "PStaticText", "Text", 10, 1},
-    {"coloured text", "TColourText", "PStaticText", "ColourText", 10, 1},
-    {"input line", "TInputLine", "PInputLine", "InputLine", 20, 1},
-    {"label", "TLabel", "PLabel", "", 10, 1},
-    {"history", "THistory", "PHistory", "", 3, 1},
-    {"number dial", "TNumberDial", "PNumberDial", "NumberDial", 10, 1},
-    {"check boxes", "TCheckBoxes", "PCheckBoxes", "CheckBoxes", 14, 2},
-    {"radio buttons", "TRadioButtons", "PRadioButtons", "RadioButtons", 14, 2},
-    {"multi-state boxes", "TMultiCheckBoxes", "PMultiCheckBoxes", "StateBoxes", 14, 2},
-    {"list box", "TListBox", "PListBox", "ListBox", 20, 5},
-    {"memo", "TMemo", "PMemo", "Memo", 30, 5},
-    {"scroll bar", "TScrollBar", "PScrollBar", "ScrollBar", 1, 5},
+    {"Dialog", 40, 12},     {"Button", 10, 2},       {"Text", 10, 1},
+    {"ColourText", 10, 1},  {"InputLine", 20, 1},    {"", 10, 1},
+    {"", 3, 1},             {"NumberDial", 10, 1},   {"CheckBoxes", 14, 2},
+    {"RadioButtons", 14, 2}, {"StateBoxes", 14, 2},  {"ListBox", 20, 5},
+    {"Memo", 30, 5},        {"ScrollBar", 1, 5},
 };
+static_assert(std::size(kDefaults) == kKinds.size());
 
 constexpr std::uint8_t kNoValidator = 255;
 constexpr std::uint16_t kTwoBitsFlags = 0x0203;  // cfTwoBits: up to four states an item
@@ -59,17 +52,11 @@ std::string_view LastNamed(const Document& document, Wanted wanted) {
 
 }  // namespace
 
-std::string_view KindName(ItemKind kind) {
-  if (kind < kDialogKind || kind > kLastControlKind) return "unknown kind";
-  return kDefaults[kind].name;
-}
-
 DocItem NewControl(Document& document, ItemKind kind, int column, int row) {
   const KindDefaults& d = kDefaults[kind];
-  ScriptItem item;
-  item.kind = kind;
-  item.typeName = document.Keep(d.typeName);
-  item.className = document.Keep(d.className);
+  ScriptItem item = MakeItem(kind);
+  item.typeName = document.Keep(KindOf(kind).typeName);
+  item.className = document.Keep(KindOf(kind).className);
   item.left = static_cast<std::int16_t>(column);
   item.top = static_cast<std::int16_t>(row);
   item.right = static_cast<std::int16_t>(column + d.width);
@@ -82,39 +69,39 @@ DocItem NewControl(Document& document, ItemKind kind, int column, int row) {
   std::vector<std::string_view> clusterItems;
   switch (kind) {
     case kButtonKind: {
-      auto& own = item.own.emplace<ButtonFields>();
+      auto& own = item.As<ButtonFields>();
       own.commandName = document.Keep("cmOK");
       own.title = document.Keep("Button");
       break;
     }
     case kStaticTextKind:
     case kColorTextKind: {
-      auto& own = item.own.emplace<StaticTextFields>();
+      auto& own = item.As<StaticTextFields>();
       own.color = kind == kColorTextKind ? kColourAttribute : 0;
       own.text = document.Keep("Text");
       break;
     }
     case kInputLineKind: {
-      auto& own = item.own.emplace<InputLineFields>();
+      auto& own = item.As<InputLineFields>();
       own.maxLen = 20;
       own.validatorKind = kNoValidator;
       break;
     }
     case kLabelKind: {
-      auto& own = item.own.emplace<LabelFields>();
+      auto& own = item.As<LabelFields>();
       own.text = document.Keep("Label");
       own.linkName = document.Keep(LastNamed(document, LabelCanName));
       break;
     }
     case kHistoryKind: {
-      auto& own = item.own.emplace<HistoryFields>();
+      auto& own = item.As<HistoryFields>();
       own.historyId = 1;
       own.linkName =
           document.Keep(LastNamed(document, [](ItemKind k) { return k == kInputLineKind; }));
       break;
     }
     case kNumericKind: {
-      auto& own = item.own.emplace<NumericFields>();
+      auto& own = item.As<NumericFields>();
       own.numArg3 = 100;
       own.numArg4 = 1;
       break;
@@ -122,7 +109,7 @@ DocItem NewControl(Document& document, ItemKind kind, int column, int row) {
     case kCheckBoxesKind:
     case kRadioButtonsKind:
     case kMultiStateKind: {
-      auto& own = item.own.emplace<ClusterFields>();
+      auto& own = item.As<ClusterFields>();
       own.itemCount = 2;
       own.enabledMask = -1;
       clusterItems = {"Item 1", "Item 2"};
@@ -134,13 +121,12 @@ DocItem NewControl(Document& document, ItemKind kind, int column, int row) {
       break;
     }
     case kListBoxKind:
-      item.own.emplace<ListBoxFields>().columns = 1;
+      item.As<ListBoxFields>().columns = 1;
       break;
     case kMemoKind:
-      item.own.emplace<MemoFields>().bufSize = 256;
+      item.As<MemoFields>().bufSize = 256;
       break;
-    default:
-      item.own.emplace<ScrollBarFields>();
+    default:  // a scroll bar has no own fields
       break;
   }
   DocItem entry{item, nullptr};

@@ -3,15 +3,10 @@
 // the translator and the Pascal compiler accept as they are.
 #pragma once
 
-#include <string_view>
-
 #include "designer/document.h"
 #include "scriptreader/script_item.h"
 
 namespace dlg {
-
-// The kind's name as the widget box and the object list show it.
-std::string_view KindName(ItemKind kind);
 
 // A control of `kind` (1 to 13) whose top left corner is at `column`,
 // `row` of the dialog, meant to be appended to `document`: a label links

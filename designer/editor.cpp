@@ -9,7 +9,9 @@
 #include "common/text_case.h"
 #include "designer/control_defaults.h"
 #include "designer/item_equality.h"
+#include "designer/item_texts.h"
 #include "designer/variable_names.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 
@@ -36,6 +38,21 @@ DocItem WithBounds(const DocItem& entry, const Bounds& b) {
   changed.item.right = static_cast<std::int16_t>(b.right);
   changed.item.bottom = static_cast<std::int16_t>(b.bottom);
   return changed;
+}
+
+// A Ctrl-Z ends a script file where it stands, so no script holds a text
+// with one.
+constexpr char kEndOfFile = '\x1A';
+
+bool ScriptCanHold(std::string_view text) { return text.find(kEndOfFile) == std::string_view::npos; }
+
+bool ScriptCanHold(const ScriptItem& item) {
+  bool can = true;
+  ForEachText(item, [&](const StoredText& text) { can = can && ScriptCanHold(text.View()); });
+  if (const auto* cluster = std::get_if<ClusterFields>(&item.own)) {
+    for (StoredText text : cluster->items) can = can && ScriptCanHold(text.View());
+  }
+  return can;
 }
 
 Bounds Shifted(Bounds b, int dx, int dy) {
@@ -189,31 +206,75 @@ bool Editor::ResizeSelected(int dw, int dh) {
 }
 
 bool Editor::SetBounds(std::size_t index, Bounds bounds) {
-  if (!FitsInFields(bounds)) return false;
+  if (!IsItemIndex(index) || !FitsInFields(bounds)) return false;
   EditStep edit(*this);
   edit.Replace(index, WithBounds(document_.Entry(index), bounds));
   return edit.Finish(selection_);
 }
 
-bool Editor::SetItem(std::size_t index, const ScriptItem& item) {
-  if (item.kind != document_.Item(index).kind || item.own.index() != document_.Item(index).own.index()) {
-    return false;
-  }
+bool Editor::ReplaceEntry(std::size_t index, DocItem entry) {
   EditStep edit(*this);
-  edit.Replace(index, document_.Adopt(item));
+  edit.Replace(index, std::move(entry));
   return edit.Finish(selection_);
 }
 
-bool Editor::SetClusterItems(std::size_t index, const std::vector<std::string>& texts) {
-  if (index >= document_.Size() || !std::holds_alternative<ClusterFields>(document_.Control(index).own)) {
+bool Editor::SetField(std::size_t index, std::string_view name, std::string_view text) {
+  if (!IsItemIndex(index)) return false;
+  const FieldInfo* field = FindField(document_.Item(index).kind, name);
+  if (field == nullptr || field->token != FieldToken::kQuoted || !ScriptCanHold(text)) {
     return false;
+  }
+  DocItem entry = document_.Entry(index);
+  field->setText(entry.item, document_.Keep(text));
+  return ReplaceEntry(index, std::move(entry));
+}
+
+bool Editor::SetField(std::size_t index, std::string_view name, std::int64_t number) {
+  if (!IsItemIndex(index)) return false;
+  const FieldInfo* field = FindField(document_.Item(index).kind, name);
+  if (field == nullptr || field->token != FieldToken::kNumber) return false;
+  const std::int64_t half = std::int64_t{1} << (field->bits - 1);
+  if (number < -half || number > 2 * half - 1) return false;
+  DocItem entry = document_.Entry(index);
+  field->setNumber(entry.item, number);
+  if (std::holds_alternative<ClusterFields>(entry.item.own)) {
+    // The item texts the script holds are as many as itemCount says.
+    const std::size_t count = kind_table::ClusterTextCount(entry.item);
+    const TextList& items = entry.item.As<ClusterFields>().items;
+    if (count != items.size()) {
+      std::vector<std::string_view> texts(count);
+      for (std::size_t i = 0; i < count && i < items.size(); ++i) texts[i] = items[i].View();
+      entry = document_.WithClusterItems(entry, texts);
+    }
+  }
+  return ReplaceEntry(index, std::move(entry));
+}
+
+bool Editor::SetItem(std::size_t index, const ScriptItem& item) {
+  if (!IsItemIndex(index) || item.kind != document_.Item(index).kind ||
+      item.own.index() != document_.Item(index).own.index() || !ScriptCanHold(item)) {
+    return false;
+  }
+  if (const auto* cluster = std::get_if<ClusterFields>(&item.own);
+      cluster != nullptr && cluster->items.size() != kind_table::ClusterTextCount(item)) {
+    return false;
+  }
+  return ReplaceEntry(index, document_.Adopt(item));
+}
+
+bool Editor::SetClusterItems(std::size_t index, const std::vector<std::string>& texts) {
+  if (index >= document_.Size() ||
+      !std::holds_alternative<ClusterFields>(document_.Control(index).own) ||
+      texts.size() > kMaxClusterItems) {
+    return false;
+  }
+  for (const std::string& text : texts) {
+    if (!ScriptCanHold(text)) return false;
   }
   std::vector<std::string_view> views(texts.begin(), texts.end());
   DocItem entry = document_.WithClusterItems(document_.Entry(index), views);
   entry.item.As<ClusterFields>().itemCount = static_cast<std::uint16_t>(texts.size());
-  EditStep edit(*this);
-  edit.Replace(index, std::move(entry));
-  return edit.Finish(selection_);
+  return ReplaceEntry(index, std::move(entry));
 }
 
 bool Editor::Reorder(std::size_t from, std::size_t to) {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,10 +74,19 @@ class Editor {
   bool ResizeSelected(int dw, int dh);
   // Gives one item (a control index or kDialogIndex) new bounds.
   bool SetBounds(std::size_t index, Bounds bounds);
+  // Sets one field of one item, named as the kind table names it
+  // (scriptreader/kind_table.h: "title", "optionIds[2]", "left"). A text is
+  // cut to 255 characters; a number must fit the field's stored width, read
+  // signed or unsigned. Setting a cluster's itemCount gives it that many
+  // item texts, the new ones empty. False, and nothing done, for a field
+  // the item's kind has not, a value of the wrong sort, a number that does
+  // not fit or a text no script can hold.
+  bool SetField(std::size_t index, std::string_view name, std::string_view text);
+  bool SetField(std::size_t index, std::string_view name, std::int64_t number);
   // Replaces one item whole with `item` (of the same kind), its texts
   // copied into the document: what a property form commits.
   bool SetItem(std::size_t index, const ScriptItem& item);
-  // A cluster's item texts; itemCount follows their number.
+  // A cluster's item texts (at most 32768); itemCount follows their number.
   bool SetClusterItems(std::size_t index, const std::vector<std::string>& texts);
 
   // Creation order, which is also the tab order: the control at `from`
@@ -124,6 +134,10 @@ class Editor {
 
  private:
   friend class EditStep;
+  bool ReplaceEntry(std::size_t index, DocItem entry);
+  bool IsItemIndex(std::size_t index) const {
+    return index == kDialogIndex || index < document_.Size();
+  }
   void AppendCopies(const std::vector<DocItem>& copies, int dx, int dy);
 
   Document document_;

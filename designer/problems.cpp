@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "common/text_case.h"
-#include "designer/control_defaults.h"
 #include "designer/text_fit.h"
 #include "designer/variable_names.h"
 #include "generator/emitter_parts.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
@@ -31,22 +31,6 @@ std::string NameOf(const Document& document, std::size_t index) {
 // Labels and histories are inserted without a variable, so they never
 // become what Control or Control1 holds.
 bool AssignsItsVariable(ItemKind kind) { return kind != kLabelKind && kind != kHistoryKind; }
-
-// Kinds whose data-field name gives a field of the data record.
-bool HasDataOfItsOwn(ItemKind kind) {
-  switch (kind) {
-    case kInputLineKind:
-    case kNumericKind:
-    case kCheckBoxesKind:
-    case kRadioButtonsKind:
-    case kMultiStateKind:
-    case kListBoxKind:
-    case kMemoKind:
-      return true;
-    default:
-      return false;
-  }
-}
 
 class ProblemFinder {
  public:
@@ -74,9 +58,9 @@ class ProblemFinder {
 
   void CheckKind(std::size_t i) {
     const ItemKind kind = At(i).kind;
-    if (kind != kColorTextKind && kind != kNumericKind) return;
+    if (KindOf(kind).supported) return;
     Report(i, "the target library does not offer its kind (" + std::to_string(kind) + ", " +
-                  std::string(KindName(kind)) + ")");
+                  std::string(KindOf(kind).description) + ")");
   }
 
   bool Control1Declared() const {
@@ -127,7 +111,7 @@ class ProblemFinder {
     };
     for (std::size_t i = 0; i < document_.Size(); ++i) {
       const ScriptItem& control = At(i);
-      if (!control.dataFieldName.empty() && HasDataOfItsOwn(control.kind)) {
+      if (!control.dataFieldName.empty() && KindOf(control.kind).hasData) {
         field(i, control.dataFieldName.View());
         if (control.kind == kMemoKind) field(i, control.As<MemoFields>().bufferFieldName.View());
       } else if (IsOptionButtonClass(control.className.View())) {
@@ -184,7 +168,7 @@ class ProblemFinder {
       Report(i, passes + ", but no control before it is put in " + std::string(variable));
     } else if (At(bar).kind != kScrollBarKind) {
       Report(i, passes + ", which holds " + NameOf(document_, bar) + ", a " +
-                    std::string(KindName(At(bar).kind)));
+                    std::string(KindOf(At(bar).kind).description));
     }
   }
 

@@ -158,6 +158,33 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
        [](const Editor& e) {
          EXPECT_EQ(e.Doc().Control(10).As<ButtonFields>().title.View(), "~C~lose");
        }},
+      {"set a text field by name", {{10}},
+       [](Editor& e) { return e.SetField(10, "commandName", "cmCancel"); },
+       [](const Editor& e) {
+         EXPECT_EQ(e.Doc().Control(10).As<ButtonFields>().commandName.View(), "cmCancel");
+       }},
+      {"set a field of the dialog", {},
+       [](Editor& e) { return e.SetField(kDialogIndex, "optionIds[1]", "ofCentered"); },
+       [](const Editor& e) { EXPECT_EQ(e.Doc().Dialog().optionIds[0].View(), "ofCentered"); }},
+      {"set a number field by name", {{1}},
+       [](Editor& e) { return e.SetField(1, "validatorKind", std::int64_t{-1}); },
+       [](const Editor& e) {
+         EXPECT_EQ(e.Doc().Control(1).As<InputLineFields>().validatorKind, 255);
+       }},
+      {"more cluster items by their count", {{4}},
+       [](Editor& e) { return e.SetField(4, "itemCount", std::int64_t{5}); },
+       [](const Editor& e) {
+         const auto& own = e.Doc().Control(4).As<ClusterFields>();
+         ASSERT_EQ(own.items.size(), 5u);
+         EXPECT_EQ(own.items[2].View(), "~U~nderline");
+         EXPECT_EQ(own.items[4].View(), "");
+       }},
+      {"no cluster items by a count of -1", {{4}},
+       [](Editor& e) { return e.SetField(4, "itemCount", std::int64_t{-1}); },
+       [](const Editor& e) {
+         EXPECT_EQ(e.Doc().Control(4).As<ClusterFields>().itemCount, 65535);
+         EXPECT_TRUE(e.Doc().Control(4).As<ClusterFields>().items.empty());
+       }},
       {"set cluster items", {{5}},
        [](Editor& e) { return e.SetClusterItems(5, {"~T~op", "~B~ottom"}); },
        [](const Editor& e) {
@@ -200,8 +227,23 @@ TEST_F(EveryKind, EditsThatChangeNothingAreNoSteps) {
   EXPECT_FALSE(editor_.Align(Edge::kLeft));   // one control
   EXPECT_FALSE(editor_.ResizeSelected(-10, 0));  // would leave no column
   EXPECT_FALSE(editor_.MoveSelected(40000, 0));  // past the bounds' 16 bits
+  EXPECT_FALSE(editor_.SetField(10, "nonsense", "x"));
+  EXPECT_FALSE(editor_.SetField(10, "maxLen", std::int64_t{3}));  // an input line's
+  EXPECT_FALSE(editor_.SetField(10, "title", std::int64_t{3}));   // a text
+  EXPECT_FALSE(editor_.SetField(10, "command", "cmOK"));          // a number
+  EXPECT_FALSE(editor_.SetField(10, "command", std::int64_t{65536}));
+  EXPECT_FALSE(editor_.SetField(10, "command", std::int64_t{-32769}));
+  EXPECT_FALSE(editor_.SetField(1, "validatorKind", std::int64_t{256}));
+  EXPECT_FALSE(editor_.SetField(10, "title", "O\x1AK"));  // ends a script file
+  EXPECT_FALSE(editor_.SetClusterItems(4, {"one", "\x1A"}));
+  EXPECT_FALSE(editor_.SetClusterItems(10, {"a button has none"}));
+  EXPECT_FALSE(editor_.SetBounds(11, {1, 1, 2, 2}));  // no such control
+  EXPECT_FALSE(editor_.SetField(10, "title", "O~K~"));  // as it is
   EXPECT_FALSE(editor_.CanUndo());
   EXPECT_FALSE(editor_.Modified());
+  EXPECT_TRUE(editor_.SetField(10, "command", std::int64_t{65535}));
+  EXPECT_TRUE(editor_.SetField(10, "command", std::int64_t{-32768}));
+  EXPECT_EQ(Control(10).As<ButtonFields>().command, 32768);
 }
 
 TEST_F(EveryKind, ADragIsOneStep) {

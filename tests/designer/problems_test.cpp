@@ -67,8 +67,8 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
       {"kinds the library lacks",
        StaticText(1, 1, 10, 2, "x", 3) +
            ControlTokens(7, "PNumberDial", "Dial", 1, 3, 10, 4, "\"\" 0 0 100 1"),
-       {"control 1 Control: the target library does not offer its kind (3, coloured text)",
-        "control 2 Dial: the target library does not offer its kind (7, number dial)"}},
+       {"control 1 Control: the target library does not offer its kind (3, coloured static text)",
+        "control 2 Dial: the target library does not offer its kind (7, numeric control)"}},
       {"a supported static text", StaticText(1, 1, 10, 2, "x"), {}},
 
       {"names equal but for case", Button("Ok", 1, 1, 11, 3, "Yes") + Button("OK", 12, 1, 22, 3, "No"),
