@@ -8,19 +8,25 @@
 namespace dlg {
 namespace {
 
-enum class LongOption { kOutput, kColor, kFormat, kConverted, kControl, kHelp, kVersion };
+enum class LongOption {
+  kOutput, kColor, kFormat, kConverted, kControl, kFont, kScale, kScreen, kCrop, kHelp, kVersion
+};
 
 struct LongOptionName {
   std::string_view name;
   LongOption option;
 };
 
-constexpr std::array<LongOptionName, 7> kLongOptions = {{
+constexpr std::array<LongOptionName, 11> kLongOptions = {{
     {"output", LongOption::kOutput},
     {"color", LongOption::kColor},
     {"format", LongOption::kFormat},
     {"converted", LongOption::kConverted},
     {"control", LongOption::kControl},
+    {"font", LongOption::kFont},
+    {"scale", LongOption::kScale},
+    {"screen", LongOption::kScreen},
+    {"crop", LongOption::kCrop},
     {"help", LongOption::kHelp},
     {"version", LongOption::kVersion},
 }};
@@ -72,6 +78,33 @@ bool ReadControlNumber(std::string_view value, std::size_t& number) {
   return true;
 }
 
+// A whole number from `low` to `high`, in decimal digits only.
+bool ReadNumberIn(std::string_view value, int low, int high, int& number) {
+  if (value.empty() || value.size() > 3) return false;
+  int n = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (c - '0');
+  }
+  if (n < low || n > high) return false;
+  number = n;
+  return true;
+}
+
+// COLSxROWS, each side 1 to 255.
+bool ReadScreenSize(std::string_view value, int& columns, int& rows) {
+  const std::size_t cross = value.find_first_of("xX");
+  if (cross == std::string_view::npos) return false;
+  int c = 0, r = 0;
+  if (!ReadNumberIn(value.substr(0, cross), 1, 255, c) ||
+      !ReadNumberIn(value.substr(cross + 1), 1, 255, r)) {
+    return false;
+  }
+  columns = c;
+  rows = r;
+  return true;
+}
+
 class ArgumentReader {
  public:
   explicit ArgumentReader(const std::vector<std::string>& args) : args_(args) {}
@@ -95,12 +128,10 @@ class ArgumentReader {
 
  private:
   void Operand(const std::string& arg) {
-    if (!result_.options.input.empty()) {
-      result_.error = "only one script or bitmap at a time ('" + arg + "' is one more)";
-    } else if (arg.empty()) {
+    if (arg.empty()) {
       result_.error = "an empty file name";
     } else {
-      result_.options.input = arg;
+      result_.options.inputs.push_back(arg);
     }
   }
 
@@ -130,7 +161,10 @@ class ArgumentReader {
     const bool takesValue = option->option == LongOption::kOutput ||
                             option->option == LongOption::kColor ||
                             option->option == LongOption::kFormat ||
-                            option->option == LongOption::kControl;
+                            option->option == LongOption::kControl ||
+                            option->option == LongOption::kFont ||
+                            option->option == LongOption::kScale ||
+                            option->option == LongOption::kScreen;
     if (attached != nullptr && !takesValue) {
       result_.error = "option '" + spelled + "' doesn't allow an argument";
       return;
@@ -164,6 +198,27 @@ class ArgumentReader {
           result_.error = "invalid argument '" + value +
                           "' for '--control' (a control number, 1 for the first)";
         }
+        break;
+      case LongOption::kFont:
+        if (Value(spelled, attached, value)) {
+          if (value.empty()) result_.error = "an empty font name";
+          options.font = value;
+        }
+        break;
+      case LongOption::kScale:
+        if (Value(spelled, attached, value) && !ReadNumberIn(value, 1, 8, options.scale)) {
+          result_.error = "invalid argument '" + value + "' for '--scale' (1 to 8)";
+        }
+        break;
+      case LongOption::kScreen:
+        if (Value(spelled, attached, value) &&
+            !ReadScreenSize(value, options.screenColumns, options.screenRows)) {
+          result_.error = "invalid argument '" + value +
+                          "' for '--screen' (COLSxROWS, each 1 to 255, as 80x25 or 132x50)";
+        }
+        break;
+      case LongOption::kCrop:
+        options.crop = true;
         break;
       case LongOption::kHelp:
         options.help = true;

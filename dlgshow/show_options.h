@@ -1,5 +1,5 @@
-// The dlgshow command line, read the GNU way: options and the one operand in
-// any order, "--" ending the options, long options by any unambiguous
+// The dlgshow command line, read the GNU way: options and operands in any
+// order, "--" ending the options, long options by any unambiguous
 // beginning, "-oFILE" and "--output=FILE" as well as the separate forms.
 #pragma once
 
@@ -17,12 +17,17 @@ enum class ColourChoice { kAuto, kAlways, kNever };
 enum class OutputForm { kChosenByName, kTerminal, kText, kSvg, kPng };
 
 struct ShowOptions {
-  std::string input;
-  std::string output = "-";  // "-" is standard output
+  std::vector<std::string> inputs;  // files and directories, as typed
+  std::string output = "-";         // "-" is standard output
   ColourChoice colour = ColourChoice::kAuto;
   OutputForm form = OutputForm::kChosenByName;
   bool converted = false;
   std::size_t control = 0;  // --control: 1 for the first control; 0 for all
+  std::string font;         // --font: a PSF file; empty for the default
+  int scale = 1;            // --scale: 1 to 8
+  int screenColumns = 80;   // --screen=COLSxROWS
+  int screenRows = 25;
+  bool crop = false;
   bool help = false;
   bool version = false;
 };

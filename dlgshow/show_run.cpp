@@ -1,7 +1,14 @@
 #include "dlgshow/show_run.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <set>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -10,43 +17,60 @@
 #include "common/host_file.h"
 #include "common/run_entry.h"
 #include "common/run_exit.h"
-#include "common/text_case.h"
+#include "dlgshow/input_names.h"
+#include "dlgshow/output_file.h"
+#include "dlgshow/picture_index.h"
+#include "dlgshow/show_messages.h"
+#include "dlgshow/show_options.h"
+#include "dlgshow/show_terminal.h"
 #include "screen/bitmap_image.h"
 #include "screen/bitmap_terminal.h"
+#include "screen/console_font.h"
 #include "screen/dialog_drawing.h"
+#include "screen/grid_image.h"
 #include "screen/grid_writers.h"
-#include "dlgshow/output_file.h"
+#include "screen/image_scale.h"
 #include "screen/png_encoder.h"
-#include "dlgshow/show_options.h"
 #include "scriptreader/script_loader.h"
 
 namespace dlg {
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: dlgshow [OPTION]... SCRIPT[.SCP]\n"
-    "  or:  dlgshow [OPTION]... PICTURE.BMP|PICTURE.KVX\n"
-    "Draw a dialog script as the 80x25 text-mode screen shows it, or show a\n"
-    "16-colour bitmap in the colours it will have on the display.\n"
+    "Usage: dlgshow [OPTION]... SCRIPT[.SCP]|PICTURE.BMP|PICTURE.KVX\n"
+    "  or:  dlgshow [OPTION]... INPUT|DIRECTORY... -o DIRECTORY/\n"
+    "Draw a dialog script as the text-mode screen shows it, or show a 16-colour\n"
+    "bitmap in the colours it will have on the display. Several inputs, or a\n"
+    "directory of them, give one picture each and an index.html showing all.\n"
     "\n"
     "  -o, --output=FILE    write to FILE instead of standard output; a name\n"
-    "                       ending in .svg, .txt or .png chooses the form\n"
+    "                       ending in .svg, .txt or .png chooses the form; a\n"
+    "                       directory (DIR/) takes one picture per input\n"
     "      --format=FORM    terminal, text, svg or png, whatever the name\n"
     "      --color[=WHEN]   colour the terminal drawing: auto (when standard\n"
-    "                       output is a terminal), always or never\n"
+    "                       output is a terminal and NO_COLOR is not set),\n"
+    "                       always or never\n"
     "      --converted      show a .BMP as the conversion to .KVX will look\n"
     "      --control=N      draw only the script's Nth control (1 for the first)\n"
     "                       and show just the cells round it\n"
+    "      --screen=COLSxROWS  the text-mode screen (default 80x25, up to 255x255)\n"
+    "      --crop           show only the dialog, wherever it lies\n"
+    "      --scale=N        enlarge a PNG N times (1 to 8)\n"
+    "      --font=FILE      the PSF console font of a dialog's PNG (default\n"
+    "                       /usr/share/consolefonts/Unifont-APL8x16.psf.gz)\n"
     "  -h, --help           show this help and exit\n"
     "      --version        show the version and exit\n"
     "\n"
-    "A dialog is drawn on the terminal, as plain text or as SVG; a bitmap on\n"
+    "A dialog is drawn on the terminal, as plain text, SVG or PNG; a bitmap on\n"
     "the terminal (half blocks), as plain text or as PNG. FILE - is standard\n"
-    "output.\n"
-    "Exit status: 0 when the drawing was written, 1 when the script, the\n"
-    "bitmap or a file failed, 2 when the command line is wrong.\n";
+    "output. Names are used as typed.\n"
+    "Exit status: 0 when the drawing was written, 1 when a script, bitmap or\n"
+    "file failed, 2 when the command line is wrong, 3 when the dialog lies\n"
+    "wholly outside the screen (the picture is still written).\n";
 
-enum class InputKind { kScript, kBitmap, kConverted };
+// A program killed by SIGPIPE shows this status; a reader that has seen
+// enough ends the run the same way, without a word.
+constexpr int kBrokenPipeExit = 128 + 13;
 
 [[noreturn]] void Fail(MessageOutput& messages, const std::string& text, int code = kShowFailed) {
   messages.WriteLine("dlgshow: " + text);
@@ -59,145 +83,457 @@ enum class InputKind { kScript, kBitmap, kConverted };
   EndRun(kShowUsageError);
 }
 
-// The kind of the input by its extension, with ".SCP" put in when it has
-// none. Fails on any other extension.
-InputKind KindOfInput(std::string& input, MessageOutput& messages) {
-  const std::size_t slash = input.find_last_of('/');
-  const std::size_t dot = input.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-    input += ".SCP";
-    return InputKind::kScript;
-  }
-  const std::string ext = UpperCased(std::string_view(input).substr(dot));
-  if (ext == ".SCP") return InputKind::kScript;
-  if (ext == ".BMP") return InputKind::kBitmap;
-  if (ext == ".KVX") return InputKind::kConverted;
-  FailUsage(messages, "unknown extension '" + input.substr(dot) + "' of '" + input +
-                          "' (a script is .SCP, a bitmap .BMP or .KVX)");
+[[noreturn]] void FailInput(const std::string& input, const std::string& text,
+                            int code = kShowFailed) {
+  throw InputFailure{{input + ": " + text}, code};
 }
 
-HostFile OpenInput(const std::string& input, MessageOutput& messages) {
-  HostFile file;
-  switch (OpenExisting(input, file)) {
-    case kNoError:
-      return file;
-    case kFileNotFound:
-    case kPathNotFound:
-      Fail(messages, "cannot open " + input + ": No such file");
-    case kTooManyOpenFiles:
-      Fail(messages, "cannot open " + input + ": Too many open files");
+// Everything a run decides once for all its inputs.
+struct RunSettings {
+  const ShowOptions* options = nullptr;
+  TerminalTraits terminal;
+  OutputForm form = OutputForm::kTerminal;
+  bool colour = false;
+  bool toTerminal = false;  // the drawing goes to standard output, a terminal
+  const ConsoleFont* font = nullptr;
+};
+
+// One drawn input.
+struct Drawing {
+  std::string bytes;
+  bool isScript = false;
+  std::string title;
+  std::size_t controls = 0;
+  std::vector<std::string> warnings;  // after "dlgshow: "
+  bool whollyOff = false;
+};
+
+HostFile OpenInput(const std::string& input) {
+  const int fd = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) FailInput(input, std::strerror(errno));
+  HostFile file(fd);
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) FailInput(input, std::strerror(EISDIR));
+  return file;
+}
+
+std::string Bounds(const CellRect& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) +
+         "," + std::to_string(r.bottom);
+}
+
+std::string ScreenName(int columns, int rows) {
+  return std::to_string(columns) + "x" + std::to_string(rows);
+}
+
+// The warning for a dialog not wholly on the screen, with the options that
+// would show it: --crop always, --screen where a larger screen reaches it.
+std::string OffScreenWarning(const std::string& input, const CellRect& dialog, const CellRect& screen,
+                             bool wholly) {
+  std::string text = input + ": the dialog at " + Bounds(dialog) + " lies " +
+                     (wholly ? "wholly" : "partly") + " outside the " +
+                     ScreenName(screen.right, screen.bottom) + " screen; --crop shows it";
+  if (dialog.left >= 0 && dialog.top >= 0 && dialog.right <= kScreenSideMax &&
+      dialog.bottom <= kScreenSideMax) {
+    text += ", or --screen=" + ScreenName(std::max(screen.right, dialog.right),
+                                          std::max(screen.bottom, dialog.bottom));
+  }
+  return text;
+}
+
+std::string LoadFailureText(const std::vector<std::string>& report) {
+  // The translator's report: the echoed line, then the caret and the error.
+  if (report.size() >= 2) {
+    const std::string& caret = report.back();
+    const std::size_t mark = caret.find('^');
+    if (mark != std::string::npos) return caret.substr(mark + 1);
+  }
+  return report.empty() ? std::string("not a script that can be read") : report.back();
+}
+
+void LoadInputScript(const std::string& input, LoadedScript& script, bool onTerminal) {
+  HostFile file = OpenInput(input);
+  MessageCapture capture;
+  try {
+    LoadScriptFrom(std::move(file), input, capture.Output(), script);
+  } catch (const RunExit& exit) {
+    const std::vector<std::string> report = capture.Lines();
+    InputFailure failure{{input + ": " + LoadFailureText(report)}, exit.code};
+    if (report.size() >= 2) {
+      for (const std::string& line : report) failure.lines.push_back(ShownLine(line, onTerminal));
+    }
+    throw failure;
+  }
+}
+
+std::string WriteGrid(const ScreenGrid& grid, const CellRect& region, const RunSettings& run,
+                      const std::vector<SvgControl>& controls) {
+  switch (run.form) {
+    case OutputForm::kSvg:
+      return SvgGrid(grid, region, controls);
+    case OutputForm::kPng:
+      return EncodePng(ScaledImage(GridImage(grid, region, *run.font), run.options->scale));
+    case OutputForm::kTerminal:
+      if (run.colour) return AnsiGrid(grid, region);
+      return PlainGrid(grid, region);
     default:
-      Fail(messages, "cannot open " + input + ": not a file that can be read");
+      return PlainGrid(grid, region);
   }
 }
 
-bool WantsColour(const ShowOptions& options) {
-  switch (options.colour) {
-    case ColourChoice::kAlways:
-      return true;
-    case ColourChoice::kNever:
-      return false;
-    case ColourChoice::kAuto:
-      break;
-  }
-  return options.output == "-" && ::isatty(STDOUT_FILENO) == 1;
-}
-
-// `control` 0 draws every control on the whole screen; any other number
-// draws only that control and shows the cells round it.
-std::string DrawScript(const std::string& input, std::size_t control, OutputForm form,
-                       bool colour, MessageOutput& messages) {
+Drawing DrawScript(const std::string& input, const RunSettings& run) {
+  const ShowOptions& options = *run.options;
   LoadedScript script;
-  LoadScriptFrom(OpenInput(input, messages), input, messages, script);
-  ScreenGrid grid;
+  LoadInputScript(input, script, run.terminal.errorIsTerminal);
+  Drawing drawing;
+  drawing.isScript = true;
+  drawing.title = std::string(script.dialogItem.As<DialogFields>().title.View());
+  drawing.controls = script.controlItems.size();
+
+  ScriptItem& dialogItem = script.dialogItem;
+  const CellRect dialog{dialogItem.left, dialogItem.top, dialogItem.right, dialogItem.bottom};
+  const CellRect screen{0, 0, options.screenColumns, options.screenRows};
+  const bool onScreen = !dialog.Intersect(screen).Empty();
+  // The terminal cannot show the whole screen: the dialog alone, as --crop.
+  const bool narrowTerminal = run.toTerminal && run.terminal.columns > 0 &&
+                              run.terminal.columns < screen.right && options.control == 0;
+  const bool crop = options.crop || (narrowTerminal && onScreen);
+  if (options.crop) {
+    if (dialog.Empty()) FailInput(input, "the dialog at " + Bounds(dialog) + " has no cells");
+    // Drawn on a screen of its own size with the dialog in the corner, so
+    // a dialog anywhere, on the screen or not, is shown whole.
+    dialogItem.left = 0;
+    dialogItem.top = 0;
+    dialogItem.right = static_cast<std::int16_t>(std::min(dialog.Width(), kScreenSideMax));
+    dialogItem.bottom = static_cast<std::int16_t>(std::min(dialog.Height(), kScreenSideMax));
+  }
+  ScreenGrid grid = options.crop ? ScreenGrid(dialogItem.right, dialogItem.bottom)
+                                 : ScreenGrid(screen.right, screen.bottom);
   CellRect region = grid.Whole();
-  if (control == 0) {
-    DrawDialogScreen(script, grid);
+  std::vector<SvgControl> controls;
+  if (options.control == 0) {
+    const std::vector<CellRect> parts = DrawDialogScreen(script, grid);
+    if (run.form == OutputForm::kSvg) {
+      std::size_t i = 0;
+      for (const ScriptItem& control : script.controlItems) {
+        controls.push_back({i + 1, parts[i], ControlDescription(control, i + 1)});
+        ++i;
+      }
+    }
+    if (crop && !options.crop) region = dialog.Intersect(screen);
+    if (!options.crop && !dialog.Empty() && dialog.Intersect(screen) != dialog) {
+      drawing.whollyOff = !onScreen;
+      drawing.warnings.push_back(OffScreenWarning(input, dialog, screen, !onScreen));
+    }
   } else {
     const std::size_t count = script.controlItems.size();
-    if (control > count) {
-      Fail(messages, "there is no control " + std::to_string(control) + " in " + input +
-                         " (it has " + std::to_string(count) + ")");
+    if (options.control > count) {
+      FailInput(input, "there is no control " + std::to_string(options.control) + " (it has " +
+                           std::to_string(count) + ")");
     }
-    region = DrawOneControl(script, control - 1, grid);
+    region = DrawOneControl(script, options.control - 1, grid);
+    std::size_t i = 0;
+    for (const ScriptItem& control : script.controlItems) {
+      if (++i == options.control) {
+        controls.push_back({i, region, ControlDescription(control, i)});
+        break;
+      }
+    }
     if (region.Empty()) {
-      Fail(messages, "control " + std::to_string(control) + " of " + input +
-                         " lies outside its dialog or the screen");
+      FailInput(input, "control " + std::to_string(options.control) +
+                           " lies outside its dialog or the screen");
     }
   }
-  if (form == OutputForm::kSvg) return SvgGrid(grid, region);
-  if (form == OutputForm::kTerminal && colour) return AnsiGrid(grid, region);
-  return PlainGrid(grid, region);
+  if (run.toTerminal && run.terminal.columns > 0 && region.Width() > run.terminal.columns) {
+    drawing.warnings.push_back(input + ": the drawing is " + std::to_string(region.Width()) +
+                               " columns wide, the terminal " +
+                               std::to_string(run.terminal.columns) +
+                               "; cut at its right edge (-o FILE.png shows it whole)");
+    region.right = region.left + run.terminal.columns;
+  }
+  drawing.bytes = WriteGrid(grid, region, run, controls);
+  return drawing;
 }
 
 // Reads the header block, checks it, then the whole bitmap from its first
 // byte; bytes a short file does not supply are zero, as for the converter.
-std::string DrawBitmap(const std::string& input, BitmapView view, OutputForm form, bool colour,
-                       MessageOutput& messages) {
-  HostFile file = OpenInput(input, messages);
+Drawing DrawBitmap(const std::string& input, BitmapView view, const RunSettings& run) {
+  HostFile file = OpenInput(input);
   HeaderBlock header{};
-  if (file.ReadBlock(header.data(), header.size()) < 0) {
-    FailFileOperation(kReadFault, "read", input);
-  }
+  if (file.ReadBlock(header.data(), header.size()) < 0) FailInput(input, std::strerror(errno));
   const std::string refusal = CheckShownBitmap(header, input);
-  if (!refusal.empty()) Fail(messages, refusal);
+  if (!refusal.empty()) FailInput(input, refusal);
   std::vector<std::uint8_t> bitmap(static_cast<std::size_t>(TotalSize(header)));
   if (!file.Rewind() || file.ReadBlock(bitmap.data(), bitmap.size()) < 0) {
-    FailFileOperation(kReadFault, "read", input);
+    FailInput(input, std::strerror(errno));
   }
   const RgbImage image = DecodeBitmap(header, std::span<const std::uint8_t>(bitmap), view);
-  if (form == OutputForm::kPng) return EncodePng(image);
-  return HalfBlockImage(image, form == OutputForm::kTerminal && colour);
+  Drawing drawing;
+  if (run.form == OutputForm::kPng) {
+    drawing.bytes = EncodePng(ScaledImage(image, run.options->scale));
+  } else {
+    const bool colour = run.form == OutputForm::kTerminal && run.colour;
+    drawing.bytes = HalfBlockImage(image, colour ? run.terminal.colours : TerminalColours::kNone);
+  }
+  return drawing;
+}
+
+// The input a name stands for: a name without extension is a script, and
+// when none is there the message names the bitmaps of that name.
+std::string ResolveInput(const std::string& typed, InputKind& kind) {
+  if (HasExtension(typed)) {
+    kind = KindOfName(typed);
+    return typed;
+  }
+  std::vector<std::string> others;
+  const std::string script = ScriptForBareName(typed, others);
+  kind = InputKind::kScript;
+  if (::access(script.c_str(), F_OK) != 0 && !others.empty()) {
+    std::string text = "no script " + typed + ".scp or " + typed + ".SCP; there is ";
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      text += (i == 0 ? "" : i + 1 == others.size() ? " and " : ", ") + others[i];
+    }
+    FailInput(typed, text + " (name it with its extension)");
+  }
+  return script;
+}
+
+Drawing DrawInput(const std::string& input, InputKind kind, const RunSettings& run) {
+  const ShowOptions& options = *run.options;
+  if (kind == InputKind::kScript) return DrawScript(input, run);
+  const BitmapView view = kind == InputKind::kConverted ? BitmapView::kDisplay
+                          : options.converted           ? BitmapView::kConverted
+                                                        : BitmapView::kOwnPalette;
+  return DrawBitmap(input, view, run);
+}
+
+void ReportFailure(const InputFailure& failure, MessageOutput& messages) {
+  for (std::size_t i = 0; i < failure.lines.size(); ++i) {
+    messages.WriteLine(i == 0 ? "dlgshow: " + failure.lines[i] : failure.lines[i]);
+  }
+}
+
+// Standard output, written here so that a reader who stops reading (a
+// closed pipe) ends the run quietly.
+void WriteStandardOutput(std::string_view bytes, MessageOutput& messages) {
+  errno = 0;
+  if (WriteAll(STDOUT_FILENO, bytes.data(), bytes.size()) == bytes.size()) return;
+  if (errno == EPIPE) EndRun(kBrokenPipeExit);
+  Fail(messages, std::string("cannot write standard output: ") +
+                     std::strerror(errno != 0 ? errno : EIO));
+}
+
+// The font of a dialog's PNG, read once for the run.
+const ConsoleFont& RunFont(const ShowOptions& options, std::optional<ConsoleFont>& font,
+                           MessageOutput& messages) {
+  if (font) return *font;
+  font.emplace();
+  const std::string path = options.font.empty() ? std::string(kDefaultFontPath) : options.font;
+  if (options.font.empty() && ::access(path.c_str(), F_OK) != 0) {
+    Fail(messages, "the console font " + path + " is not there: install the Debian package " +
+                       std::string(kDefaultFontPackage) + ", or name a PSF font with --font=FILE");
+  }
+  const std::string error = LoadConsoleFont(path, *font);
+  if (!error.empty()) Fail(messages, "cannot use the font " + path + ": " + error);
+  return *font;
+}
+
+struct RunInput {
+  std::string name;
+  InputKind kind = InputKind::kUnknown;
+};
+
+// One input, one output: the drawing goes where -o says.
+void ShowOne(const std::string& typed, RunSettings& run, std::optional<ConsoleFont>& font,
+             MessageOutput& messages) {
+  const ShowOptions& options = *run.options;
+  InputKind kind = InputKind::kUnknown;
+  std::string input;
+  Drawing drawing;
+  try {
+    input = ResolveInput(typed, kind);
+    if (kind == InputKind::kUnknown) {
+      const std::size_t dot = typed.find_last_of('.');
+      FailUsage(messages, "unknown extension '" + typed.substr(dot) + "' of '" + typed +
+                              "' (a script is .SCP, a bitmap .BMP or .KVX)");
+    }
+    if (options.converted && kind != InputKind::kBitmap) {
+      FailUsage(messages, "--converted is for a .BMP bitmap");
+    }
+    if (options.control != 0 && kind != InputKind::kScript) {
+      FailUsage(messages, "--control is for a script");
+    }
+    if (kind != InputKind::kScript && run.form == OutputForm::kSvg) {
+      FailUsage(messages, "a bitmap is shown as PNG, text or on the terminal, not as SVG");
+    }
+    if (kind == InputKind::kScript && run.form == OutputForm::kPng) {
+      run.font = &RunFont(options, font, messages);
+    }
+    drawing = DrawInput(input, kind, run);
+  } catch (const InputFailure& failure) {
+    ReportFailure(failure, messages);
+    EndRun(failure.code);
+  }
+  for (const std::string& warning : drawing.warnings) messages.WriteLine("dlgshow: " + warning);
+  if (options.output == "-") {
+    WriteStandardOutput(drawing.bytes, messages);
+  } else {
+    WriteOutputFile(options.output, drawing.bytes, messages, input);
+  }
+  if (drawing.whollyOff) EndRun(kShowOffScreen);
+}
+
+// The picture's name in the output directory: the input's own name with
+// the picture's extension added, made unique among the run's pictures.
+std::string PictureName(const std::string& input, const std::string& extension,
+                        std::set<std::string>& taken) {
+  const std::size_t slash = input.find_last_of('/');
+  const std::string base = slash == std::string::npos ? input : input.substr(slash + 1);
+  std::string name = base + extension;
+  for (int n = 2; !taken.insert(name).second; ++n) {
+    name = base + "-" + std::to_string(n) + extension;
+  }
+  return name;
+}
+
+// Many inputs, or a directory: one picture per input in the directory -o
+// names, and an index of them all.
+void ShowMany(const std::vector<std::string>& typed, RunSettings& run,
+              std::optional<ConsoleFont>& font, MessageOutput& messages) {
+  const ShowOptions& options = *run.options;
+  std::string directory = options.output;
+  if (directory == "-" || (!directory.ends_with('/') && !IsDirectory(directory))) {
+    FailUsage(messages, "several inputs or a directory are drawn into a directory: give -o DIR/");
+  }
+  if (!directory.ends_with('/')) directory += '/';
+  if (!IsDirectory(directory) && ::mkdir(directory.c_str(), 0777) != 0) {
+    Fail(messages, "cannot make the directory " + directory + ": " + std::strerror(errno));
+  }
+  if (run.form != OutputForm::kSvg && run.form != OutputForm::kPng) run.form = OutputForm::kPng;
+  if (options.form != OutputForm::kChosenByName && options.form != OutputForm::kSvg &&
+      options.form != OutputForm::kPng) {
+    FailUsage(messages, "pictures in a directory are PNG or SVG (--format=png or svg)");
+  }
+
+  std::vector<RunInput> inputs;
+  std::vector<IndexEntry> entries;
+  for (const std::string& name : typed) {
+    if (IsDirectory(name)) {
+      std::string error;
+      const std::vector<std::string> found = PicturesInDirectory(name, error);
+      if (!error.empty()) {
+        entries.push_back({name, "", false, "", 0, {name + ": " + error}});
+        continue;
+      }
+      for (const std::string& file : found) inputs.push_back({file, KindOfName(file)});
+    } else {
+      inputs.push_back({name, InputKind::kUnknown});
+    }
+  }
+  std::size_t failed = entries.size();
+  bool anyWhollyOff = false;
+  std::set<std::string> taken = {"index.html"};
+  const bool progress = run.terminal.errorIsTerminal && inputs.size() > 20;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (progress) {
+      messages.Write("\rdlgshow: " + std::to_string(i + 1) + " of " + std::to_string(inputs.size()));
+    }
+    IndexEntry entry;
+    entry.input = inputs[i].name;
+    try {
+      InputKind kind = inputs[i].kind;
+      const std::string input =
+          kind == InputKind::kUnknown ? ResolveInput(inputs[i].name, kind) : inputs[i].name;
+      if (kind == InputKind::kUnknown) {
+        FailInput(input, "not a script or bitmap (a script is .SCP, a bitmap .BMP or .KVX)");
+      }
+      if (kind == InputKind::kScript && run.form == OutputForm::kPng) {
+        run.font = &RunFont(options, font, messages);
+      }
+      // A bitmap has no SVG form: its picture is PNG in any case.
+      RunSettings inputRun = run;
+      if (kind != InputKind::kScript) inputRun.form = OutputForm::kPng;
+      Drawing drawing = DrawInput(input, kind, inputRun);
+      entry.input = input;
+      entry.isScript = drawing.isScript;
+      entry.title = drawing.title;
+      entry.controls = drawing.controls;
+      entry.messages = drawing.warnings;
+      anyWhollyOff = anyWhollyOff || drawing.whollyOff;
+      entry.picture =
+          PictureName(input, inputRun.form == OutputForm::kSvg ? ".svg" : ".png", taken);
+      if (progress && !drawing.warnings.empty()) messages.Write("\n");
+      for (const std::string& warning : drawing.warnings) messages.WriteLine("dlgshow: " + warning);
+      WriteOutputFile(directory + entry.picture, drawing.bytes, messages, input);
+    } catch (const InputFailure& failure) {
+      if (progress) messages.Write("\n");
+      ReportFailure(failure, messages);
+      ++failed;
+      entry.picture.clear();
+      entry.messages.clear();
+      for (const std::string& line : failure.lines) entry.messages.push_back(ShownLine(line, true));
+    }
+    entries.push_back(std::move(entry));
+  }
+  if (progress) messages.Write("\n");
+  WriteOutputFile(directory + "index.html", PictureIndex(entries), messages);
+  if (failed > 0) EndRun(kShowFailed);
+  if (anyWhollyOff) EndRun(kShowOffScreen);
 }
 
 void Show(const std::vector<std::string>& args, MessageOutput& messages) {
   ParsedArguments parsed = ParseShowArguments(args);
   if (!parsed.error.empty()) FailUsage(messages, parsed.error);
-  ShowOptions& options = parsed.options;
+  const ShowOptions& options = parsed.options;
   if (options.help) {
-    WriteOutputFile("-", kHelp, messages);
+    WriteStandardOutput(kHelp, messages);
     return;
   }
   if (options.version) {
-    WriteOutputFile("-", std::string("dlgshow ") + kShowVersion + "\ndlgtools " DLGTOOLS_VERSION "\n",
-                    messages);
+    WriteStandardOutput(std::string("dlgshow ") + kShowVersion + "\ndlgtools " DLGTOOLS_VERSION "\n",
+                        messages);
     return;
   }
-  if (options.input.empty()) FailUsage(messages, "no script or bitmap named");
-  if (options.input == "-") FailUsage(messages, "a script or bitmap is read from a file, not '-'");
+  if (options.inputs.empty()) FailUsage(messages, "no script or bitmap named");
+  for (const std::string& input : options.inputs) {
+    if (input == "-") FailUsage(messages, "a script or bitmap is read from a file, not '-'");
+  }
 
+  RunSettings run;
+  run.options = &options;
+  run.terminal = ReadTerminalTraits();
+  // One picture per input into a directory: for several inputs, a
+  // directory of them, or an output named as a directory (DIR/).
+  const bool many = options.inputs.size() > 1 || IsDirectory(options.inputs[0]) ||
+                    options.output.ends_with('/');
   OutputForm form = options.form;
-  if (form == OutputForm::kChosenByName) form = FormForOutputName(options.output);
-  if (form == OutputForm::kChosenByName) {
+  if (form == OutputForm::kChosenByName && !many) form = FormForOutputName(options.output);
+  if (form == OutputForm::kChosenByName && !many) {
     FailUsage(messages, "cannot tell the form of '" + options.output +
-                            "' (name it .svg, .txt or .png, or give --format)");
+                            "' (name it .svg, .txt, .png or DIR/, or give --format)");
   }
-  const InputKind kind = KindOfInput(options.input, messages);
-  if (options.converted && kind != InputKind::kBitmap) {
-    FailUsage(messages, "--converted is for a .BMP bitmap");
+  run.form = form;
+  run.toTerminal = options.output == "-" && run.terminal.outputIsTerminal;
+  if (run.toTerminal && form == OutputForm::kPng) {
+    FailUsage(messages, "a PNG is not written to a terminal: give -o FILE.png, or redirect it");
   }
-  if (options.control != 0 && kind != InputKind::kScript) {
-    FailUsage(messages, "--control is for a script");
+  switch (options.colour) {
+    case ColourChoice::kAlways:
+      run.colour = true;
+      break;
+    case ColourChoice::kNever:
+      run.colour = false;
+      break;
+    case ColourChoice::kAuto:
+      run.colour = run.toTerminal && !run.terminal.noColour;
+      break;
   }
-  if (kind == InputKind::kScript && form == OutputForm::kPng) {
-    FailUsage(messages, "a dialog is drawn as SVG, text or on the terminal, not as PNG");
-  }
-  if (kind != InputKind::kScript && form == OutputForm::kSvg) {
-    FailUsage(messages, "a bitmap is shown as PNG, text or on the terminal, not as SVG");
-  }
-
-  const bool colour = WantsColour(options);
-  std::string drawing;
-  if (kind == InputKind::kScript) {
-    drawing = DrawScript(options.input, options.control, form, colour, messages);
+  std::optional<ConsoleFont> font;
+  if (many) {
+    ShowMany(options.inputs, run, font, messages);
   } else {
-    const BitmapView view = kind == InputKind::kConverted ? BitmapView::kDisplay
-                            : options.converted           ? BitmapView::kConverted
-                                                          : BitmapView::kOwnPalette;
-    drawing = DrawBitmap(options.input, view, form, colour, messages);
+    ShowOne(options.inputs[0], run, font, messages);
   }
-  WriteOutputFile(options.output, drawing, messages, options.input);
-  return;
 }
 
 }  // namespace

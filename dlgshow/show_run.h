@@ -11,10 +11,12 @@ namespace dlg {
 
 inline constexpr const char* kShowVersion = "1.0";
 
-// Exit codes besides 0: a script, bitmap or file that fails, and a command
-// line that cannot be used.
+// Exit codes besides 0: a script, bitmap or file that fails, a command
+// line that cannot be used, and a dialog that lies wholly outside the
+// screen (its picture, blank, is still written).
 inline constexpr int kShowFailed = 1;
 inline constexpr int kShowUsageError = 2;
+inline constexpr int kShowOffScreen = 3;
 
 // Runs dlgshow on `args`; messages go to `messages`, drawings to standard
 // output or the named file. Never throws RunExit.

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (view == dlg::BitmapView::kConverted) {
       if (!dlg::EncodePng(image).starts_with("\x89PNG\r\n\x1a\n")) std::abort();
-      const std::string plain = dlg::HalfBlockImage(image, false);
+      const std::string plain = dlg::HalfBlockImage(image, dlg::TerminalColours::kNone);
       if (std::count(plain.begin(), plain.end(), '\n') != (image.height + 1) / 2) std::abort();
     }
   }

@@ -25,6 +25,15 @@ constexpr int kTitleMargin = 10;
 
 CellRect BoundsOf(const ScriptItem& item) { return {item.left, item.top, item.right, item.bottom}; }
 
+// A button more than two rows high gets one row less from its generated
+// code (its height is d - 1 rows there, less one pixel), so the picture
+// stays inside what the program will show.
+CellRect GeneratedBoundsOf(const ScriptItem& item) {
+  CellRect bounds = BoundsOf(item);
+  if (item.kind == kButtonKind && bounds.Height() > 2) bounds.bottom -= 1;
+  return bounds;
+}
+
 CellRect WholeView(const CellRect& bounds) { return {0, 0, bounds.Width(), bounds.Height()}; }
 
 void DrawFrame(const ScriptItem& dialog, const DialogColours& colours, ViewPainter& painter) {
@@ -47,27 +56,37 @@ void DrawFrame(const ScriptItem& dialog, const DialogColours& colours, ViewPaint
   if (h > 1) edge(h - 1, U'\u255A', U'\u255D');
 
   const auto& own = dialog.As<DialogFields>();
-  const int room = w - kTitleMargin;
-  if (!own.title.empty() && room > 0) {
-    const std::string_view title = own.title.View().substr(0, static_cast<std::size_t>(room));
-    const int x = (w - static_cast<int>(title.size())) / 2;
+  const bool closeIcon = (own.windowFlags & kCloseFlag) != 0 && w >= 6;
+  const bool zoomIcon = (own.windowFlags & kZoomFlag) != 0 && w >= 12;
+  // The title, centred, with a blank either side, and never over an icon:
+  // the blank beside an icon stays, and the title is cut to what is left.
+  const int first = closeIcon ? 6 : 2;
+  const int end = zoomIcon ? w - 6 : w - 2;
+  int length = std::min(static_cast<int>(own.title.size()), w - kTitleMargin);
+  int x = 0;
+  for (; length > 0; --length) {
+    x = std::max(first, (w - length) / 2);
+    if (x + length <= end) break;
+  }
+  if (length > 0) {
+    const std::string_view title = own.title.View().substr(0, static_cast<std::size_t>(length));
     painter.Put(x - 1, 0, U' ', colours.frame);
     painter.Put(painter.Text(x, 0, title, colours.frame), 0, U' ', colours.frame);
   }
-  auto icon = [&](int x, char32_t glyph) {
-    painter.Put(x, 0, U'[', colours.frame);
-    painter.Put(x + 1, 0, glyph, colours.frameIcon);
-    painter.Put(x + 2, 0, U']', colours.frame);
+  auto icon = [&](int at, char32_t glyph) {
+    painter.Put(at, 0, U'[', colours.frame);
+    painter.Put(at + 1, 0, glyph, colours.frameIcon);
+    painter.Put(at + 2, 0, U']', colours.frame);
   };
-  if ((own.windowFlags & kCloseFlag) != 0 && w >= 6) icon(2, U'\u25A0');
-  if ((own.windowFlags & kZoomFlag) != 0 && w >= 12) icon(w - 5, U'\u2191');
+  if (closeIcon) icon(2, U'\u25A0');
+  if (zoomIcon) icon(w - 5, U'\u2191');
 }
 
 // A button: its face one column narrower and one row lower than its bounds,
 // the title on the face's middle row, and a shadow on the right and below.
 void DrawButton(const ScriptItem& control, const DialogColours& colours, ViewPainter& painter) {
   const auto& own = control.As<ButtonFields>();
-  const CellRect bounds = BoundsOf(control);
+  const CellRect bounds = GeneratedBoundsOf(control);
   const int w = bounds.Width();
   const int h = bounds.Height();
   const bool shadowed = w >= 2 && h >= 2;
@@ -237,13 +256,26 @@ void DrawScrollBar(const ScriptItem& control, const DialogColours& colours,
   if (length >= 3) along(1, U'\u25A0');
 }
 
-// A kind the target library does not offer: a hatched box with its class
-// name, so it is seen and not mistaken for a working control.
+// A kind the target library does not offer: a hatched box with its type
+// name and, where the kind has one, its text (on the next row, or after the
+// name in a box of one row), so it is seen and not mistaken for a working
+// control.
 void DrawUnsupported(const ScriptItem& control, const DialogColours& colours,
                      ViewPainter& painter) {
-  painter.Fill(WholeView(BoundsOf(control)), U'\u2592', colours.unsupported);
-  painter.Text(painter.Text(0, 0, "!", colours.unsupportedName), 0, control.className,
-               colours.unsupportedName);
+  const CellRect bounds = BoundsOf(control);
+  painter.Fill(WholeView(bounds), U'\u2592', colours.unsupported);
+  const int end = painter.Text(painter.Text(0, 0, "!", colours.unsupportedName), 0,
+                               control.typeName, colours.unsupportedName);
+  std::string_view text;
+  if (control.kind == kColorTextKind) text = control.As<StaticTextFields>().text.View();
+  if (control.kind == kNumericKind) text = control.As<NumericFields>().spareText.View();
+  if (text.empty()) return;
+  if (bounds.Height() >= 2) {
+    painter.Text(0, 1, text, colours.unsupportedName);
+  } else {
+    painter.Text(painter.Text(end, 0, " ", colours.unsupportedName), 0, text,
+                 colours.unsupportedName);
+  }
 }
 
 }  // namespace
@@ -288,8 +320,10 @@ void DrawControl(const ScriptItem& control, const DialogColours& colours, ViewPa
 namespace {
 
 // Draws the dialog, then its controls in file order, or only the one at
-// `only`; returns that one's painter's visible part on the screen.
-CellRect DrawScreen(const LoadedScript& script, const std::size_t* only, ScreenGrid& grid) {
+// `only`; returns that one's painter's visible part on the screen, and in
+// `shownParts` (when given) every drawn control's.
+CellRect DrawScreen(const LoadedScript& script, const std::size_t* only, ScreenGrid& grid,
+                    std::vector<CellRect>* shownParts = nullptr) {
   const ScriptItem& dialog = script.dialogItem;
   const DialogColours& colours = ColoursForPalette(dialog.As<DialogFields>().palette);
   const CellRect bounds = BoundsOf(dialog);
@@ -300,22 +334,58 @@ CellRect DrawScreen(const LoadedScript& script, const std::size_t* only, ScreenG
   for (const ScriptItem& control : script.controlItems) {
     const std::size_t index = next++;
     if (only != nullptr && index != *only) continue;
-    ViewPainter view = painter.Sub(BoundsOf(control));
+    ViewPainter view = painter.Sub(GeneratedBoundsOf(control));
     DrawControl(control, colours, view);
     const CellRect visible = view.Visible();
+    CellRect part;
     if (!visible.Empty()) {
-      shown = {bounds.left + control.left + visible.left, bounds.top + control.top + visible.top,
-               bounds.left + control.left + visible.right,
-               bounds.top + control.top + visible.bottom};
+      part = {bounds.left + control.left + visible.left, bounds.top + control.top + visible.top,
+              bounds.left + control.left + visible.right,
+              bounds.top + control.top + visible.bottom};
+      shown = part;
     }
+    if (shownParts != nullptr) shownParts->push_back(part);
   }
   return shown;
 }
 
 }  // namespace
 
-void DrawDialogScreen(const LoadedScript& script, ScreenGrid& grid) {
-  DrawScreen(script, nullptr, grid);
+std::vector<CellRect> DrawDialogScreen(const LoadedScript& script, ScreenGrid& grid) {
+  std::vector<CellRect> shownParts;
+  shownParts.reserve(script.controlItems.size());
+  DrawScreen(script, nullptr, grid, &shownParts);
+  return shownParts;
+}
+
+std::string_view KindName(ItemKind kind) {
+  switch (kind) {
+    case kDialogKind: return "dialog";
+    case kButtonKind: return "button";
+    case kStaticTextKind: return "static text";
+    case kColorTextKind: return "coloured text (unsupported)";
+    case kInputLineKind: return "input line";
+    case kLabelKind: return "label";
+    case kHistoryKind: return "history";
+    case kNumericKind: return "numeric control (unsupported)";
+    case kCheckBoxesKind: return "check boxes";
+    case kRadioButtonsKind: return "radio buttons";
+    case kMultiStateKind: return "multi-state boxes";
+    case kListBoxKind: return "list box";
+    case kMemoKind: return "memo";
+    case kScrollBarKind: return "scroll bar";
+    default: return "unknown kind";
+  }
+}
+
+std::string ControlDescription(const ScriptItem& control, std::size_t number) {
+  std::string text = "control " + std::to_string(number) + ": " + std::string(KindName(control.kind));
+  for (const StoredText* name : {&control.className, &control.varName}) {
+    if (name->empty()) continue;
+    text += ", ";
+    for (const char c : name->View()) AppendUtf8(text, DisplayGlyph(static_cast<unsigned char>(c)));
+  }
+  return text;
 }
 
 CellRect DrawOneControl(const LoadedScript& script, std::size_t index, ScreenGrid& grid) {

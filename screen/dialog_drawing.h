@@ -7,6 +7,10 @@
 // for text, ANSI and SVG).
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "screen/dialog_colours.h"
 #include "screen/screen_grid.h"
 #include "scriptreader/loaded_script.h"
@@ -15,14 +19,22 @@
 namespace dlg {
 
 // Draws the dialog and its controls onto `grid`; what falls outside the
-// dialog or the grid is clipped.
-void DrawDialogScreen(const LoadedScript& script, ScreenGrid& grid);
+// dialog or the grid is clipped. Returns, for each control in file order,
+// the part of the grid it was drawn on (empty when none of it shows).
+std::vector<CellRect> DrawDialogScreen(const LoadedScript& script, ScreenGrid& grid);
 
 // Draws the dialog with only its control number `index` (0 for the first in
 // file order) and returns the part of the screen that shows that control:
 // its bounds and one cell round them, as far as the dialog and the screen
 // reach. Empty when no part of the control is on the grid.
 CellRect DrawOneControl(const LoadedScript& script, std::size_t index, ScreenGrid& grid);
+
+// A kind as a reader calls it ("button", "list box").
+std::string_view KindName(ItemKind kind);
+
+// "control N: kind, class name, variable name" in UTF-8, the names left
+// out where the script gives none; `number` counts from 1.
+std::string ControlDescription(const ScriptItem& control, std::size_t number);
 
 // One control, drawn by `painter` (the control's own view).
 void DrawControl(const ScriptItem& control, const DialogColours& colours, ViewPainter& painter);

@@ -76,71 +76,184 @@ bool AppendBlock(std::string& out, char32_t glyph, int column, int row, int colo
   return true;
 }
 
-// The frame and divider lines are drawn as strokes through the cell's
-// centre (doubled ones 2 pixels either side of it), so they join from cell
-// to cell whatever the font. Each piece: from (x1, y1) to (x2, y2), where
-// -1 stands for the near edge and 99 for the far one.
-bool AppendBoxLines(std::string& out, char32_t glyph, int column, int row, int colour) {
-  struct Piece {
-    int x1, y1, x2, y2;
+// The arms of a box-drawing character: up, right, down, left, each 0 for
+// none, 1 for a single line and 2 for a double one.
+struct Arms {
+  int up, right, down, left;
+};
+
+bool BoxArms(char32_t glyph, Arms& arms) {
+  struct Entry {
+    char32_t glyph;
+    Arms arms;
   };
-  constexpr int L = -1, R = 99;  // the cell's edges, resolved below
-  constexpr int a = 3, b = 7;    // the two lines of a double stroke (x)
-  constexpr int c = 8, d = 12;   // and (y)
+  // Every box-drawing character of the display set (codes 179 to 218).
+  static constexpr Entry kBoxes[] = {
+      {U'\u2502', {1, 0, 1, 0}}, {U'\u2524', {1, 0, 1, 1}}, {U'\u2561', {1, 0, 1, 2}},
+      {U'\u2562', {2, 0, 2, 1}}, {U'\u2556', {0, 0, 2, 1}}, {U'\u2555', {0, 0, 1, 2}},
+      {U'\u2563', {2, 0, 2, 2}}, {U'\u2551', {2, 0, 2, 0}}, {U'\u2557', {0, 0, 2, 2}},
+      {U'\u255D', {2, 0, 0, 2}}, {U'\u255C', {2, 0, 0, 1}}, {U'\u255B', {1, 0, 0, 2}},
+      {U'\u2510', {0, 0, 1, 1}}, {U'\u2514', {1, 1, 0, 0}}, {U'\u2534', {1, 1, 0, 1}},
+      {U'\u252C', {0, 1, 1, 1}}, {U'\u251C', {1, 1, 1, 0}}, {U'\u2500', {0, 1, 0, 1}},
+      {U'\u253C', {1, 1, 1, 1}}, {U'\u255E', {1, 2, 1, 0}}, {U'\u255F', {2, 1, 2, 0}},
+      {U'\u255A', {2, 2, 0, 0}}, {U'\u2554', {0, 2, 2, 0}}, {U'\u2569', {2, 2, 0, 2}},
+      {U'\u2566', {0, 2, 2, 2}}, {U'\u2560', {2, 2, 2, 0}}, {U'\u2550', {0, 2, 0, 2}},
+      {U'\u256C', {2, 2, 2, 2}}, {U'\u2567', {1, 2, 0, 2}}, {U'\u2568', {2, 1, 0, 1}},
+      {U'\u2564', {0, 2, 1, 2}}, {U'\u2565', {0, 1, 2, 1}}, {U'\u2559', {2, 1, 0, 0}},
+      {U'\u2558', {1, 2, 0, 0}}, {U'\u2552', {0, 2, 1, 0}}, {U'\u2553', {0, 1, 2, 0}},
+      {U'\u256B', {2, 1, 2, 1}}, {U'\u256A', {1, 2, 1, 2}}, {U'\u2518', {1, 0, 0, 1}},
+      {U'\u250C', {0, 1, 1, 0}},
+  };
+  for (const Entry& entry : kBoxes) {
+    if (entry.glyph == glyph) {
+      arms = entry.arms;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Where the lines run, in the cell's pixels: a single line through the
+// middle column or row, a double one two pixels either side of it.
+constexpr int kMidX = 5, kLeftX = 3, kRightX = 7;
+constexpr int kMidY = 10, kTopY = 8, kBottomY = 12;
+
+// One straight piece, covering pixels `from` to `to` (both included) of
+// row or column `at`.
+struct Piece {
+  bool horizontal;
+  int at, from, to;
+};
+
+// The pieces of a box-drawing character. Each arm runs from its edge to
+// where it meets the lines across it, so that the cell's lines join each
+// other and, at the edges, the same lines of the next cell.
+std::vector<Piece> BoxPieces(const Arms& arms) {
+  constexpr int kRight = kSvgCellWidth - 1;
+  constexpr int kBottom = kSvgCellHeight - 1;
+  const bool upDouble = arms.up == 2, downDouble = arms.down == 2;
+  const bool leftDouble = arms.left == 2, rightDouble = arms.right == 2;
+  const bool anyVerticalDouble = upDouble || downDouble;
+  const bool anyHorizontalDouble = leftDouble || rightDouble;
   std::vector<Piece> pieces;
+  // Across: a single arm stops at a double line it meets from one side only
+  // where nothing continues it, crosses a pair otherwise, and reaches the
+  // far line of a double arm that only goes one way (to touch both).
+  auto acrossSingle = [&](bool towardsRight) {
+    int stop = kMidX;
+    if (upDouble && downDouble) {
+      if ((towardsRight ? arms.left : arms.right) == 0) stop = towardsRight ? kRightX : kLeftX;
+    } else if (anyVerticalDouble) {
+      stop = towardsRight ? kLeftX : kRightX;
+    }
+    return stop;
+  };
+  if (arms.right == 1) pieces.push_back({true, kMidY, acrossSingle(true), kRight});
+  if (arms.left == 1) pieces.push_back({true, kMidY, 0, acrossSingle(false)});
+  if (rightDouble) {
+    const int top = !anyVerticalDouble ? kMidX : upDouble ? kRightX : kLeftX;
+    const int bottom = !anyVerticalDouble ? kMidX : downDouble ? kRightX : kLeftX;
+    pieces.push_back({true, kTopY, top, kRight});
+    pieces.push_back({true, kBottomY, bottom, kRight});
+  }
+  if (leftDouble) {
+    const int top = !anyVerticalDouble ? kMidX : upDouble ? kLeftX : kRightX;
+    const int bottom = !anyVerticalDouble ? kMidX : downDouble ? kLeftX : kRightX;
+    pieces.push_back({true, kTopY, 0, top});
+    pieces.push_back({true, kBottomY, 0, bottom});
+  }
+  // Up and down: the same rules with rows for columns.
+  auto alongSingle = [&](bool downwards) {
+    int stop = kMidY;
+    if (leftDouble && rightDouble) {
+      if ((downwards ? arms.up : arms.down) == 0) stop = downwards ? kBottomY : kTopY;
+    } else if (anyHorizontalDouble) {
+      stop = downwards ? kTopY : kBottomY;
+    }
+    return stop;
+  };
+  if (arms.down == 1) pieces.push_back({false, kMidX, alongSingle(true), kBottom});
+  if (arms.up == 1) pieces.push_back({false, kMidX, 0, alongSingle(false)});
+  if (downDouble) {
+    const int left = !anyHorizontalDouble ? kMidY : leftDouble ? kBottomY : kTopY;
+    const int right = !anyHorizontalDouble ? kMidY : rightDouble ? kBottomY : kTopY;
+    pieces.push_back({false, kLeftX, left, kBottom});
+    pieces.push_back({false, kRightX, right, kBottom});
+  }
+  if (upDouble) {
+    const int left = !anyHorizontalDouble ? kMidY : leftDouble ? kTopY : kBottomY;
+    const int right = !anyHorizontalDouble ? kMidY : rightDouble ? kTopY : kBottomY;
+    pieces.push_back({false, kLeftX, 0, left});
+    pieces.push_back({false, kRightX, 0, right});
+  }
+  return pieces;
+}
+
+// Box-drawing characters are drawn as strokes one pixel wide along the
+// middle of their pixels, so they join from cell to cell whatever the font.
+bool AppendBoxLines(std::string& out, char32_t glyph, int column, int row, int colour) {
+  Arms arms{};
+  if (!BoxArms(glyph, arms)) return false;
+  const int left = column * kSvgCellWidth;
+  const int top = row * kSvgCellHeight;
+  out += "<path fill=\"none\" stroke=\"" + HexColour(colour) + "\" d=\"";
+  char text[96];
+  for (const Piece& piece : BoxPieces(arms)) {
+    if (piece.horizontal) {
+      std::snprintf(text, sizeof text, "M%d %d.5H%d", left + piece.from, top + piece.at,
+                    left + piece.to + 1);
+    } else {
+      std::snprintf(text, sizeof text, "M%d.5 %dV%d", left + piece.at, top + piece.from,
+                    top + piece.to + 1);
+    }
+    out += text;
+  }
+  out += "\"/>\n";
+  return true;
+}
+
+// The shades: the foreground over a quarter, half or three quarters of the
+// cell, as a rectangle of that opacity, which a viewer blends evenly.
+bool AppendShade(std::string& out, char32_t glyph, int column, int row, int colour) {
+  const char* opacity = nullptr;
   switch (glyph) {
-    case U'\u2500':  // ─
-      pieces = {{L, 10, R, 10}};
+    case U'\u2591':
+      opacity = "0.25";
       break;
-    case U'\u2502':  // │
-      pieces = {{5, L, 5, R}};
+    case U'\u2592':
+      opacity = "0.5";
       break;
-    case U'\u2550':  // ═
-      pieces = {{L, c, R, c}, {L, d, R, d}};
-      break;
-    case U'\u2551':  // ║
-      pieces = {{a, L, a, R}, {b, L, b, R}};
-      break;
-    case U'\u2554':  // ╔
-      pieces = {{a, c, R, c}, {a, c, a, R}, {b, d, R, d}, {b, d, b, R}};
-      break;
-    case U'\u2557':  // ╗
-      pieces = {{L, c, b, c}, {b, c, b, R}, {L, d, a, d}, {a, d, a, R}};
-      break;
-    case U'\u255A':  // ╚
-      pieces = {{a, d, R, d}, {a, L, a, d}, {b, c, R, c}, {b, L, b, c}};
-      break;
-    case U'\u255D':  // ╝
-      pieces = {{L, d, b, d}, {b, L, b, d}, {L, c, a, c}, {a, L, a, c}};
+    case U'\u2593':
+      opacity = "0.75";
       break;
     default:
       return false;
   }
-  const int left = column * kSvgCellWidth;
-  const int top = row * kSvgCellHeight;
-  // A stroke through a pixel's middle, so a line of width 1 stays sharp.
-  auto at = [](int start, int size, int v) {
-    char text[16];
-    if (v == L || v == R) {
-      std::snprintf(text, sizeof text, "%d", v == L ? start : start + size);
-    } else {
-      std::snprintf(text, sizeof text, "%d.5", start + v);
-    }
-    return std::string(text);
-  };
-  out += "<path fill=\"none\" stroke=\"" + HexColour(colour) + "\" d=\"";
-  for (const Piece& piece : pieces) {
-    out += 'M';
-    out += at(left, kSvgCellWidth, piece.x1);
-    out += ' ';
-    out += at(top, kSvgCellHeight, piece.y1);
-    out += 'L';
-    out += at(left, kSvgCellWidth, piece.x2);
-    out += ' ';
-    out += at(top, kSvgCellHeight, piece.y2);
-  }
-  out += "\"/>\n";
+  out += "<rect x=\"" + std::to_string(column * kSvgCellWidth) + "\" y=\"" +
+         std::to_string(row * kSvgCellHeight) + "\" width=\"" + std::to_string(kSvgCellWidth) +
+         "\" height=\"" + std::to_string(kSvgCellHeight) + "\" fill=\"" + HexColour(colour) +
+         "\" fill-opacity=\"" + opacity + "\"/>\n";
   return true;
+}
+
+std::string XmlText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -183,7 +296,8 @@ std::string AnsiGrid(const ScreenGrid& grid, const CellRect& region) {
 
 // Cells keep their screen position in the picture's coordinates; the view
 // box selects the region.
-std::string SvgGrid(const ScreenGrid& grid, const CellRect& region) {
+std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
+                    const std::vector<SvgControl>& controls) {
   const int x = region.left * kSvgCellWidth;
   const int y = region.top * kSvgCellHeight;
   const int width = region.Width() * kSvgCellWidth;
@@ -226,6 +340,7 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region) {
       if (cell.glyph == U' ' || cell.glyph == U'\u00A0') continue;
       if (AppendBlock(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
       if (AppendBoxLines(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
+      if (AppendShade(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
       out += "<text x=\"" + std::to_string(column * kSvgCellWidth + kSvgCellWidth / 2) +
              "\" y=\"" + std::to_string(row * kSvgCellHeight + 15) + "\" fill=\"" +
              HexColour(Foreground(cell.attr)) + "\">";
@@ -233,7 +348,22 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region) {
       out += "</text>\n";
     }
   }
-  out += "</g>\n</svg>\n";
+  out += "</g>\n";
+
+  // Each control: an invisible area over its cells with its description,
+  // which a browser shows on hover.
+  for (const SvgControl& control : controls) {
+    const CellRect cells = control.cells.Intersect(region);
+    if (cells.Empty()) continue;
+    out += "<g id=\"control-" + std::to_string(control.number) + "\"><title>" +
+           XmlText(control.description) + "</title><rect x=\"" +
+           std::to_string(cells.left * kSvgCellWidth) + "\" y=\"" +
+           std::to_string(cells.top * kSvgCellHeight) + "\" width=\"" +
+           std::to_string(cells.Width() * kSvgCellWidth) + "\" height=\"" +
+           std::to_string(cells.Height() * kSvgCellHeight) +
+           "\" fill=\"#000\" fill-opacity=\"0\"/></g>\n";
+  }
+  out += "</svg>\n";
   return out;
 }
 

@@ -3,7 +3,9 @@
 // returns the whole text, UTF-8, lines ended by LF.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "screen/screen_grid.h"
 
@@ -24,8 +26,19 @@ inline std::string PlainGrid(const ScreenGrid& grid) { return PlainGrid(grid, gr
 std::string AnsiGrid(const ScreenGrid& grid, const CellRect& region);
 inline std::string AnsiGrid(const ScreenGrid& grid) { return AnsiGrid(grid, grid.Whole()); }
 
-// Cells as coloured rectangles, glyphs as monospace text.
-std::string SvgGrid(const ScreenGrid& grid, const CellRect& region);
+// A control of the picture: the cells it was drawn on and what a viewer
+// shows for it on hover.
+struct SvgControl {
+  std::size_t number = 0;  // from 1, in file order
+  CellRect cells;
+  std::string description;  // UTF-8
+};
+
+// Cells as coloured rectangles, box-drawing characters as strokes, blocks
+// and shades as rectangles, other glyphs as monospace text; each of
+// `controls` a group "control-N" with a title over its cells.
+std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
+                    const std::vector<SvgControl>& controls = {});
 inline std::string SvgGrid(const ScreenGrid& grid) { return SvgGrid(grid, grid.Whole()); }
 
 // The SGR parameters of a display colour (0 to 15): 30 to 37 and 90 to 97

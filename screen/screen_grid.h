@@ -42,6 +42,7 @@ struct CellRect {
   bool Empty() const { return right <= left || bottom <= top; }
   bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
   CellRect Intersect(const CellRect& other) const;
+  bool operator==(const CellRect&) const = default;
 };
 
 // An empty screen of `columns` by `rows` cells (each 1 to kScreenSideMax).

@@ -44,7 +44,7 @@ TEST(ShowOptions, EveryFormOfAnOptionReadsTheSame) {
     const dlg::ParsedArguments parsed = ParseShowArguments(c.args);
     const std::string shown = ::testing::PrintToString(c.args);
     ASSERT_EQ(parsed.error, "") << shown;
-    EXPECT_EQ(parsed.options.input, c.input) << shown;
+    EXPECT_EQ(parsed.options.inputs, std::vector<std::string>{c.input}) << shown;
     EXPECT_EQ(parsed.options.output, c.output) << shown;
     EXPECT_EQ(parsed.options.colour, c.colour) << shown;
     EXPECT_EQ(parsed.options.form, c.form) << shown;
@@ -61,6 +61,24 @@ TEST(ShowOptions, AControlIsNamedByItsNumberFromOne) {
               std::string("invalid argument '") + bad +
                   "' for '--control' (a control number, 1 for the first)");
   }
+}
+
+TEST(ShowOptions, PicturesTakeAScaleAScreenSizeAFontAndManyInputs) {
+  const dlg::ParsedArguments parsed = ParseShowArguments(
+      {"a.scp", "--scale=3", "--screen", "132x50", "--crop", "--font=v.psf", "dir", "b.bmp"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.inputs, (std::vector<std::string>{"a.scp", "dir", "b.bmp"}));
+  EXPECT_EQ(parsed.options.scale, 3);
+  EXPECT_EQ(parsed.options.screenColumns, 132);
+  EXPECT_EQ(parsed.options.screenRows, 50);
+  EXPECT_TRUE(parsed.options.crop);
+  EXPECT_EQ(parsed.options.font, "v.psf");
+  const dlg::ShowOptions defaults = ParseShowArguments({"a"}).options;
+  EXPECT_EQ(defaults.scale, 1);
+  EXPECT_EQ(defaults.screenColumns, 80);
+  EXPECT_EQ(defaults.screenRows, 25);
+  EXPECT_FALSE(defaults.crop);
+  EXPECT_EQ(ParseShowArguments({"--screen=255X255", "a"}).options.screenRows, 255);
 }
 
 TEST(ShowOptions, HelpAndVersionAreOptionsLikeAnyOther) {
@@ -80,7 +98,15 @@ TEST(ShowOptions, ABadCommandLineSaysWhatIsWrong) {
       {{"--help=yes"}, "option '--help' doesn't allow an argument"},
       {{"--color=sometimes"}, "invalid argument 'sometimes' for '--color' (valid: auto, always, never)"},
       {{"--format=gif"}, "invalid argument 'gif' for '--format' (valid: terminal, text, svg, png)"},
-      {{"a", "b"}, "only one script or bitmap at a time ('b' is one more)"},
+      {{"--scale=0", "a"}, "invalid argument '0' for '--scale' (1 to 8)"},
+      {{"--scale=9", "a"}, "invalid argument '9' for '--scale' (1 to 8)"},
+      {{"--screen=80", "a"}, "invalid argument '80' for '--screen' "
+                             "(COLSxROWS, each 1 to 255, as 80x25 or 132x50)"},
+      {{"--screen=256x25", "a"}, "invalid argument '256x25' for '--screen' "
+                                 "(COLSxROWS, each 1 to 255, as 80x25 or 132x50)"},
+      {{"--screen=0x25", "a"}, "invalid argument '0x25' for '--screen' "
+                               "(COLSxROWS, each 1 to 255, as 80x25 or 132x50)"},
+      {{"--font=", "a"}, "an empty font name"},
       {{"-o", "", "a"}, "an empty output name"},
   };
   for (const auto& [args, error] : cases) {

@@ -83,7 +83,8 @@ TEST(ShowProgram, HelpAndVersionGoToStandardOutput) {
   dlgtest::TempDir dir;
   const dlgtest::ProgramResult help = Show({"--help"}, dir.Path());
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.out.starts_with("Usage: dlgshow [OPTION]... SCRIPT[.SCP]\n")) << help.out;
+  EXPECT_TRUE(help.out.starts_with("Usage: dlgshow [OPTION]... SCRIPT[.SCP]|PICTURE.BMP|PICTURE.KVX\n"))
+      << help.out;
   EXPECT_EQ(help.out.find('\r'), std::string::npos);
   EXPECT_EQ(help.err, "");
   const dlgtest::ProgramResult version = Show({"--version"}, dir.Path());
@@ -91,8 +92,8 @@ TEST(ShowProgram, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(version.out, "dlgshow 1.0\ndlgtools 2.0.0\n");
 }
 
-// An invalid script gets the translator's report word for word, on
-// standard error with LF line ends.
+// An invalid script gets its name and the error in one line, then the
+// translator's report word for word, on standard error with LF line ends.
 TEST(ShowProgram, AnInvalidScriptGetsTheTranslatorsReport) {
   const std::pair<const char*, std::string> scripts[] = {
       {"wrong header", "script1\r\n\"x\" 1 0\r\n"},
@@ -108,7 +109,15 @@ TEST(ShowProgram, AnInvalidScriptGetsTheTranslatorsReport) {
     const dlgtest::ProgramResult shown = Show({"bad.scp", "-o", "old.svg"}, dir.Path());
     EXPECT_EQ(shown.exitCode, 1) << what;
     EXPECT_EQ(shown.out, "") << what;
-    EXPECT_EQ(shown.err, WithoutCarriageReturns(translated.out)) << what;
+    const std::string report = WithoutCarriageReturns(translated.out);
+    const std::size_t mark = report.find('^');
+    // One line ("File is not a valid script file") stands alone; a report
+    // with an echoed line is told in one line first.
+    const std::string expected =
+        mark == std::string::npos
+            ? "dlgshow: bad.scp: " + report
+            : "dlgshow: bad.scp: " + report.substr(mark + 1) + report;
+    EXPECT_EQ(shown.err, expected) << what;
     EXPECT_NE(shown.err, "") << what;
     EXPECT_EQ(ReadFileBytes(dir / "old.svg"), "kept") << what;
     EXPECT_EQ(dlgtest::ListDirectory(dir.Path()), (std::vector<std::string>{"bad.scp", "old.svg"}))
@@ -127,33 +136,36 @@ TEST(ShowProgram, BadInputsSayWhatFailedAndLeaveNoOutput) {
   const std::string tryHelp = "Try 'dlgshow --help' for more information.\n";
   const BadRun runs[] = {
       {"refused bitmap", {"deep.bmp", "-o", "out.png"}, 1,
-       "dlgshow: Can't read deep.bmp,Not 4 bits per pixel.\n"},
+       "dlgshow: deep.bmp: Can't read deep.bmp,Not 4 bits per pixel.\n"},
       {"not a bitmap", {"text.kvx", "-o", "out.png"}, 1,
-       "dlgshow: text.kvx,Not standard .BMP file.\n"},
+       "dlgshow: text.kvx: text.kvx,Not standard .BMP file.\n"},
       {"no pixels", {"flat.bmp", "-o", "out.png"}, 1,
-       "dlgshow: The bitmap has no pixels to show.\n"},
+       "dlgshow: flat.bmp: The bitmap has no pixels to show.\n"},
       {"missing script", {"none.scp", "-o", "out.svg"}, 1,
-       "dlgshow: cannot open none.scp: No such file\n"},
+       "dlgshow: none.scp: No such file or directory\n"},
       {"missing, extension added", {"none", "-o", "out.svg"}, 1,
-       "dlgshow: cannot open none.SCP: No such file\n"},
-      {"a directory named like a bitmap", {"folder.bmp", "-o", "out.png"}, 1,
-       "dlgshow: cannot open folder.bmp: not a file that can be read\n"},
+       "dlgshow: none.scp: No such file or directory\n"},
+      {"missing, a bitmap of that name", {"deep", "-o", "out.svg"}, 1,
+       "dlgshow: deep: no script deep.scp or deep.SCP; there is deep.bmp "
+       "(name it with its extension)\n"},
+      {"a directory named like a bitmap", {"folder.bmp", "-o", "out.png"}, 2,
+       "dlgshow: several inputs or a directory are drawn into a directory: give -o DIR/\n" +
+           tryHelp},
       {"unknown extension", {"pic.gif", "-o", "out.png"}, 2,
        "dlgshow: unknown extension '.gif' of 'pic.gif' (a script is .SCP, a bitmap .BMP or .KVX)\n" +
            tryHelp},
       {"output form unknown", {"good.scp", "-o", "out.gif"}, 2,
-       "dlgshow: cannot tell the form of 'out.gif' (name it .svg, .txt or .png, or give --format)\n" +
+       "dlgshow: cannot tell the form of 'out.gif' (name it .svg, .txt, .png or DIR/, or give "
+       "--format)\n" +
            tryHelp},
-      {"a dialog as PNG", {"good.scp", "-o", "out.png"}, 2,
-       "dlgshow: a dialog is drawn as SVG, text or on the terminal, not as PNG\n" + tryHelp},
       {"a bitmap as SVG", {"good.bmp", "-o", "out.svg"}, 2,
        "dlgshow: a bitmap is shown as PNG, text or on the terminal, not as SVG\n" + tryHelp},
       {"converted twice", {"good.kvx", "--converted", "-o", "out.png"}, 2,
        "dlgshow: --converted is for a .BMP bitmap\n" + tryHelp},
       {"control number past the last", {"good.scp", "--control=16", "-o", "out.svg"}, 1,
-       "dlgshow: there is no control 16 in good.scp (it has 15)\n"},
+       "dlgshow: good.scp: there is no control 16 (it has 15)\n"},
       {"control outside the dialog", {"good.scp", "--control=14", "-o", "out.svg"}, 1,
-       "dlgshow: control 14 of good.scp lies outside its dialog or the screen\n"},
+       "dlgshow: good.scp: control 14 lies outside its dialog or the screen\n"},
       {"a control of a bitmap", {"good.bmp", "--control=1", "-o", "out.png"}, 2,
        "dlgshow: --control is for a script\n" + tryHelp},
       {"nothing named", {"-o", "out.svg"}, 2, "dlgshow: no script or bitmap named\n" + tryHelp},

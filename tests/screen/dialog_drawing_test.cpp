@@ -139,6 +139,54 @@ TEST(DialogDrawing, ALargerScreenShowsADialogBeyondTheStandardOne) {
   EXPECT_EQ(dlg::PlainGrid(standard), std::string(25, '\n'));
 }
 
+// The frame's top row: the title centred, cut so that a blank stays beside
+// each icon, and never over one.
+TEST(DialogDrawing, TheTitleKeepsClearOfTheIcons) {
+  struct Case {
+    int width;
+    int flags;  // 4 the close icon, 8 the zoom icon
+    std::string title;
+    std::string top;
+  };
+  const Case cases[] = {
+      {16, 13, "Hello", "╔═[■] Hell [↑]═╗"},
+      {12, 5, "Abcdef", "╔═[■] Ab ══╗"},
+      {25, 13, "A long dialog title", "╔═[■] A long dialog [↑]═╗"},
+      {40, 0, "Kinds", "╔" + std::string("═══════════════") + " Kinds " +
+                           std::string("════════════════") + "╗"},
+  };
+  for (const Case& c : cases) {
+    dlgtest::TempDir dir;
+    dlgtest::WriteFileBytes(
+        dir / "s.scp",
+        "SCRIPT1\r\n\"t\" 1 0 \"TDialog\" \"PDialog\" 0 0 " + std::to_string(c.width) +
+            " 3 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"Dialog\" 2 " +
+            std::to_string(c.flags) + " \"Make\" \"\" \"" + c.title + "\"\r\n-1\r\n");
+    EXPECT_EQ(Row(DrawFile((dir / "s.scp").string()), 0), c.top) << c.width << " " << c.title;
+  }
+}
+
+// A button d rows high gets d - 1 rows from its generated code when d is
+// over 2: its face one row less, its shadow on the last of those rows.
+TEST(DialogDrawing, ATallButtonStaysInItsGeneratedRows) {
+  const dlg::ScreenGrid grid = DrawScript(
+      "0 0 12 6", 2, {"1 " + Common("PButton", "2 1 10 5") + "\"cmOK\" \"OK\" 0 0"});
+  EXPECT_EQ(Row(grid, 1), "║   OK   ▄ ║");  // the title at (7 - 2) / 2 on the face
+  EXPECT_EQ(Row(grid, 2), "║        █ ║");
+  EXPECT_EQ(Row(grid, 3), "║  ▀▀▀▀▀▀▀ ║");
+  EXPECT_EQ(Row(grid, 4), "║          ║");
+}
+
+TEST(DialogDrawing, AnUnsupportedKindShowsItsTypeNameAndText) {
+  const dlg::ScreenGrid grid = DrawScript(
+      "0 0 16 5", 2,
+      {"3 " + Common("PColourText", "2 1 14 3") + "30 \"Hello\"",
+       "7 " + Common("PDial", "2 3 14 4") + "\"turn\" 1 0 9 1"});
+  EXPECT_EQ(Row(grid, 1), "║ !T▒▒▒▒▒▒▒▒▒▒ ║");
+  EXPECT_EQ(Row(grid, 2), "║ Hello▒▒▒▒▒▒▒ ║");
+  EXPECT_EQ(Row(grid, 3), "║ !T turn▒▒▒▒▒ ║");
+}
+
 struct TextCase {
   const char* what;
   std::string bounds;

@@ -1,0 +1,46 @@
+// The messages of one input: what the script loader reports, caught so it
+// can be told with the input's name in front, and echoed script lines made
+// safe for a terminal.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/message_output.h"
+
+namespace dlg {
+
+// A failure of one input: the lines to show after "dlgshow: ", the first
+// naming the input, and the exit code it gives a run of that input alone.
+struct InputFailure {
+  std::vector<std::string> lines;
+  int code;
+};
+
+// Collects what is written to its output. The loader writes at most a
+// two-line report, far below what a pipe holds, so no reader is needed
+// while it writes.
+class MessageCapture {
+ public:
+  MessageCapture();
+  ~MessageCapture();
+  MessageCapture(const MessageCapture&) = delete;
+  MessageCapture& operator=(const MessageCapture&) = delete;
+
+  MessageOutput& Output() { return output_; }
+  // The lines written so far, without their line ends.
+  std::vector<std::string> Lines();
+
+ private:
+  int readEnd_ = -1;
+  MessageOutput output_;
+};
+
+// A script line as the report echoes it: on a terminal every byte below 32,
+// 127 and every byte above it shown as its glyph in the display character
+// set (one cell each, so the caret line still points at the right column);
+// elsewhere the bytes as they are.
+std::string ShownLine(std::string_view bytes, bool onTerminal);
+
+}  // namespace dlg
