@@ -83,11 +83,8 @@ const LoadedScript& EditSession::Script() {
 void EditSession::Refresh() {
   view_.selection = editor_.Selected();
   view_.modified = Modified();
-  view_.problems.clear();
-  for (const Problem& problem : editor_.Problems()) {
-    view_.problems.push_back({problem.control, problem.text});
-  }
-  if (view_.problemRow >= view_.problems.size()) view_.problemRow = 0;
+  view_.problems = &editor_.Problems();
+  if (view_.problemRow >= view_.problems->size()) view_.problemRow = 0;
   if (view_.focus == Focus::kSource && viewVersion_ != editor_.Doc().Version()) {
     view_.sourceLines = GeneratedSource(Script());
     viewVersion_ = editor_.Doc().Version();
@@ -371,11 +368,11 @@ void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
 }
 
 void EditSession::HandleProblemsKey(const Key& key) {
-  const std::size_t count = view_.problems.size();
+  const std::size_t count = view_.problems->size();
   if (IsNamed(key, NamedKey::kDown) && view_.problemRow + 1 < count) ++view_.problemRow;
   else if (IsNamed(key, NamedKey::kUp) && view_.problemRow > 0) --view_.problemRow;
   else if (IsNamed(key, NamedKey::kEnter) && view_.problemRow < count) {
-    const std::size_t item = view_.problems[view_.problemRow].item;
+    const std::size_t item = (*view_.problems)[view_.problemRow].control;
     editor_.Select(item == kDialogIndex ? Selection{} : Selection{{item}});
     view_.focus = Focus::kSurface;
   } else if (IsNamed(key, NamedKey::kEscape) || IsNamed(key, NamedKey::kF5)) {

@@ -165,14 +165,15 @@ void DrawWidgetBox(const SessionView& view, const CellRect& area, TermGrid& grid
 }
 
 void DrawProblems(const SessionView& view, const CellRect& area, TermGrid& grid) {
+  const std::vector<Problem>& problems = *view.problems;
   Header(grid, area,
-         view.problems.empty() ? "Problems: none"
-                               : "Problems (" + std::to_string(view.problems.size()) + ")");
+         problems.empty() ? "Problems: none"
+                          : "Problems (" + std::to_string(problems.size()) + ")");
   const int rows = area.Height() - 1;
-  const int first = FirstShown(view.problemRow, view.problems.size(), rows);
-  for (int i = 0; i < rows && first + i < static_cast<int>(view.problems.size()); ++i) {
+  const int first = FirstShown(view.problemRow, problems.size(), rows);
+  for (int i = 0; i < rows && first + i < static_cast<int>(problems.size()); ++i) {
     const std::size_t index = static_cast<std::size_t>(first + i);
-    const ProblemLine& problem = view.problems[index];
+    const Problem& problem = problems[index];
     const int y = area.top + 1 + i;
     grid.Text(area.left, y, problem.text,
               kProblemAttr, area.Width());

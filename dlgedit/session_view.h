@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "designer/document.h"
+#include "designer/problems.h"
 #include "designer/selection.h"
 #include "dlgedit/term_grid.h"
 #include "scriptreader/loaded_script.h"
@@ -19,16 +20,13 @@ enum class EditMode { kNormal, kTabOrder, kLinks };
 // The panel the keys go to.
 enum class Focus { kSurface, kProperties, kProblems, kSource, kHelp, kWidgetBox };
 
-struct ProblemLine {
-  std::size_t item = 0;  // a control's index, or kDialogIndex
-  std::string text;
-};
-
 // A row of the property form: a field's name and its value as text.
 struct FormRow {
   std::string name;
   std::string value;
 };
+
+inline const std::vector<Problem> kNoProblems;
 
 struct SessionView {
   std::string fileName;
@@ -36,7 +34,8 @@ struct SessionView {
   EditMode mode = EditMode::kNormal;
   Focus focus = Focus::kSurface;
   Selection selection;
-  std::vector<ProblemLine> problems;
+  // The problems of the current state, as the designer found them.
+  const std::vector<Problem>* problems = &kNoProblems;
   std::string status;  // a message, or a question waiting for its answer
   std::vector<std::string> sourceLines;
   std::vector<FormRow> form;
