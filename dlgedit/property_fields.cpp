@@ -89,7 +89,8 @@ std::string ShowField(const FieldInfo& field, const ScriptItem& item) {
   const std::int64_t value = field.number(item);
   if (IsValidatorKind(field)) return ValidatorName(value);
   if (const FlagFormatter format = FormatterOf(field.name)) {
-    return std::to_string(value) + " = " + format(static_cast<std::uint16_t>(value));
+    const std::string names = format(static_cast<std::uint16_t>(value));
+    if (!names.empty()) return std::to_string(value) + " = " + names;
   }
   return std::to_string(value);
 }

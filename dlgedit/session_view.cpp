@@ -144,8 +144,9 @@ void DrawForm(const SessionView& view, const CellRect& area, TermGrid& grid) {
     const std::size_t index = static_cast<std::size_t>(first + i);
     const FormRow& row = view.form[index];
     const int y = area.top + 1 + i;
+    // Names take what the longest needs ("defaultEventMask"), or half the panel.
     std::string name = row.name;
-    name.resize(14, ' ');
+    name.resize(static_cast<std::size_t>(std::min(17, area.Width() / 2)), ' ');
     const bool editing = view.formEditing && index == view.formRow;
     const std::string value = editing ? view.formInput + "_" : row.value;
     grid.Text(area.left, y, name + value, kPanelAttr, area.Width());
