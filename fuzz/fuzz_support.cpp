@@ -19,13 +19,14 @@ dlg::HostFile MemoryFile(const std::uint8_t* data, std::size_t size) {
   return file;
 }
 
-bool LoadFuzzScript(const std::uint8_t* data, std::size_t size, dlg::LoadedScript& script) {
+bool LoadFuzzScript(const std::uint8_t* data, std::size_t size, dlg::LoadedScript& script,
+                    dlg::LoadOptions options) {
   const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (null < 0) std::abort();
   dlg::MessageOutput messages;
   messages.RedirectTo(dlg::HostFile(null), "/dev/null");
   try {
-    dlg::LoadScriptFrom(MemoryFile(data, size), "FUZZ.SCP", messages, script);
+    dlg::LoadScriptFrom(MemoryFile(data, size), "FUZZ.SCP", messages, script, options);
   } catch (const dlg::RunExit& exit) {
     if (exit.code != 1) std::abort();
     return false;

@@ -7,6 +7,7 @@
 
 #include "common/host_file.h"
 #include "scriptreader/loaded_script.h"
+#include "scriptreader/script_loader.h"
 
 namespace dlgfuzz {
 
@@ -15,6 +16,7 @@ dlg::HostFile MemoryFile(const std::uint8_t* data, std::size_t size);
 
 // Loads `data` as a script, its messages going nowhere. False when the
 // loader refused it; any other way of ending the run is a finding.
-bool LoadFuzzScript(const std::uint8_t* data, std::size_t size, dlg::LoadedScript& script);
+bool LoadFuzzScript(const std::uint8_t* data, std::size_t size, dlg::LoadedScript& script,
+                    dlg::LoadOptions options = {});
 
 }  // namespace dlgfuzz

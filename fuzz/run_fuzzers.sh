@@ -44,6 +44,7 @@ start() {
 echo "fuzzing every target for ${seconds}s"
 start script_loader_fuzz seed-scripts -dict="$root/fuzz/script.dict" -max_len=8192
 start translation_fuzz seed-scripts -dict="$root/fuzz/script.dict" -max_len=8192
+start script_round_trip_fuzz seed-scripts -dict="$root/fuzz/script.dict" -max_len=8192
 start bitmap_fuzz seed-bitmaps -max_len=70000
 # dlgshow's targets exist only where libpng was found.
 if [ -x "$build/fuzz/dialog_drawing_fuzz" ]; then

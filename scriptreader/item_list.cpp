@@ -89,14 +89,14 @@ Value LoadAt(const unsigned char* at) {
 // Puts the fields of an item one after the other at their own widths.
 class RecordWriter {
  public:
-  RecordWriter(unsigned char* at, const TextStore& texts) : start_(at), at_(at), texts_(texts) {}
+  RecordWriter(unsigned char* at, const TextStore& texts) : start_(at), at_(at), texts_(&texts) {}
 
   template <typename Value>
   void Field(const Value& value) {
     std::memcpy(at_, &value, sizeof value);
     at_ += sizeof value;
   }
-  void Field(const StoredText& text) { Field(texts_.RefOf(text)); }
+  void Field(const StoredText& text) { Field(texts_->RefOf(text)); }
   // Set once the record is complete.
   void LengthSlot() { at_ += sizeof(std::uint16_t); }
   // Most of the common texts are empty: a word with one bit for each that
@@ -152,14 +152,14 @@ class RecordWriter {
  private:
   unsigned char* start_;
   unsigned char* at_;
-  const TextStore& texts_;
+  const TextStore* texts_;
 };
 
 // Takes the fields back in the same order.
 class RecordReader {
  public:
   RecordReader(const unsigned char* at, const TextStore& texts)
-      : start_(at), at_(at), texts_(texts) {}
+      : start_(at), at_(at), texts_(&texts) {}
 
   // Through a local copy: a byte copy straight into the item could, for
   // the compiler, change `at_` itself, which would then live in memory.
@@ -173,7 +173,7 @@ class RecordReader {
   void Field(StoredText& text) {
     TextRef ref;
     Field(ref);
-    text = texts_.At(ref);
+    text = texts_->At(ref);
   }
   void LengthSlot() { at_ += sizeof(std::uint16_t); }
   void CommonTexts(ScriptItem& item) {
@@ -215,7 +215,7 @@ class RecordReader {
     std::uint16_t count;
     Field(count);
     at_ = start_ + AlignUp(static_cast<std::size_t>(at_ - start_));
-    list = TextList(texts_, reinterpret_cast<const TextRef*>(at_), count);
+    list = TextList(*texts_, reinterpret_cast<const TextRef*>(at_), count);
     at_ += count * sizeof(TextRef);
   }
   template <typename Fields>
@@ -227,7 +227,7 @@ class RecordReader {
  private:
   const unsigned char* start_;
   const unsigned char* at_;
-  const TextStore& texts_;
+  const TextStore* texts_;
 };
 
 // The one order of the fields in a record, for writing (`Item` const) and
@@ -243,8 +243,11 @@ void TransferFields(Io& io, Item& item) {
     using At = decltype(at);
     if constexpr (At::info.token == FieldToken::kNumber) io.template Number<At>(item);
   });
-  WithKind(item.kind, [&](auto kind) {
+  // Each kind's own fields are moved by a function of their own, which
+  // works on a copy of `io`: one that the caller holds in its registers.
+  io = WithKind(item.kind, [&item, start = io](auto kind) {
     constexpr ItemKind k = decltype(kind)::value;
+    Io io = start;
     io.template Own<OwnGroupOf<k>>(item);
     VisitFields<OwnFieldList<k>>([&](auto at) {
       using At = decltype(at);
@@ -259,6 +262,7 @@ void TransferFields(Io& io, Item& item) {
         io.template List<At>(item);
       }
     });
+    return io;
   });
 }
 

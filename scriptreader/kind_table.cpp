@@ -48,4 +48,73 @@ NumberRange WrittenRange(const FieldInfo& field) {
   return {0, (std::int64_t{1} << field.bits) - 1};
 }
 
+namespace {
+
+std::string Difference(const FieldInfo& field, const ScriptItem& a, const ScriptItem& b) {
+  const std::string name(field.name);
+  switch (field.token) {
+    case FieldToken::kNumber: {
+      const std::int64_t x = field.number(a);
+      const std::int64_t y = field.number(b);
+      if (x == y) return {};
+      return name + ": " + std::to_string(x) + " / " + std::to_string(y);
+    }
+    case FieldToken::kQuoted: {
+      const std::string_view x = field.text(a);
+      const std::string_view y = field.text(b);
+      if (x == y) return {};
+      return name + ": \"" + std::string(x) + "\" / \"" + std::string(y) + "\"";
+    }
+    case FieldToken::kTextList: {
+      const TextList x = field.list(a);
+      const TextList y = field.list(b);
+      if (x.size() != y.size()) {
+        return name + ": " + std::to_string(x.size()) + " / " + std::to_string(y.size()) + " texts";
+      }
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i].View() != y[i].View()) return name + "[" + std::to_string(i + 1) + "]";
+      }
+      return {};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string FieldDifference(const ScriptItem& a, const ScriptItem& b) {
+  if (a.kind != b.kind) return "kind: " + std::to_string(a.kind) + " / " + std::to_string(b.kind);
+  if (!IsItemKind(a.kind)) return {};
+  for (const FieldInfo& field : kCommonFields) {
+    if (std::string found = Difference(field, a, b); !found.empty()) return found;
+  }
+  for (const FieldInfo& field : KindOf(a.kind).ownFields) {
+    if (!FieldPresent(field, a)) continue;
+    if (std::string found = Difference(field, a, b); !found.empty()) return found;
+  }
+  return {};
+}
+
+std::string ScriptDifference(const LoadedScript& a, const LoadedScript& b) {
+  if (a.leadingText.View() != b.leadingText.View()) return "leading text";
+  if (a.leadingNumber != b.leadingNumber) return "leading number";
+  if (std::string found = FieldDifference(a.dialogItem, b.dialogItem); !found.empty()) {
+    return "dialog " + found;
+  }
+  if (a.controlItems.size() != b.controlItems.size()) {
+    return "controls: " + std::to_string(a.controlItems.size()) + " / " +
+           std::to_string(b.controlItems.size());
+  }
+  std::size_t number = 1;
+  for (auto x = a.controlItems.begin(), y = b.controlItems.begin(); x != a.controlItems.end();
+       ++x, ++y, ++number) {
+    if (std::string found = FieldDifference(*x, *y); !found.empty()) {
+      return "control " + std::to_string(number) + " " + found;
+    }
+  }
+  if (a.endMarker != b.endMarker) return "end marker";
+  if (a.unsupportedList != b.unsupportedList) return "unsupported list";
+  return {};
+}
+
 }  // namespace dlg

@@ -14,12 +14,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
 #include "common/stored_text.h"
+#include "scriptreader/loaded_script.h"
 #include "scriptreader/script_item.h"
 
 namespace dlg {
@@ -428,6 +430,17 @@ struct NumberRange {
   std::int64_t max;
 };
 NumberRange WrittenRange(const FieldInfo& field);
+
+// The first field, in file order, that `a` and `b` hold differently in a
+// script ("kind", "left: 3 / 4"); empty when they are the same item. Only
+// the fields a script holds for `a` are compared: a validator form's, say,
+// only for its form.
+std::string FieldDifference(const ScriptItem& a, const ScriptItem& b);
+
+// The first thing that two loaded scripts hold differently, by the same
+// rule: the leading text and number, the dialog, each control ("control 3
+// title: ..."), the end marker. Empty when they are the same script.
+std::string ScriptDifference(const LoadedScript& a, const LoadedScript& b);
 
 // Calls `visit(at)` for each field of `List` in order, where `List` has a
 // constant `fields` span and `decltype(at)::info` is the field's entry, a

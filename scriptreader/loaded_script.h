@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/stored_text.h"
@@ -11,6 +13,8 @@
 namespace dlg {
 
 inline constexpr std::size_t kUnsupportedListMax = 50;
+// The end marker a new script is given.
+inline constexpr std::int32_t kEndMarker = -1;
 
 // Owns every item and text until the end of the run; the list refers to the
 // store, so a loaded script stays where it was made.
@@ -20,9 +24,19 @@ struct LoadedScript {
   LoadedScript& operator=(const LoadedScript&) = delete;
 
   TextStore texts;
+  // The text and number before the dialog, which nothing reads; kept so
+  // that a script saved again holds them.
+  StoredText leadingText;
+  std::int32_t leadingNumber = 0;
   ScriptItem dialogItem;
   ItemList controlItems{texts};
   std::string unsupportedList;  // at most kUnsupportedListMax characters
+  // The number that ended the list of controls, as read.
+  std::int32_t endMarker = kEndMarker;
+  // Every byte behind the end marker's last digit, as the file holds it,
+  // when the load was asked to keep them (LoadOptions); a script saved
+  // without them ends its marker with CR LF.
+  std::optional<std::string> trailingBytes;
 };
 
 }  // namespace dlg

@@ -20,10 +20,11 @@ constexpr std::string_view kScriptHeader = "SCRIPT1";
 // A kind number judged on its low 8 bits, read as a signed byte.
 inline ItemKind ReadKind(LexState& lex) { return static_cast<ItemKind>(ReadNumber(lex)); }
 
-// One string, read out of line: inline at each of an item's many text
-// fields, the reader would grow the field readers past what the compiler
-// inlines into them, the blank skipping first.
-StoredText ReadText(LexState& lex) { return ReadQuoted(lex); }
+// A number field's number, read out of line. With both token readers inline
+// at each of an item's 21 common fields, the field readers grow past what
+// the compiler inlines into them, and the blank skipping of every token
+// becomes a call; a call per number costs less.
+std::int32_t ReadInteger(LexState& lex) { return ReadNumber(lex); }
 
 // Reads one field of the kind table into `item`. Expanded per field at
 // compile time, so every field is read as directly as by hand.
@@ -35,10 +36,10 @@ inline void ReadField(LexState& lex, ScriptItem& item, std::vector<TextRef>& ite
   }
   if constexpr (field.token == FieldToken::kNumber) {
     constexpr auto set = field.setNumber;
-    set(item, ReadNumber(lex));
+    set(item, ReadInteger(lex));
   } else if constexpr (field.token == FieldToken::kQuoted) {
     constexpr auto set = field.setText;
-    set(item, ReadText(lex));
+    set(item, ReadQuoted(lex));
   } else {
     // The texts are gathered in `itemTexts` until the item is appended.
     constexpr auto count = field.listCount;
@@ -87,16 +88,50 @@ void NoteUnsupported(const ScriptItem& item, LoadedScript& script, UnsupportedNo
   AppendCut(script.unsupportedList, ", ", kUnsupportedListMax);
 }
 
+// Every byte of the file, read before the script is, the file then at its
+// start again.
+std::string ReadWholeFile(HostFile& file, std::string_view fileName) {
+  std::string bytes;
+  constexpr std::size_t kPiece = 1 << 16;
+  for (;;) {
+    const std::size_t had = bytes.size();
+    bytes.resize(had + kPiece);
+    const long long got = file.ReadBlock(bytes.data() + had, kPiece);
+    if (got < 0) FailFileOperation(kReadFault, "read", fileName);
+    bytes.resize(had + static_cast<std::size_t>(got));
+    if (got == 0) break;
+  }
+  if (!file.Rewind()) FailFileOperation(kReadFault, "read", fileName);
+  return bytes;
+}
+
+// Where line `lineNumber` (the header is line 1) starts in the file: behind
+// the CR that ends the line before it and one LF directly behind that CR.
+// A CR ends every line, however long.
+std::size_t LineStart(std::string_view bytes, long long lineNumber) {
+  std::size_t at = 0;
+  for (long long line = 1; line < lineNumber; ++line) {
+    const std::size_t cr = bytes.find('\r', at);
+    if (cr == std::string_view::npos) return bytes.size();
+    at = cr + 1;
+    if (at < bytes.size() && bytes[at] == '\n') ++at;
+  }
+  return at;
+}
+
 }  // namespace
 
-void LoadScript(std::string_view fileName, MessageOutput& messages, LoadedScript& script) {
+void LoadScript(std::string_view fileName, MessageOutput& messages, LoadedScript& script,
+                LoadOptions options) {
   HostFile file;
   CheckFileOpen(messages, OpenExisting(fileName, file), fileName);
-  LoadScriptFrom(std::move(file), fileName, messages, script);
+  LoadScriptFrom(std::move(file), fileName, messages, script, options);
 }
 
 void LoadScriptFrom(HostFile file, std::string_view fileName, MessageOutput& messages,
-                    LoadedScript& script) {
+                    LoadedScript& script, LoadOptions options) {
+  std::string wholeFile;
+  if (options.keepTrailingBytes) wholeFile = ReadWholeFile(file, fileName);
   DosTextReader reader(std::move(file), std::string(fileName));
   // A first line of 255 characters is refused as it stands: its rest is
   // never read, so an endless one cannot hold the run up.
@@ -107,8 +142,8 @@ void LoadScriptFrom(HostFile file, std::string_view fileName, MessageOutput& mes
   }
 
   LexState lex(reader, messages, script.texts);
-  ReadQuoted(lex);
-  ReadNumber(lex);
+  script.leadingText = ReadQuoted(lex);
+  script.leadingNumber = ReadNumber(lex);
   if (ReadKind(lex) != kDialogKind) ReportError(lex, "First item is not TDialog type");
   std::vector<TextRef> itemTexts;
   ReadCommonFields(lex, script.dialogItem, kDialogKind, itemTexts);
@@ -117,13 +152,23 @@ void LoadScriptFrom(HostFile file, std::string_view fileName, MessageOutput& mes
   UnsupportedNoted noted{};
   ScriptItem item;
   for (;;) {
-    const ItemKind kind = ReadKind(lex);
-    if (kind <= 0) break;
+    const std::int32_t number = ReadNumber(lex);
+    const auto kind = static_cast<ItemKind>(number);
+    if (kind <= 0) {
+      script.endMarker = number;
+      break;
+    }
     if (kind > kLastControlKind) ReportError(lex, "Unrecognized control type");
     ReadCommonFields(lex, item, kind, itemTexts);
     NoteUnsupported(item, script, noted);
     ReadOwnFields(lex, item, itemTexts);
     script.controlItems.Append(item);
+  }
+  if (options.keepTrailingBytes) {
+    // The current character is the first behind the marker's last digit.
+    const std::size_t at = LineStart(wholeFile, lex.lineNumber) +
+                           static_cast<std::size_t>(lex.column - 2);
+    script.trailingBytes = wholeFile.substr(at < wholeFile.size() ? at : wholeFile.size());
   }
   reader.Close();
 }

@@ -35,11 +35,11 @@ struct Loaded {
 };
 
 // Loads `text` as the script file t.scp.
-void Load(const std::string& text, Loaded& loaded) {
+void Load(const std::string& text, Loaded& loaded, LoadOptions options = {}) {
   TempDir dir;
   dlgtest::WriteFileBytes(dir / "t.scp", text);
   loaded.run = CaptureMessages(dir, [&](MessageOutput& messages) {
-    LoadScript((dir / "t.scp").string(), messages, loaded.script);
+    LoadScript((dir / "t.scp").string(), messages, loaded.script, options);
   });
 }
 
@@ -97,6 +97,47 @@ TEST(LoadScript, EndMarkersAndKindNumbers) {
   Loaded button;
   Load(Script("257 " + Common("TButton", "PButton", "B") + "\"\" \"OK\" 10 0\r\n"), button);
   EXPECT_EQ(button.script.controlItems.begin()->kind, kButtonKind);
+}
+
+// What a script holds beyond its items is kept for saving it again: the
+// leading text and number, the end marker's value and, when asked for,
+// every byte behind the marker's last digit.
+TEST(LoadScript, KeepsTheLeadingTokensAndWhatEndsTheScript) {
+  const std::string longLine = std::string(300, 'x');
+  struct Case {
+    const char* what;
+    std::string end;
+    std::int32_t marker;
+    std::string trailing;
+  } cases[] = {
+      {"marker and line end", "-1\r\n", -1, "\r\n"},
+      {"marker at the end of the file", "-1", -1, ""},
+      {"marker with leading zeros", "-0001\r\n", -1, "\r\n"},
+      {"256 ends", "256\r\n", 256, "\r\n"},
+      {"200 ends", "  200", 200, ""},
+      {"notes and a Ctrl-Z", "0 notes \"open\r\n+ 9x\x1a after\r\n", 0,
+       " notes \"open\r\n+ 9x\x1a after\r\n"},
+      {"marker before a long line", "-1\r\n" + longLine + "\r\nend", -1,
+       "\r\n" + longLine + "\r\nend"},
+      {"LF-only line ends behind", "-1\n\nz", -1, "\n\nz"},
+  };
+  for (const auto& c : cases) {
+    std::string text = Script("", c.end);
+    text.replace(text.find("\"demo\" 1"), 8, "\"a \\\"b\" -7");
+    Loaded kept;
+    Load(text, kept, LoadOptions{.keepTrailingBytes = true});
+    ASSERT_FALSE(kept.run.ended) << c.what << ": " << kept.run.messages;
+    EXPECT_EQ(kept.script.leadingText.View(), "a \"b") << c.what;
+    EXPECT_EQ(kept.script.leadingNumber, -7) << c.what;
+    EXPECT_EQ(kept.script.endMarker, c.marker) << c.what;
+    ASSERT_TRUE(kept.script.trailingBytes.has_value()) << c.what;
+    EXPECT_EQ(*kept.script.trailingBytes, c.trailing) << c.what;
+
+    Loaded plain;
+    Load(text, plain);
+    EXPECT_EQ(plain.script.endMarker, c.marker) << c.what;
+    EXPECT_FALSE(plain.script.trailingBytes.has_value()) << c.what;
+  }
 }
 
 TEST(LoadScript, ScriptErrors) {

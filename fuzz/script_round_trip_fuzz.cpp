@@ -1,0 +1,51 @@
+// Any bytes as a script, saved and loaded again: every script the loader
+// accepts saves to a script that loads to the same records, translates to
+// the same source, keeps every line within the reader's longest and, being
+// in canonical form, saves to itself.
+#include <cstdlib>
+#include <string>
+
+#include "common/text_output.h"
+#include "fuzz/fuzz_support.h"
+#include "generator/dialog_source.h"
+#include "scriptreader/kind_table.h"
+#include "scriptwriter/script_lines.h"
+#include "scriptwriter/script_writer.h"
+
+namespace {
+
+std::string SourceOf(const dlg::LoadedScript& script) {
+  dlg::TextOutput source = dlg::TextOutput::InMemory();
+  dlg::WriteDialogSource(script, source);
+  return source.Text();
+}
+
+bool LinesFit(const std::string& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    if (end - start > dlg::kScriptLineMax) return false;
+    start = end + 2;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  dlg::LoadedScript first;
+  if (!dlgfuzz::LoadFuzzScript(data, size, first)) return 0;
+  const std::string saved = dlg::FormatScript(first);
+  if (!LinesFit(saved)) std::abort();
+
+  dlg::LoadedScript second;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(saved.data());
+  if (!dlgfuzz::LoadFuzzScript(bytes, saved.size(), second, {.keepTrailingBytes = true})) {
+    std::abort();
+  }
+  if (!dlg::ScriptDifference(first, second).empty()) std::abort();
+  if (SourceOf(first) != SourceOf(second)) std::abort();
+  if (dlg::FormatScript(second) != saved) std::abort();
+  return 0;
+}

@@ -1,0 +1,125 @@
+#include "scriptwriter/script_writer.h"
+
+#include "common/host_file.h"
+#include "common/output_file.h"
+#include "scriptreader/kind_table.h"
+#include "scriptwriter/script_lines.h"
+
+namespace dlg {
+namespace {
+
+constexpr std::string_view kScriptHeader = "SCRIPT1";
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The fields of `fields` that `item` holds in a script, in order.
+template <typename Visit>
+void ForEachPresent(std::span<const FieldInfo> fields, const ScriptItem& item, Visit&& visit) {
+  for (const FieldInfo& field : fields) {
+    if (FieldPresent(field, item)) visit(field);
+  }
+}
+
+// A cluster's texts: as many as its count says, whatever the list holds.
+template <typename Visit>
+void ForEachListText(const FieldInfo& field, const ScriptItem& item, Visit&& visit) {
+  const TextList list = field.list(item);
+  const std::size_t count = field.listCount(item);
+  for (std::size_t i = 0; i < count; ++i) visit(i < list.size() ? list[i] : StoredText());
+}
+
+void WriteFields(ScriptLines& lines, std::span<const FieldInfo> fields, const ScriptItem& item) {
+  ForEachPresent(fields, item, [&](const FieldInfo& field) {
+    if (field.lineStart) lines.NewLine();
+    switch (field.token) {
+      case FieldToken::kNumber: lines.Number(WrittenNumber(field, item)); break;
+      case FieldToken::kQuoted: lines.Quoted(field.text(item)); break;
+      case FieldToken::kTextList:
+        ForEachListText(field, item, [&](StoredText text) { lines.Quoted(text); });
+        break;
+    }
+  });
+}
+
+void WriteItem(ScriptLines& lines, const ScriptItem& item) {
+  lines.NewLine();
+  lines.Number(item.kind);
+  WriteFields(lines, kCommonFields, item);
+  WriteFields(lines, KindOf(item.kind).ownFields, item);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Calls `visit(where, field, text)` for every text of an item.
+template <typename Visit>
+void ForEachText(const ScriptItem& item, Visit&& visit) {
+  auto each = [&](std::span<const FieldInfo> fields) {
+    ForEachPresent(fields, item, [&](const FieldInfo& field) {
+      if (field.token == FieldToken::kQuoted) visit(field, field.text(item));
+      if (field.token == FieldToken::kTextList) {
+        ForEachListText(field, item, [&](StoredText text) { visit(field, text); });
+      }
+    });
+  };
+  each(kCommonFields);
+  each(KindOf(item.kind).ownFields);
+}
+
+}  // namespace
+
+bool ScriptCanHold(std::string_view text) {
+  return text.find(kScriptEndOfFile) == std::string_view::npos;
+}
+
+std::string FirstUnholdableText(const LoadedScript& script) {
+  if (!ScriptCanHold(script.leadingText)) return "leading text";
+  std::string found;
+  auto check = [&](const ScriptItem& item, const std::string& where) {
+    ForEachText(item, [&](const FieldInfo& field, StoredText text) {
+      if (found.empty() && !ScriptCanHold(text)) found = where + " " + std::string(field.name);
+    });
+  };
+  check(script.dialogItem, "dialog");
+  std::size_t number = 0;
+  for (const ScriptItem& control : script.controlItems) {
+    if (!found.empty()) break;
+    check(control, "control " + std::to_string(++number));
+  }
+  return found;
+}
+
+std::string FormatScript(const LoadedScript& script) {
+  std::string out(kScriptHeader);
+  ScriptLines lines(out);
+  lines.NewLine();
+  lines.Quoted(script.leadingText);
+  lines.Number(script.leadingNumber);
+  WriteItem(lines, script.dialogItem);
+  for (const ScriptItem& control : script.controlItems) WriteItem(lines, control);
+
+  // A marker whose low 8 bits are a control kind would not end the list;
+  // bytes behind it that start with a digit would lengthen it.
+  lines.NewLine();
+  const auto kind = static_cast<ItemKind>(script.endMarker);
+  lines.Number(kind <= 0 ? script.endMarker : kEndMarker);
+  const std::string_view trailing =
+      script.trailingBytes ? std::string_view(*script.trailingBytes) : kLineEnd;
+  if (!trailing.empty() && IsDigit(trailing.front())) lines.EndLine();
+  lines.Raw(trailing);
+  return out;
+}
+
+SaveResult SaveScript(const LoadedScript& script, std::string_view dosName) {
+  if (!FirstUnholdableText(script).empty()) return {SaveOutcome::kUnholdableText, 0};
+  const std::string text = FormatScript(script);
+  OutputFile output;
+  const int code = CreateOutput(dosName, output);
+  if (code != kNoError) return {SaveOutcome::kNotCreated, code};
+  if (output.Write(text.data(), text.size()) != text.size()) {
+    output.Abandon();
+    return {SaveOutcome::kNotWritten, 0};
+  }
+  if (!output.Commit()) return {SaveOutcome::kNotCommitted, 0};
+  return {};
+}
+
+}  // namespace dlg
