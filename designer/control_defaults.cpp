@@ -22,11 +22,20 @@ struct KindDefaults {
 // in a variable, so like the designer's own files they get no name (one
 // would only declare a variable that nothing uses).
 constexpr KindDefaults kDefaults[] = {
-    {"Dialog", 40, 12},     {"Button", 10, 2},       {"Text", 10, 1},
-    {"ColourText", 10, 1},  {"InputLine", 20, 1},    {"", 10, 1},
-    {"", 3, 1},             {"NumberDial", 10, 1},   {"CheckBoxes", 14, 2},
-    {"RadioButtons", 14, 2}, {"StateBoxes", 14, 2},  {"ListBox", 20, 5},
-    {"Memo", 30, 5},        {"ScrollBar", 1, 5},
+    {"Dialog", 40, 12},
+    {"Button", 10, 2},
+    {"Text", 10, 1},
+    {"ColourText", 10, 1},
+    {"InputLine", 20, 1},
+    {"", 10, 1},
+    {"", 3, 1},
+    {"NumberDial", 10, 1},
+    {"CheckBoxes", 14, 2},
+    {"RadioButtons", 14, 2},
+    {"StateBoxes", 14, 2},
+    {"ListBox", 20, 5},
+    {"Memo", 30, 5},
+    {"ScrollBar", 1, 5},
 };
 static_assert(std::size(kDefaults) == kKinds.size());
 

@@ -64,13 +64,19 @@ Document::Document() {
   own.title = Keep("Dialog");
 }
 
-Document::Document(const LoadedScript& script) {
+Document::Document(const LoadedScript& script)
+    : framing_{std::string(script.leadingText.View()), script.leadingNumber, script.endMarker,
+               script.trailingBytes} {
   dialog_ = Adopt(script.dialogItem);
   controls_.reserve(script.controlItems.size());
   for (const ScriptItem& control : script.controlItems) controls_.push_back(Adopt(control));
 }
 
 void Document::WriteTo(LoadedScript& out) const {
+  out.leadingText = out.texts.Store(framing_.leadingText);
+  out.leadingNumber = framing_.leadingNumber;
+  out.endMarker = framing_.endMarker;
+  out.trailingBytes = framing_.trailingBytes;
   std::vector<TextRef> refs;
   out.dialogItem = Restored(dialog_.item, out.texts, refs);
   for (const DocItem& control : controls_) {

@@ -8,7 +8,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -71,12 +74,23 @@ class Document {
   // Takes the control at `from` out and puts it back so that it ends at `to`.
   void MoveControl(std::size_t from, std::size_t to);
 
+  // What a script holds besides its items and nothing reads, kept so that
+  // the document saves them again (scriptreader/loaded_script.h).
+  struct Framing {
+    std::string leadingText;
+    std::int32_t leadingNumber = 1;
+    std::int32_t endMarker = kEndMarker;
+    std::optional<std::string> trailingBytes;  // none: the marker ends with CR LF
+  };
+  const Framing& ScriptFraming() const { return framing_; }
+
   // Counts every change, so that what is worked out from the document (its
   // problems, a preview) is known to be out of date.
   unsigned long Version() const { return version_; }
 
  private:
   std::unique_ptr<TextStore> texts_ = std::make_unique<TextStore>();
+  Framing framing_;
   DocItem dialog_;
   std::vector<DocItem> controls_;
   unsigned long version_ = 0;

@@ -15,9 +15,7 @@
 
 namespace dlg {
 
-Bounds BoundsOf(const ScriptItem& item) {
-  return {item.left, item.top, item.right, item.bottom};
-}
+Bounds BoundsOf(const ScriptItem& item) { return {item.left, item.top, item.right, item.bottom}; }
 
 namespace {
 
@@ -27,8 +25,7 @@ bool FitsInField(int value) {
 }
 
 bool FitsInFields(const Bounds& b) {
-  return FitsInField(b.left) && FitsInField(b.top) && FitsInField(b.right) &&
-         FitsInField(b.bottom);
+  return FitsInField(b.left) && FitsInField(b.top) && FitsInField(b.right) && FitsInField(b.bottom);
 }
 
 DocItem WithBounds(const DocItem& entry, const Bounds& b) {
@@ -44,7 +41,9 @@ DocItem WithBounds(const DocItem& entry, const Bounds& b) {
 // with one.
 constexpr char kEndOfFile = '\x1A';
 
-bool ScriptCanHold(std::string_view text) { return text.find(kEndOfFile) == std::string_view::npos; }
+bool ScriptCanHold(std::string_view text) {
+  return text.find(kEndOfFile) == std::string_view::npos;
+}
 
 bool ScriptCanHold(const ScriptItem& item) {
   bool can = true;
@@ -315,8 +314,8 @@ bool Editor::SetOrder(const std::vector<std::size_t>& order) {
   for (std::size_t p = 0; p < n; ++p) current[p] = p;
   EditStep edit(*this);
   for (std::size_t k = 0; k < n; ++k) {
-    const auto found = std::find(current.begin() + static_cast<std::ptrdiff_t>(k), current.end(),
-                                 order[k]);
+    const auto found =
+        std::find(current.begin() + static_cast<std::ptrdiff_t>(k), current.end(), order[k]);
     const auto p = static_cast<std::size_t>(found - current.begin());
     if (p == k) continue;
     edit.Move(p, k);
@@ -402,10 +401,18 @@ bool Editor::Align(Edge edge) {
   for (std::size_t index : selection_.controls) {
     const Bounds b = BoundsOf(document_.Control(index));
     switch (edge) {
-      case Edge::kLeft: target = std::min(target, b.left); break;
-      case Edge::kRight: target = std::max(target, b.right); break;
-      case Edge::kTop: target = std::min(target, b.top); break;
-      case Edge::kBottom: target = std::max(target, b.bottom); break;
+      case Edge::kLeft:
+        target = std::min(target, b.left);
+        break;
+      case Edge::kRight:
+        target = std::max(target, b.right);
+        break;
+      case Edge::kTop:
+        target = std::min(target, b.top);
+        break;
+      case Edge::kBottom:
+        target = std::max(target, b.bottom);
+        break;
     }
   }
   EditStep edit(*this);
@@ -413,10 +420,18 @@ bool Editor::Align(Edge edge) {
     const Bounds b = BoundsOf(document_.Control(index));
     Bounds moved = b;
     switch (edge) {
-      case Edge::kLeft: moved = Shifted(b, target - b.left, 0); break;
-      case Edge::kRight: moved = Shifted(b, target - b.right, 0); break;
-      case Edge::kTop: moved = Shifted(b, 0, target - b.top); break;
-      case Edge::kBottom: moved = Shifted(b, 0, target - b.bottom); break;
+      case Edge::kLeft:
+        moved = Shifted(b, target - b.left, 0);
+        break;
+      case Edge::kRight:
+        moved = Shifted(b, target - b.right, 0);
+        break;
+      case Edge::kTop:
+        moved = Shifted(b, 0, target - b.top);
+        break;
+      case Edge::kBottom:
+        moved = Shifted(b, 0, target - b.bottom);
+        break;
     }
     if (FitsInFields(moved)) edit.Replace(index, WithBounds(document_.Entry(index), moved));
   }

@@ -16,16 +16,39 @@
 namespace dlg {
 namespace {
 
-constexpr char kQuote = '"';
+// A text as a script writes it inside its quotes (a backslash before a
+// quote or a backslash, a CR as \n), and any other control character in
+// hexadecimal, so that every problem stays on its one line.
+std::string Escaped(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      shown += '\\';
+      shown += c;
+    } else if (c == '\r') {
+      shown += "\\n";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
 
-std::string Quoted(std::string_view text) { return kQuote + std::string(text) + kQuote; }
+std::string Quoted(std::string_view text) { return '"' + Escaped(text) + '"'; }
 
 // "control 3 AgeLine", or "control 4 (TLabel)" for a control without a name.
 std::string NameOf(const Document& document, std::size_t index) {
   const ScriptItem& control = document.Control(index);
   std::string name = "control " + std::to_string(index + 1) + " ";
-  if (!control.varName.empty()) return name + std::string(control.varName.View());
-  return name + "(" + std::string(control.typeName.View()) + ")";
+  if (!control.varName.empty()) return name + Escaped(control.varName.View());
+  return name + "(" + Escaped(control.typeName.View()) + ")";
 }
 
 // Labels and histories are inserted without a variable, so they never
@@ -91,8 +114,9 @@ class ProblemFinder {
         Report(i, "variable name " + Quoted(name) + " is the rectangle variable R");
       }
       if (EqualIgnoringCase(name, "Control1") && !control1Declared) {
-        Report(i, "variable Control1 is not declared: only a memo that names a second scroll "
-                  "bar declares it");
+        Report(i,
+               "variable Control1 is not declared: only a memo that names a second scroll "
+               "bar declares it");
       }
     }
   }
@@ -105,8 +129,9 @@ class ProblemFinder {
       if (name.empty()) return;
       const auto [first, isNew] = firstWith.emplace(UpperCased(name), i);
       if (isNew) return;
-      const std::string where =
-          first->second == i ? "another of its fields" : "a field of " + NameOf(document_, first->second);
+      const std::string where = first->second == i
+                                    ? "another of its fields"
+                                    : "a field of " + NameOf(document_, first->second);
       Report(i, "data field " + Quoted(name) + " is also " + where);
     };
     for (std::size_t i = 0; i < document_.Size(); ++i) {
@@ -193,20 +218,31 @@ class ProblemFinder {
     std::iota(byLeft.begin(), byLeft.end(), std::size_t{0});
     std::stable_sort(byLeft.begin(), byLeft.end(),
                      [&](std::size_t a, std::size_t b) { return At(a).left < At(b).left; });
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    // Said once for each control, naming the first it overlaps: a pile of
+    // n controls is n lines, not n * n.
+    std::vector<std::size_t> firstOverlapped(byLeft.size(), kDialogIndex);
+    std::vector<std::size_t> overlapCount(byLeft.size(), 0);
     for (std::size_t k = 0; k < byLeft.size(); ++k) {
       const ScriptItem& a = At(byLeft[k]);
       if (a.right <= a.left || a.bottom <= a.top) continue;
       for (std::size_t m = k + 1; m < byLeft.size() && At(byLeft[m]).left < a.right; ++m) {
         const ScriptItem& b = At(byLeft[m]);
         if (b.right <= b.left || b.bottom <= b.top) continue;
-        if (std::max(a.top, b.top) < std::min(a.bottom, b.bottom)) {
-          pairs.emplace_back(std::max(byLeft[k], byLeft[m]), std::min(byLeft[k], byLeft[m]));
-        }
+        if (std::max(a.top, b.top) >= std::min(a.bottom, b.bottom)) continue;
+        const std::size_t later = std::max(byLeft[k], byLeft[m]);
+        const std::size_t earlier = std::min(byLeft[k], byLeft[m]);
+        firstOverlapped[later] = std::min(firstOverlapped[later], earlier);
+        ++overlapCount[later];
       }
     }
-    std::sort(pairs.begin(), pairs.end());
-    for (const auto& [later, earlier] : pairs) Report(later, "overlaps " + NameOf(document_, earlier));
+    for (std::size_t i = 0; i < byLeft.size(); ++i) {
+      if (overlapCount[i] == 0) continue;
+      std::string what = "overlaps " + NameOf(document_, firstOverlapped[i]);
+      if (overlapCount[i] == 2) what += " and 1 other control";
+      if (overlapCount[i] > 2)
+        what += " and " + std::to_string(overlapCount[i] - 1) + " other controls";
+      Report(i, what);
+    }
   }
 
   void TooLong(std::size_t i, std::string_view text, const std::string& need) {
@@ -229,7 +265,8 @@ class ProblemFinder {
         // starts one column in.
         const int face = w >= 2 && h >= 2 ? w - 1 : w;
         const int indent = (c.As<ButtonFields>().buttonFlags & 2) != 0 ? 1 : 0;
-        if (indent + HotTextWidth(title) > face) TooLong(i, title, columns(indent + HotTextWidth(title), face));
+        if (indent + HotTextWidth(title) > face)
+          TooLong(i, title, columns(indent + HotTextWidth(title), face));
         return;
       }
       case kStaticTextKind:
@@ -238,9 +275,10 @@ class ProblemFinder {
         if (IsStaticTextExpression(text)) return;
         const int rows = StaticTextRows(text, w, std::max(h, 0) + 1);
         if (rows > h) {
-          TooLong(i, text, "it needs more than " + std::to_string(std::max(h, 0)) +
-                               (h == 1 ? " row" : " rows") + " at " +
-                               std::to_string(std::max(w, 0)) + " columns");
+          TooLong(i, text,
+                  "it needs more than " + std::to_string(std::max(h, 0)) +
+                      (h == 1 ? " row" : " rows") + " at " + std::to_string(std::max(w, 0)) +
+                      " columns");
         }
         return;
       }
@@ -279,9 +317,9 @@ class ProblemFinder {
       const int textWidth = HotTextWidth(items[k].View());
       columnWidth = std::max(columnWidth, textWidth);
       if (columnX + 5 + textWidth > w) {
-        TooLong(i, items[k].View(), "it needs " + std::to_string(columnX + 5 + textWidth) +
-                                        " columns, the control shows " +
-                                        std::to_string(std::max(w, 0)));
+        TooLong(i, items[k].View(),
+                "it needs " + std::to_string(columnX + 5 + textWidth) +
+                    " columns, the control shows " + std::to_string(std::max(w, 0)));
         return;
       }
     }

@@ -16,7 +16,7 @@
 //     (Control1) before it is no scroll bar: the generated code passes that
 //     variable, whatever the name says;
 //   - a control outside the dialog's interior;
-//   - two controls that overlap;
+//   - two controls that overlap (said once for each later control);
 //   - a text longer than its control;
 //   - two hot keys alike in one cluster, or in the dialog.
 // Bounds are half-open: a control covers columns left to right - 1 and

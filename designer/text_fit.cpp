@@ -46,9 +46,7 @@ int StaticTextRows(std::string_view text, int width, int enough) {
   return rows;
 }
 
-bool IsTextExpression(std::string_view text) {
-  return !text.empty() && text[0] == kExpressionMark;
-}
+bool IsTextExpression(std::string_view text) { return !text.empty() && text[0] == kExpressionMark; }
 
 bool IsStaticTextExpression(std::string_view text) {
   return text.size() >= 2 && (text[0] == kExpressionMark || text[1] == kExpressionMark);

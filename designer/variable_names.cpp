@@ -28,9 +28,7 @@ NameSet NameSet::DataFieldsOf(const Document& document) {
   return names;
 }
 
-bool NameSet::Contains(std::string_view name) const {
-  return upper_.contains(UpperCased(name));
-}
+bool NameSet::Contains(std::string_view name) const { return upper_.contains(UpperCased(name)); }
 
 void NameSet::Add(std::string_view name) {
   if (!IsSharedName(name)) upper_.insert(UpperCased(name));

@@ -148,7 +148,7 @@ bool OpenScript(const std::string& name, MessageOutput& messages, Editor& editor
   if (!FileExists(name)) return false;
   LoadedScript script;
   try {
-    LoadScript(name, messages, script);
+    LoadScript(name, messages, script, {.keepTrailingBytes = true});
   } catch (const RunExit&) {
     messages.WriteLine("dlgedit: " + name + " is not opened: the translator rejects it; the "
                        "file is left as it is");

@@ -5,11 +5,11 @@
 
 namespace dlgtest {
 
-void LoadText(const std::string& text, dlg::LoadedScript& script) {
+void LoadText(const std::string& text, dlg::LoadedScript& script, dlg::LoadOptions options) {
   TempDir dir;
   WriteFileBytes(dir / "t.scp", text);
   const CapturedRun run = CaptureMessages(dir, [&](dlg::MessageOutput& messages) {
-    dlg::LoadScript((dir / "t.scp").string(), messages, script);
+    dlg::LoadScript((dir / "t.scp").string(), messages, script, options);
   });
   ASSERT_FALSE(run.ended) << run.messages;
 }
@@ -28,10 +28,10 @@ std::string ScriptWith(const std::string& controls) {
 std::string ControlTokens(int kind, const std::string& className, const std::string& varName,
                           int left, int top, int right, int bottom, const std::string& own,
                           const std::string& dataFieldName) {
-  return std::to_string(kind) + "\r\n\"T\" \"" + className + "\"\r\n" + std::to_string(left) +
-         " " + std::to_string(top) + " " + std::to_string(right) + " " +
-         std::to_string(bottom) + "\r\n0 0 0 0 0 0\r\n\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"" +
-         dataFieldName + "\" \"" + varName + "\"\r\n" + own + "\r\n";
+  return std::to_string(kind) + "\r\n\"T\" \"" + className + "\"\r\n" + std::to_string(left) + " " +
+         std::to_string(top) + " " + std::to_string(right) + " " + std::to_string(bottom) +
+         "\r\n0 0 0 0 0 0\r\n\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"" + dataFieldName + "\" \"" +
+         varName + "\"\r\n" + own + "\r\n";
 }
 
 Snapshot::Snapshot(const dlg::Document& document) {

@@ -12,11 +12,12 @@
 #include "designer/editor.h"
 #include "designer/item_equality.h"
 #include "scriptreader/loaded_script.h"
+#include "scriptreader/script_loader.h"
 
 namespace dlgtest {
 
 // Loads `text` as a script into `script`; fails the test on a load error.
-void LoadText(const std::string& text, dlg::LoadedScript& script);
+void LoadText(const std::string& text, dlg::LoadedScript& script, dlg::LoadOptions options = {});
 // Loads one of the bundled example scripts.
 void LoadExample(const std::string& name, dlg::LoadedScript& script);
 

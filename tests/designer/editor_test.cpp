@@ -46,6 +46,26 @@ TEST_F(EveryKind, DocumentTurnsBackIntoTheScriptItCameFrom) {
   EXPECT_EQ(out.unsupportedList, script_.unsupportedList);
 }
 
+TEST(Document, KeepsWhatTheScriptHoldsBesideItsItems) {
+  LoadedScript loaded;
+  dlgtest::LoadText(
+      "SCRIPT1\r\n\"kept text\" 77\r\n0\r\n\"TDialog\" \"PDialog\"\r\n10 2 50 12\r\n"
+      "0 0 0 0 0 0\r\n\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"\" \"Dialog\"\r\n"
+      "2 5 \"MakeDialog\" \"\" \"Sample\"\r\n256 and after\r\n",
+      loaded, {.keepTrailingBytes = true});
+  LoadedScript out;
+  Document(loaded).WriteTo(out);
+  EXPECT_EQ(out.leadingText.View(), "kept text");
+  EXPECT_EQ(out.leadingNumber, 77);
+  EXPECT_EQ(out.endMarker, 256);
+  EXPECT_EQ(out.trailingBytes, " and after\r\n");
+
+  LoadedScript fresh;
+  Document().WriteTo(fresh);
+  EXPECT_EQ(fresh.endMarker, -1);
+  EXPECT_FALSE(fresh.trailingBytes.has_value());
+}
+
 TEST(Document, UnsupportedKindsAreListedOnceEachInOrderOfFirstUse) {
   LoadedScript loaded;
   dlgtest::LoadExample("unsupp.scp", loaded);
@@ -70,7 +90,12 @@ std::string_view Name(const Editor& editor, std::size_t i) {
 // selection before it, redo exactly those after it.
 TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
   const EditCase cases[] = {
-      {"add a button at the cursor", {}, [](Editor& e) { e.Add(kButtonKind, 3, 4); return true; },
+      {"add a button at the cursor",
+       {},
+       [](Editor& e) {
+         e.Add(kButtonKind, 3, 4);
+         return true;
+       },
        [](const Editor& e) {
          ASSERT_EQ(e.Doc().Size(), 12u);
          EXPECT_EQ(e.Doc().Control(11).kind, kButtonKind);
@@ -78,40 +103,69 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
          EXPECT_EQ(Name(e, 11), "Button1");
          EXPECT_EQ(e.Selected(), (Selection{{11}}));
        }},
-      {"delete two controls", {{4, 1}}, [](Editor& e) { return e.DeleteSelected(); },
+      {"delete two controls",
+       {{4, 1}},
+       [](Editor& e) { return e.DeleteSelected(); },
        [](const Editor& e) {
          ASSERT_EQ(e.Doc().Size(), 9u);
          EXPECT_EQ(e.Doc().Control(1).kind, kLabelKind);
          EXPECT_EQ(e.Doc().Control(3).kind, kRadioButtonsKind);
          EXPECT_TRUE(e.Selected().IsDialog());
        }},
-      {"move a control", {{2}}, [](Editor& e) { return e.MoveSelected(2, 1); },
-       [](const Editor& e) { EXPECT_EQ(At(e, 2), (Bounds{4, 4, 15, 5})); }},
-      {"move several controls", {{4, 5}}, [](Editor& e) { return e.MoveSelected(-1, 0); },
+      {"move a control",
+       {{2}},
+       [](Editor& e) { return e.MoveSelected(2, 1); },
+       [](const Editor& e) {
+         EXPECT_EQ(At(e, 2), (Bounds{4, 4, 15, 5}));
+       }},
+      {"move several controls",
+       {{4, 5}},
+       [](Editor& e) { return e.MoveSelected(-1, 0); },
        [](const Editor& e) {
          EXPECT_EQ(At(e, 4), (Bounds{1, 6, 19, 9}));
          EXPECT_EQ(At(e, 5), (Bounds{21, 6, 37, 9}));
        }},
-      {"move the dialog", {}, [](Editor& e) { return e.MoveSelected(1, -1); },
-       [](const Editor& e) { EXPECT_EQ(BoundsOf(e.Doc().Dialog()), (Bounds{6, 1, 66, 20})); }},
-      {"resize a control", {{10}}, [](Editor& e) { return e.ResizeSelected(2, 1); },
-       [](const Editor& e) { EXPECT_EQ(At(e, 10), (Bounds{24, 16, 36, 19})); }},
-      {"set bounds", {{0}}, [](Editor& e) { return e.SetBounds(0, {1, 1, 5, 3}); },
-       [](const Editor& e) { EXPECT_EQ(At(e, 0), (Bounds{1, 1, 5, 3})); }},
-      {"reorder to the front", {{10, 3}}, [](Editor& e) { return e.Reorder(10, 0); },
+      {"move the dialog",
+       {},
+       [](Editor& e) { return e.MoveSelected(1, -1); },
+       [](const Editor& e) {
+         EXPECT_EQ(BoundsOf(e.Doc().Dialog()), (Bounds{6, 1, 66, 20}));
+       }},
+      {"resize a control",
+       {{10}},
+       [](Editor& e) { return e.ResizeSelected(2, 1); },
+       [](const Editor& e) {
+         EXPECT_EQ(At(e, 10), (Bounds{24, 16, 36, 19}));
+       }},
+      {"set bounds",
+       {{0}},
+       [](Editor& e) {
+         return e.SetBounds(0, {1, 1, 5, 3});
+       },
+       [](const Editor& e) {
+         EXPECT_EQ(At(e, 0), (Bounds{1, 1, 5, 3}));
+       }},
+      {"reorder to the front",
+       {{10, 3}},
+       [](Editor& e) { return e.Reorder(10, 0); },
        [](const Editor& e) {
          EXPECT_EQ(e.Doc().Control(0).kind, kButtonKind);
          EXPECT_EQ(e.Doc().Control(4).kind, kHistoryKind);
          EXPECT_EQ(e.Selected(), (Selection{{0, 4}}));
        }},
-      {"set the whole order", {{1}},
-       [](Editor& e) { return e.SetOrder({10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}); },
+      {"set the whole order",
+       {{1}},
+       [](Editor& e) {
+         return e.SetOrder({10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+       },
        [](const Editor& e) {
          EXPECT_EQ(e.Doc().Control(0).kind, kButtonKind);
          EXPECT_EQ(e.Doc().Control(9).kind, kInputLineKind);
          EXPECT_EQ(e.Selected(), (Selection{{9}}));
        }},
-      {"duplicate", {{1}}, [](Editor& e) { return e.DuplicateSelected(); },
+      {"duplicate",
+       {{1}},
+       [](Editor& e) { return e.DuplicateSelected(); },
        [](const Editor& e) {
          ASSERT_EQ(e.Doc().Size(), 12u);
          EXPECT_EQ(Name(e, 11), "AgeLine1");
@@ -119,7 +173,8 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
          EXPECT_EQ(At(e, 11), (Bounds{15, 4, 25, 5}));
          EXPECT_EQ(e.Selected(), (Selection{{11}}));
        }},
-      {"copy and paste a label with its input line", {{2, 1}},
+      {"copy and paste a label with its input line",
+       {{2, 1}},
        [](Editor& e) {
          e.CopySelected();
          return e.Paste(30, 12);
@@ -132,22 +187,45 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
          EXPECT_EQ(e.Doc().Control(12).As<LabelFields>().linkName.View(), "AgeLine1");
          EXPECT_EQ(e.Selected(), (Selection{{11, 12}}));
        }},
-      {"align left", {{5, 4, 10}}, [](Editor& e) { return e.Align(Edge::kLeft); },
+      {"align left",
+       {{5, 4, 10}},
+       [](Editor& e) { return e.Align(Edge::kLeft); },
        [](const Editor& e) {
          EXPECT_EQ(At(e, 5), (Bounds{2, 6, 18, 9}));
          EXPECT_EQ(At(e, 10), (Bounds{2, 16, 12, 18}));
        }},
-      {"align right", {{4, 5}}, [](Editor& e) { return e.Align(Edge::kRight); },
-       [](const Editor& e) { EXPECT_EQ(At(e, 4), (Bounds{20, 6, 38, 9})); }},
-      {"align top", {{6, 0}}, [](Editor& e) { return e.Align(Edge::kTop); },
-       [](const Editor& e) { EXPECT_EQ(At(e, 6), (Bounds{40, 1, 58, 3})); }},
-      {"align bottom", {{6, 4}}, [](Editor& e) { return e.Align(Edge::kBottom); },
-       [](const Editor& e) { EXPECT_EQ(At(e, 6), (Bounds{40, 7, 58, 9})); }},
-      {"same width as the first picked", {{10, 0}}, [](Editor& e) { return e.SameWidth(); },
-       [](const Editor& e) { EXPECT_EQ(At(e, 0), (Bounds{2, 1, 12, 2})); }},
-      {"same height as the first picked", {{9, 4}}, [](Editor& e) { return e.SameHeight(); },
-       [](const Editor& e) { EXPECT_EQ(At(e, 4), (Bounds{2, 6, 20, 11})); }},
-      {"set a field", {{10}},
+      {"align right",
+       {{4, 5}},
+       [](Editor& e) { return e.Align(Edge::kRight); },
+       [](const Editor& e) {
+         EXPECT_EQ(At(e, 4), (Bounds{20, 6, 38, 9}));
+       }},
+      {"align top",
+       {{6, 0}},
+       [](Editor& e) { return e.Align(Edge::kTop); },
+       [](const Editor& e) {
+         EXPECT_EQ(At(e, 6), (Bounds{40, 1, 58, 3}));
+       }},
+      {"align bottom",
+       {{6, 4}},
+       [](Editor& e) { return e.Align(Edge::kBottom); },
+       [](const Editor& e) {
+         EXPECT_EQ(At(e, 6), (Bounds{40, 7, 58, 9}));
+       }},
+      {"same width as the first picked",
+       {{10, 0}},
+       [](Editor& e) { return e.SameWidth(); },
+       [](const Editor& e) {
+         EXPECT_EQ(At(e, 0), (Bounds{2, 1, 12, 2}));
+       }},
+      {"same height as the first picked",
+       {{9, 4}},
+       [](Editor& e) { return e.SameHeight(); },
+       [](const Editor& e) {
+         EXPECT_EQ(At(e, 4), (Bounds{2, 6, 20, 11}));
+       }},
+      {"set a field",
+       {{10}},
        [](Editor& e) {
          ScriptItem button = e.Doc().Control(10);
          const std::string title = "~C~lose";
@@ -158,20 +236,24 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
        [](const Editor& e) {
          EXPECT_EQ(e.Doc().Control(10).As<ButtonFields>().title.View(), "~C~lose");
        }},
-      {"set a text field by name", {{10}},
+      {"set a text field by name",
+       {{10}},
        [](Editor& e) { return e.SetField(10, "commandName", "cmCancel"); },
        [](const Editor& e) {
          EXPECT_EQ(e.Doc().Control(10).As<ButtonFields>().commandName.View(), "cmCancel");
        }},
-      {"set a field of the dialog", {},
+      {"set a field of the dialog",
+       {},
        [](Editor& e) { return e.SetField(kDialogIndex, "optionIds[1]", "ofCentered"); },
        [](const Editor& e) { EXPECT_EQ(e.Doc().Dialog().optionIds[0].View(), "ofCentered"); }},
-      {"set a number field by name", {{1}},
+      {"set a number field by name",
+       {{1}},
        [](Editor& e) { return e.SetField(1, "validatorKind", std::int64_t{-1}); },
        [](const Editor& e) {
          EXPECT_EQ(e.Doc().Control(1).As<InputLineFields>().validatorKind, 255);
        }},
-      {"more cluster items by their count", {{4}},
+      {"more cluster items by their count",
+       {{4}},
        [](Editor& e) { return e.SetField(4, "itemCount", std::int64_t{5}); },
        [](const Editor& e) {
          const auto& own = e.Doc().Control(4).As<ClusterFields>();
@@ -179,14 +261,18 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
          EXPECT_EQ(own.items[2].View(), "~U~nderline");
          EXPECT_EQ(own.items[4].View(), "");
        }},
-      {"no cluster items by a count of -1", {{4}},
+      {"no cluster items by a count of -1",
+       {{4}},
        [](Editor& e) { return e.SetField(4, "itemCount", std::int64_t{-1}); },
        [](const Editor& e) {
          EXPECT_EQ(e.Doc().Control(4).As<ClusterFields>().itemCount, 65535);
          EXPECT_TRUE(e.Doc().Control(4).As<ClusterFields>().items.empty());
        }},
-      {"set cluster items", {{5}},
-       [](Editor& e) { return e.SetClusterItems(5, {"~T~op", "~B~ottom"}); },
+      {"set cluster items",
+       {{5}},
+       [](Editor& e) {
+         return e.SetClusterItems(5, {"~T~op", "~B~ottom"});
+       },
        [](const Editor& e) {
          const auto& own = e.Doc().Control(5).As<ClusterFields>();
          EXPECT_EQ(own.itemCount, 2);
@@ -217,14 +303,44 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
   }
 }
 
+TEST_F(EveryKind, PastedNamesAreMadeUniqueAndLinksFollowTheirCopies) {
+  editor_.Select({{1, 2, 3}});  // AgeLine, its label and its history
+  editor_.CopySelected();
+  editor_.Paste(1, 1);
+  editor_.Paste(1, 1);
+  ASSERT_EQ(editor_.Doc().Size(), 17u);
+  for (std::size_t at : {11u, 14u}) {
+    const std::string name = at == 11 ? "AgeLine1" : "AgeLine2";
+    EXPECT_EQ(Control(at).varName.View(), name);
+    EXPECT_EQ(Control(at).dataFieldName.View(), at == 11 ? "Age1" : "Age2");
+    EXPECT_EQ(Control(at + 1).As<LabelFields>().linkName.View(), name);
+    EXPECT_EQ(Control(at + 2).As<HistoryFields>().linkName.View(), name);
+  }
+
+  // A label copied without its control still names the original; the
+  // general variable Control is shared, not renamed; a memo's buffer field
+  // and a list box's scroll bar are names too.
+  editor_.Select({{2, 4, 9, 7, 8}});
+  editor_.CopySelected();
+  editor_.Paste(1, 1);
+  ASSERT_EQ(editor_.Doc().Size(), 22u);
+  EXPECT_EQ(Control(17).As<LabelFields>().linkName.View(), "AgeLine");
+  EXPECT_EQ(Control(18).varName.View(), "Control");
+  EXPECT_EQ(Control(18).dataFieldName.View(), "Style1");
+  EXPECT_EQ(Control(19).varName.View(), "ListScroller1");
+  EXPECT_EQ(Control(20).As<ListBoxFields>().scrollBarName.View(), "ListScroller1");
+  EXPECT_EQ(Control(21).dataFieldName.View(), "NotesLength1");
+  EXPECT_EQ(Control(21).As<MemoFields>().bufferFieldName.View(), "NotesText1");
+}
+
 TEST_F(EveryKind, EditsThatChangeNothingAreNoSteps) {
   editor_.Select({{10}});
   EXPECT_FALSE(editor_.MoveSelected(0, 0));
   EXPECT_FALSE(editor_.SetItem(10, Control(10)));
   EXPECT_FALSE(editor_.SetItem(10, Control(0)));  // another kind
   EXPECT_FALSE(editor_.Reorder(3, 3));
-  EXPECT_FALSE(editor_.SetOrder({0, 1, 2}));  // not every control
-  EXPECT_FALSE(editor_.Align(Edge::kLeft));   // one control
+  EXPECT_FALSE(editor_.SetOrder({0, 1, 2}));     // not every control
+  EXPECT_FALSE(editor_.Align(Edge::kLeft));      // one control
   EXPECT_FALSE(editor_.ResizeSelected(-10, 0));  // would leave no column
   EXPECT_FALSE(editor_.MoveSelected(40000, 0));  // past the bounds' 16 bits
   EXPECT_FALSE(editor_.SetField(10, "nonsense", "x"));
@@ -237,7 +353,7 @@ TEST_F(EveryKind, EditsThatChangeNothingAreNoSteps) {
   EXPECT_FALSE(editor_.SetField(10, "title", "O\x1AK"));  // ends a script file
   EXPECT_FALSE(editor_.SetClusterItems(4, {"one", "\x1A"}));
   EXPECT_FALSE(editor_.SetClusterItems(10, {"a button has none"}));
-  EXPECT_FALSE(editor_.SetBounds(11, {1, 1, 2, 2}));  // no such control
+  EXPECT_FALSE(editor_.SetBounds(11, {1, 1, 2, 2}));    // no such control
   EXPECT_FALSE(editor_.SetField(10, "title", "O~K~"));  // as it is
   EXPECT_FALSE(editor_.CanUndo());
   EXPECT_FALSE(editor_.Modified());
@@ -278,6 +394,19 @@ TEST_F(EveryKind, ModifiedComparesWithTheSavedState) {
   EXPECT_TRUE(editor_.Modified());
   editor_.Undo();
   EXPECT_TRUE(editor_.Modified());
+}
+
+TEST_F(EveryKind, ProblemsFollowEveryEditAndUndo) {
+  EXPECT_TRUE(editor_.Problems().empty());
+  editor_.Select({{10}});  // the button, onto the memo
+  editor_.MoveSelected(0, -2);
+  ASSERT_EQ(editor_.Problems().size(), 1u);
+  EXPECT_EQ(editor_.Problems()[0],
+            (Problem{10, "control 11 Control: overlaps control 10 Control"}));
+  editor_.Undo();
+  EXPECT_TRUE(editor_.Problems().empty());
+  editor_.Redo();
+  EXPECT_EQ(editor_.Problems().size(), 1u);
 }
 
 TEST_F(EveryKind, TabWalksTheCreationOrderThroughTheDialog) {

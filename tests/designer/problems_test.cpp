@@ -32,8 +32,7 @@ std::string History(int l, int t, const std::string& link) {
 }
 std::string Boxes(const std::string& name, int l, int t, int r, int b, const std::string& a,
                   const std::string& z) {
-  return ControlTokens(8, "PCheckBoxes", name, l, t, r, b,
-                       "2 -1 \"" + a + "\" \"" + z + "\"");
+  return ControlTokens(8, "PCheckBoxes", name, l, t, r, b, "2 -1 \"" + a + "\" \"" + z + "\"");
 }
 std::string ListBox(int l, int t, const std::string& bar) {
   return ControlTokens(11, "PListBox", "List", l, t, l + 10, t + 4, "1 \"" + bar + "\"");
@@ -71,19 +70,22 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
         "control 2 Dial: the target library does not offer its kind (7, numeric control)"}},
       {"a supported static text", StaticText(1, 1, 10, 2, "x"), {}},
 
-      {"names equal but for case", Button("Ok", 1, 1, 11, 3, "Yes") + Button("OK", 12, 1, 22, 3, "No"),
+      {"names equal but for case",
+       Button("Ok", 1, 1, 11, 3, "Yes") + Button("OK", 12, 1, 22, 3, "No"),
        {"control 2 OK: variable name \"OK\" is also the name of control 1 Ok"}},
       {"empty names and the general variable may repeat",
        Bar("Control", 1, 1, 2, 5) + Bar("control", 2, 1, 3, 5) + Bar("", 3, 1, 4, 5) +
            Bar("", 4, 1, 5, 5),
        {}},
 
-      {"the dialog's variable and R", Bar("dialog", 1, 1, 2, 5) + Bar("r", 3, 1, 4, 5),
+      {"the dialog's variable and R",
+       Bar("dialog", 1, 1, 2, 5) + Bar("r", 3, 1, 4, 5),
        {"control 1 dialog: variable name \"dialog\" is the dialog's variable",
         "control 2 r: variable name \"r\" is the rectangle variable R"}},
       {"names that only begin like them", Bar("Dialogs", 1, 1, 2, 5) + Bar("Rect", 3, 1, 4, 5), {}},
 
-      {"Control1 undeclared", Bar("control1", 1, 1, 2, 5),
+      {"Control1 undeclared",
+       Bar("control1", 1, 1, 2, 5),
        {"control 1 control1: variable Control1 is not declared: only a memo that names a second "
         "scroll bar declares it"}},
       {"Control1 declared by a memo",
@@ -96,7 +98,8 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
        {"control 2 B: data field \"name\" is also a field of control 1 A",
         "control 3 Notes: data field \"text\" is also another of its fields"}},
       {"a button's data field name makes no field",
-       Button("Go", 1, 1, 11, 3, "Go") + Input("A", 1, 4, 10, 5, "Go"), {}},
+       Button("Go", 1, 1, 11, 3, "Go") + Input("A", 1, 4, 10, 5, "Go"),
+       {}},
 
       {"links to nothing made before",
        Label(1, 1, 10, 2, "Name", "Later") + Label(1, 2, 10, 3, "Empty", "") +
@@ -133,8 +136,12 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
         "control 4 D: lies outside the dialog's interior (columns 1 to 38, rows 1 to 8)"}},
       {"filling the interior exactly", Bar("A", 1, 1, 39, 9), {}},
 
-      {"overlapping", Bar("A", 5, 1, 6, 5) + Bar("B", 5, 4, 6, 8) + Bar("C", 1, 2, 9, 3),
-       {"control 2 B: overlaps control 1 A", "control 3 C: overlaps control 1 A"}},
+      {"overlapping",
+       Bar("A", 5, 1, 6, 5) + Bar("B", 5, 4, 6, 8) + Bar("C", 1, 2, 9, 3) + Bar("D", 1, 1, 10, 9) +
+           Bar("E", 5, 7, 6, 8),
+       {"control 2 B: overlaps control 1 A", "control 3 C: overlaps control 1 A",
+        "control 4 D: overlaps control 1 A and 2 other controls",
+        "control 5 E: overlaps control 2 B and 1 other control"}},
       {"touching edges do not overlap",
        Bar("A", 5, 1, 6, 5) + Bar("B", 5, 5, 6, 8) + Bar("C", 6, 1, 7, 5) + Bar("D", 4, 1, 5, 9),
        {}},
@@ -151,6 +158,9 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
         "row at 4 columns",
         "control 5 C: text \"~C~d\" is longer than the control: it needs 15 columns, the control "
         "shows 7"}},
+      {"a problem stays on one line whatever its text holds",
+       StaticText(1, 1, 11, 2, R"(\"Hi\"\nthere)"),
+       {R"(control 1 Control: text "\"Hi\"\nthere" is longer than the control: it needs more than 1 row at 10 columns)"}},
       {"texts that just fit",
        Button("B", 1, 1, 8, 3, "~B~utton") + Input("In", 10, 1, 20, 2) +
            Label(1, 4, 7, 5, "Label", "In") + StaticText(10, 3, 15, 5, "two words") +

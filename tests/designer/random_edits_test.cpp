@@ -67,14 +67,14 @@ class RandomEdits {
         return editor_.SetBounds(AnyItem(), {l, t, l + Number(1, 20), t + Number(1, 5)});
       }
       case 5: {
-        static const char* const kTextFields[] = {"varName", "dataFieldName", "helpCtxName",
-                                                  "optionIds[3]", "title", "text", "linkName"};
+        static const char* const kTextFields[] = {
+            "varName", "dataFieldName", "helpCtxName", "optionIds[3]", "title", "text", "linkName"};
         std::string text = "T";
         text += std::to_string(Number(0, 9));
         return editor_.SetField(AnyItem(), kTextFields[Number(0, 6)], text);
       }
       case 6: {
-        static const char* const kNumberFields[] = {"options", "helpCtx", "itemCount",
+        static const char* const kNumberFields[] = {"options",       "helpCtx", "itemCount",
                                                     "validatorKind", "bufSize", "command"};
         return editor_.SetField(AnyItem(), kNumberFields[Number(0, 5)],
                                 std::int64_t{Number(-1, 5)});
