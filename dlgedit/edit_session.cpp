@@ -152,6 +152,8 @@ void EditSession::HandleAnswer(const Key& key) {
         question_ = Question::kNone;
         editor_ = std::move(*recovered_);
         recovered_.reset();
+        script_.reset();  // another document: its versions count from its own start
+        viewVersion_ = static_cast<unsigned long>(-1);
         recoveredUnsaved_ = true;
         view_.status = "Opened the changes kept in " + recoveryName_ + "; Ctrl-S saves them.";
       } else if (no || escape) {

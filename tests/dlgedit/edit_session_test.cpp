@@ -267,6 +267,8 @@ TEST(EditSession, ARecoveryFileIsWrittenOnlyForUnsavedChangesAndOfferedOnOpen) {
             "Unsaved changes were kept in " + g.FileName() + ".rescue. Open them? y/n");
   g.Type("<tab>y");  // nothing but the answer counts
   EXPECT_EQ(g.Doc().Control(0).left, g.Original(0).left + 1);
+  EXPECT_EQ(g.Session().Script().dialogItem.left, g.Original(dlg::kDialogIndex).left);
+  EXPECT_EQ((*g.Session().Script().controlItems.begin()).left, g.Original(0).left + 1);
   EXPECT_TRUE(g.Session().Modified());
   EXPECT_FALSE(g.Type("<c-q>").finished);
 }
