@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "designer/item_equality.h"
+#include "dlgedit/key_table.h"
+
 #include "tests/dlgedit/session_fixture.h"
 
 namespace dlgtest {
@@ -271,6 +276,54 @@ TEST(EditSession, ARecoveryFileIsWrittenOnlyForUnsavedChangesAndOfferedOnOpen) {
   EXPECT_EQ((*g.Session().Script().controlItems.begin()).left, g.Original(0).left + 1);
   EXPECT_TRUE(g.Session().Modified());
   EXPECT_FALSE(g.Type("<c-q>").finished);
+}
+
+// Whatever is typed or clicked, in any panel or mode and on any screen
+// size, the session stays sound, and undoing every step brings back the
+// script as it was opened.
+TEST(EditSession, RandomSessionsUndoBackToTheScriptOpened) {
+  std::vector<std::string> words;
+  for (const dlg::KeyBinding& binding : dlg::KeyBindings()) words.emplace_back(binding.key);
+  for (const char* extra : {"<ret>", "<esc>", "<backspace>", "<down>", "<up>", "y", "n", "s",
+                            "7", "-", "\u00E9", "<f4>", "<home>"}) {
+    words.emplace_back(extra);
+  }
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    SessionFixture f("allkinds.scp");
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::string keys;
+    for (int i = 0; i < 300; ++i) {
+      switch (pick(8)) {
+        case 0:
+          keys += "<press:" + std::to_string(pick(100)) + "," + std::to_string(pick(40)) + ">";
+          break;
+        case 1:
+          keys += "<drag:" + std::to_string(pick(100)) + "," + std::to_string(pick(40)) + ">";
+          break;
+        case 2:
+          keys += "<release:" + std::to_string(pick(100)) + "," + std::to_string(pick(40)) + ">";
+          break;
+        default:
+          keys += words[static_cast<std::size_t>(pick(static_cast<int>(words.size())))];
+      }
+      if (pick(100) == 0) keys += "<resize:" + std::to_string(60 + pick(60)) + ",30>";
+    }
+    keys += "<release:0,0><resize:100,40>";
+    if (f.Type(keys).finished) continue;  // quit on the way: nothing more to undo here
+    dlg::Editor& editor = const_cast<dlg::Editor&>(f.Session().Edits());
+    while (editor.Undo()) {
+    }
+    ASSERT_EQ(f.Doc().Size(), 11u) << "seed " << seed;
+    EXPECT_TRUE(dlg::SameItem(f.Doc().Dialog(), f.Original(dlg::kDialogIndex))) << seed;
+    for (std::size_t i = 0; i < 11; ++i) {
+      EXPECT_TRUE(dlg::SameItem(f.Doc().Control(i), f.Original(i))) << "seed " << seed << ", " << i;
+    }
+    // Back at the state opened, which is the saved one unless a save came since.
+    if (f.Saves().empty()) {
+      EXPECT_FALSE(f.Session().Modified()) << seed;
+    }
+  }
 }
 
 }  // namespace
