@@ -533,11 +533,19 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
     if (drag_ == Drag::kNone) return;
     const int dx = column - dragX_;
     const int dy = row - dragY_;
-    if (dx != 0 || dy != 0) {
-      if (drag_ == Drag::kMove) editor_.MoveSelected(dx, dy);
-      else editor_.ResizeSelected(dx, dy);
+    if (drag_ == Drag::kMove && (dx != 0 || dy != 0)) {
+      editor_.MoveSelected(dx, dy);
       dragX_ = column;
       dragY_ = row;
+    } else if (drag_ == Drag::kResize && dragItem_ < editor_.Doc().Size()) {
+      // The corner follows the pointer from where the drag began; the
+      // control keeps at least one cell each way.
+      Bounds bounds = dragStart_;
+      if (dragLeft_) bounds.left = std::min(bounds.left + dx, bounds.right - 1);
+      else bounds.right = std::max(bounds.right + dx, bounds.left + 1);
+      if (dragTop_) bounds.top = std::min(bounds.top + dy, bounds.bottom - 1);
+      else bounds.bottom = std::max(bounds.bottom + dy, bounds.top + 1);
+      editor_.SetBounds(dragItem_, bounds);
     }
     if (event.kind == EventKind::kRelease) {
       editor_.EndGroup();
@@ -545,7 +553,11 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
     }
     return;
   }
-  // A press.
+  // A press. One whose release never came ends its drag first.
+  if (drag_ != Drag::kNone) {
+    editor_.EndGroup();
+    drag_ = Drag::kNone;
+  }
   if (layout.objects.Contains(event.x, event.y) && view_.focus != Focus::kProperties &&
       view_.focus != Focus::kWidgetBox) {
     const int shown = event.y - layout.objects.top - 1;
@@ -571,11 +583,18 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
   view_.focus = Focus::kSurface;
   const Selection& selected = editor_.Selected();
   if (view_.mode == EditMode::kNormal && !event.shift) {
+    // The handles sit one cell outside each corner.
     for (const std::size_t index : selected.controls) {
       const ScriptItem& control = editor_.Doc().Control(index);
-      if (column == control.right && row == control.bottom) {
+      const bool left = column == control.left - 1;
+      const bool top = row == control.top - 1;
+      if ((left || column == control.right) && (top || row == control.bottom)) {
         editor_.Select({{index}});
         drag_ = Drag::kResize;
+        dragItem_ = index;
+        dragStart_ = BoundsOf(control);
+        dragLeft_ = left;
+        dragTop_ = top;
         dragX_ = column;
         dragY_ = row;
         editor_.BeginGroup();

@@ -99,11 +99,15 @@ class EditSession {
   unsigned long scriptVersion_ = 0;
   unsigned long viewVersion_ = static_cast<unsigned long>(-1);
 
-  // A mouse drag: moving or resizing the selection, from the cell last seen.
+  // A mouse drag: moving the selection, or resizing one control by a corner.
   enum class Drag { kNone, kMove, kResize };
   Drag drag_ = Drag::kNone;
-  int dragX_ = 0;
+  int dragX_ = 0;  // the cell the drag began at (a move: the cell last seen)
   int dragY_ = 0;
+  std::size_t dragItem_ = 0;  // a resize: the control, its bounds at the start,
+  Bounds dragStart_;          // and the corner held
+  bool dragLeft_ = false;
+  bool dragTop_ = false;
 
   TextStore scratch_;  // texts of items made up here before the editor adopts them
 };

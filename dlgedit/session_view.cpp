@@ -85,7 +85,7 @@ void DrawSurface(const LoadedScript& script, const SessionView& view, const Cell
     if (area.Contains(x, y)) grid.Put(x, y, glyph, attr, style);
   };
   // A selected control shows in reverse video, and a handle sits outside
-  // each of its corners: the one at the bottom right resizes it.
+  // each of its corners, for the mouse to resize it by.
   for (const CellRect& bounds : selected) {
     const bool wholeDialog = dialogSelected && &bounds == &selected.back();
     if (!wholeDialog) {
@@ -235,8 +235,8 @@ std::vector<std::string> HelpLines() {
     lines.push_back("  " + key + std::string(binding.help));
   }
   lines.push_back("");
-  lines.push_back("  Mouse: click selects, drag moves, drag the handle at the bottom right");
-  lines.push_back("  resizes, Shift+click adds to the selection.");
+  lines.push_back("  Mouse: click selects, drag moves, drag a corner's handle resizes,");
+  lines.push_back("  Shift+click adds to the selection.");
   return lines;
 }
 

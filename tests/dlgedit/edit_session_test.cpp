@@ -66,6 +66,12 @@ TEST(EditSession, TheMouseSelectsAddsAndResizesByTheCornerHandle) {
   // (24, 4), screen (29, 7); dragged two right and one down.
   f.Type("<press:29,7><drag:31,8><release:31,8>");
   EXPECT_EQ(BoundsOf(f.Doc().Control(1)), (Bounds{14, 3, 26, 5}));
+  // The handle outside its top left corner, dialog cell (13, 2), screen
+  // (18, 5): one left and past the bottom edge, which keeps one row.
+  f.Type("<press:18,5><drag:17,5><drag:17,12><release:17,12>");
+  EXPECT_EQ(BoundsOf(f.Doc().Control(1)), (Bounds{13, 4, 26, 5}));
+  f.Type("<c-z>");
+  EXPECT_EQ(BoundsOf(f.Doc().Control(1)), (Bounds{14, 3, 26, 5}));
   // A click on the dialog's interior selects the dialog.
   f.Type("<press:60,20><release:60,20>");
   EXPECT_TRUE(f.Session().Edits().Selected().IsDialog());
