@@ -564,12 +564,7 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
     const std::size_t count = editor_.Doc().Size() + 1;
     const std::size_t current =
         editor_.Selected().IsDialog() ? 0 : editor_.Selected().controls.back() + 1;
-    const int rows = layout.objects.Height() - 1;
-    int first = 0;
-    if (count > static_cast<std::size_t>(rows)) {
-      first = std::clamp(static_cast<int>(current) - rows / 2, 0, static_cast<int>(count) - rows);
-    }
-    const int listRow = first + shown;
+    const int listRow = FirstShown(current, count, layout.objects.Height() - 1) + shown;
     if (shown >= 0 && listRow < static_cast<int>(count)) {
       editor_.Select(listRow == 0 ? Selection{}
                                   : Selection{{static_cast<std::size_t>(listRow - 1)}});

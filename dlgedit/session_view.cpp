@@ -44,12 +44,15 @@ void Header(TermGrid& grid, const CellRect& area, std::string_view text) {
   grid.Text(area.left + 1, area.top, text, kHeaderAttr, area.Width() - 1);
 }
 
-// The first of `count` lines to show in `rows` so that `current` is shown.
+}  // namespace
+
 int FirstShown(std::size_t current, std::size_t count, int rows) {
   if (rows <= 0 || count <= static_cast<std::size_t>(rows)) return 0;
   const int wanted = static_cast<int>(current) - rows / 2;
   return std::clamp(wanted, 0, static_cast<int>(count) - rows);
 }
+
+namespace {
 
 void DrawSurface(const LoadedScript& script, const SessionView& view, const CellRect& area,
                  TermGrid& grid) {

@@ -50,6 +50,10 @@ struct SessionView {
   int surfaceY = 0;
 };
 
+// The first of `count` lines that a list of `rows` rows shows so that line
+// `current` is among them, as near the middle as the ends allow.
+int FirstShown(std::size_t current, std::size_t count, int rows);
+
 // The 13 kinds of control the widget box offers, in kind order.
 const std::vector<std::string>& WidgetNames();
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -111,8 +112,10 @@ TerminalUi::TerminalUi() {
   mouseinterval(0);
   std::fputs(kMouseOn, stdout);
   std::fflush(stdout);
-  depth_ = ChooseColourDepth(std::getenv("NO_COLOR"), std::getenv("COLORTERM"),
-                             has_colors() ? COLORS : 0);
+  // COLORS is known only once colours are started; the terminal's entry
+  // says the same before.
+  const int colours = has_colors() ? std::max(tigetnum("colors"), 0) : 0;
+  depth_ = ChooseColourDepth(std::getenv("NO_COLOR"), std::getenv("COLORTERM"), colours);
   if (depth_ != ColourDepth::kMonochrome) {
     start_color();
     use_default_colors();

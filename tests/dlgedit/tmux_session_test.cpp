@@ -52,6 +52,8 @@ class TmuxPane {
     Tmux({"send-keys", "-l", report});
   }
   std::string Screen() const { return Tmux({"capture-pane", "-p"}).out; }
+  // The same with the colours and attributes as SGR sequences.
+  std::string ScreenWithColours() const { return Tmux({"capture-pane", "-p", "-e"}).out; }
 
   // Waits until the pane shows `text`; false after ten seconds. A wait for
   // the terminal, never a measure of speed.
@@ -231,6 +233,48 @@ TEST(DlgeditOnATerminal, AHangUpKeepsTheChangesAndTheNextOpenOffersThem) {
   ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
   EXPECT_EQ(ReadFileBytes(dir / "DEMO.SCP"), rescue);
   EXPECT_FALSE(std::filesystem::exists(dir / "DEMO.SCP.rescue"));
+}
+
+// Whether `screen` sets a foreground or background colour anywhere: SGR
+// 30-37, 38;..., 40-47, 48;..., 90-97 or 100-107.
+bool HasColours(const std::string& screen) {
+  for (std::size_t at = screen.find("\033["); at != std::string::npos;
+       at = screen.find("\033[", at + 1)) {
+    std::size_t end = screen.find('m', at);
+    if (end == std::string::npos) break;
+    std::istringstream parameters(screen.substr(at + 2, end - at - 2));
+    for (std::string p; std::getline(parameters, p, ';');) {
+      const int n = p.empty() ? 0 : std::atoi(p.c_str());
+      if ((n >= 30 && n <= 38) || (n >= 40 && n <= 48) || (n >= 90 && n <= 97) ||
+          (n >= 100 && n <= 107)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST(DlgeditOnATerminal, ColoursAsTheTerminalTakesThemAndWithNoColorReverseVideoAlone) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
+  {
+    TmuxPane pane(dir, "exec env TERM=xterm-256color " + std::string(DLGEDIT_PROGRAM) + " DEMO");
+    ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+    EXPECT_NE(pane.ScreenWithColours().find("\033[38;5;"), std::string::npos);
+    pane.Keys({"C-q"});
+    ASSERT_TRUE(pane.WaitForEnd());
+  }
+  TmuxPane pane(dir, "exec env TERM=xterm-256color NO_COLOR=1 " + std::string(DLGEDIT_PROGRAM) +
+                         " DEMO");
+  ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+  pane.Keys({"Tab"});
+  ASSERT_TRUE(pane.WaitFor("  1 button")) << pane.Screen();
+  const std::string screen = pane.ScreenWithColours();
+  EXPECT_FALSE(HasColours(screen)) << screen;
+  EXPECT_NE(screen.find("\033[7m"), std::string::npos) << screen;  // the selection
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd());
 }
 
 TEST(DlgeditOnATerminal, ASmallTerminalIsToldSoAndAResizeRedraws) {
