@@ -101,6 +101,14 @@ void BM_OpenTwoHundredThousandControls(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTwoHundredThousandControls)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The problems list of the whole 200,000-control document, as the program
+// shows it after opening.
+void BM_ProblemsOfTwoHundredThousandControls(benchmark::State& state) {
+  const dlg::Document document(Script(200000));
+  for (auto _ : state) benchmark::DoNotOptimize(dlg::FindProblems(document).size());
+}
+BENCHMARK(BM_ProblemsOfTwoHundredThousandControls)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // 10,000 moves of single controls spread over a 200,000-control document,
 // then all undone (timed), then redone for the next round (not timed).
 void BM_UndoTenThousandMoves(benchmark::State& state) {

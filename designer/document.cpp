@@ -1,32 +1,28 @@
 #include "designer/document.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
 #include "common/short_string.h"
-#include "designer/item_texts.h"
+#include "designer/item_fields.h"
 
 namespace dlg {
 namespace {
-
-constexpr std::size_t kUnsupportedKindCount = 2;
-constexpr ItemKind kUnsupportedKinds[kUnsupportedKindCount] = {kColorTextKind, kNumericKind};
 
 // The list of kinds the target library lacks, as a load makes it: the type
 // name of the first control of each such kind, in order of first
 // appearance, each followed by ", ".
 void NoteUnsupportedKinds(LoadedScript& out) {
-  bool noted[kUnsupportedKindCount] = {};
+  std::array<bool, kKinds.size()> noted{};
   for (auto control = out.controlItems.begin(), end = out.controlItems.end(); control != end;
        ++control) {
-    for (std::size_t k = 0; k < kUnsupportedKindCount; ++k) {
-      if (control.Kind() != kUnsupportedKinds[k] || noted[k]) continue;
-      noted[k] = true;
-      AppendCut(out.unsupportedList, control.Text(CommonText::kTypeName).View(),
-                kUnsupportedListMax);
-      AppendCut(out.unsupportedList, ", ", kUnsupportedListMax);
-    }
+    const ItemKind kind = control.Kind();
+    if (KindOf(kind).supported || noted[static_cast<std::size_t>(kind)]) continue;
+    noted[static_cast<std::size_t>(kind)] = true;
+    AppendCut(out.unsupportedList, control.Text(CommonText::kTypeName).View(), kUnsupportedListMax);
+    AppendCut(out.unsupportedList, ", ", kUnsupportedListMax);
   }
 }
 
@@ -34,11 +30,12 @@ void NoteUnsupportedKinds(LoadedScript& out) {
 // are stored too and their references left in `refs`, which the returned
 // item's list points at.
 ScriptItem Restored(const ScriptItem& item, TextStore& texts, std::vector<TextRef>& refs) {
-  ScriptItem copy = item;
-  ForEachText(copy, [&](StoredText& text) { text = texts.Store(text.View()); });
+  ScriptItem copy = CopiedItem(item, [&](std::string_view text) { return texts.Store(text); });
   if (auto* cluster = std::get_if<ClusterFields>(&copy.own)) {
     refs.clear();
-    for (StoredText text : cluster->items) refs.push_back(texts.RefOf(texts.Store(text.View())));
+    for (StoredText text : item.As<ClusterFields>().items) {
+      refs.push_back(texts.RefOf(texts.Store(text.View())));
+    }
     cluster->items = TextList(texts, refs.data(), refs.size());
   }
   return copy;
@@ -48,16 +45,16 @@ ScriptItem Restored(const ScriptItem& item, TextStore& texts, std::vector<TextRe
 
 Document::Document() {
   ScriptItem& dialog = dialog_.item;
-  dialog.kind = kDialogKind;
-  dialog.typeName = Keep("TDialog");
-  dialog.className = Keep("PDialog");
+  dialog = MakeItem(kDialogKind);
+  dialog.typeName = Keep(KindOf(kDialogKind).typeName);
+  dialog.className = Keep(KindOf(kDialogKind).className);
   dialog.left = 20;
   dialog.top = 5;
   dialog.right = 60;
   dialog.bottom = 17;
   dialog.dataFieldName = Keep("DialogData");
   dialog.varName = Keep("Dialog");
-  auto& own = dialog.own.emplace<DialogFields>();
+  auto& own = dialog.As<DialogFields>();
   own.palette = 2;      // no palette statement
   own.windowFlags = 5;  // the flags the dialog has by itself
   own.functionName = Keep("MakeDialog");
@@ -86,8 +83,7 @@ void Document::WriteTo(LoadedScript& out) const {
 }
 
 DocItem Document::Adopt(const ScriptItem& item) {
-  DocItem entry{item, nullptr};
-  ForEachText(entry.item, [&](StoredText& text) { text = Keep(text.View()); });
+  DocItem entry{CopiedItem(item, [&](std::string_view text) { return Keep(text); }), nullptr};
   if (const auto* cluster = std::get_if<ClusterFields>(&item.own)) {
     std::vector<std::string_view> texts;
     texts.reserve(cluster->items.size());

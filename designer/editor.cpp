@@ -9,7 +9,7 @@
 #include "common/text_case.h"
 #include "designer/control_defaults.h"
 #include "designer/item_equality.h"
-#include "designer/item_texts.h"
+#include "designer/item_fields.h"
 #include "designer/variable_names.h"
 #include "scriptreader/kind_table.h"
 
@@ -47,7 +47,7 @@ bool ScriptCanHold(std::string_view text) {
 
 bool ScriptCanHold(const ScriptItem& item) {
   bool can = true;
-  ForEachText(item, [&](const StoredText& text) { can = can && ScriptCanHold(text.View()); });
+  ForEachText(item, [&](StoredText text) { can = can && ScriptCanHold(text.View()); });
   if (const auto* cluster = std::get_if<ClusterFields>(&item.own)) {
     for (StoredText text : cluster->items) can = can && ScriptCanHold(text.View());
   }
@@ -56,6 +56,19 @@ bool ScriptCanHold(const ScriptItem& item) {
 
 Bounds Shifted(Bounds b, int dx, int dy) {
   return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+}
+
+int EdgeOf(const Bounds& b, Edge edge) {
+  switch (edge) {
+    case Edge::kLeft:
+      return b.left;
+    case Edge::kRight:
+      return b.right;
+    case Edge::kTop:
+      return b.top;
+    default:
+      return b.bottom;
+  }
 }
 
 // The names a pasted control refers to other controls by.
@@ -102,6 +115,17 @@ class EditStep {
   }
   void Move(std::size_t from, std::size_t to) {
     if (from != to) Keep({Change::Type::kMove, from, to, {}, {}});
+  }
+
+  // New bounds for each of `targets` from `rebound(old bounds)`; an item
+  // whose new bounds do not fit the fields' 16 bits stays as it is.
+  template <typename Rebound>
+  void ReboundEach(const std::vector<std::size_t>& targets, Rebound rebound) {
+    const Document& document = editor_.document_;
+    for (std::size_t index : targets) {
+      const Bounds b = rebound(BoundsOf(document.Item(index)));
+      if (FitsInFields(b)) Replace(index, WithBounds(document.Entry(index), b));
+    }
   }
 
   // Records the step with the selection it leaves; false when it changed
@@ -159,6 +183,13 @@ void Editor::SelectPrevious() {
 }
 
 std::size_t Editor::Add(ItemKind kind, int column, int row) {
+  if (kind < kButtonKind || kind > kLastControlKind) return kDialogIndex;
+  // Far enough from the ends of the bounds' 16 bits for any new control.
+  constexpr int kRoom = 64;
+  column = std::clamp(column, int{std::numeric_limits<std::int16_t>::min()},
+                      std::numeric_limits<std::int16_t>::max() - kRoom);
+  row = std::clamp(row, int{std::numeric_limits<std::int16_t>::min()},
+                   std::numeric_limits<std::int16_t>::max() - kRoom);
   const std::size_t index = document_.Size();
   EditStep edit(*this);
   edit.Insert(index, NewControl(document_, kind, column, row));
@@ -365,21 +396,24 @@ void Editor::AppendCopies(const std::vector<DocItem>& copies, int dx, int dy) {
   edit.Finish(std::move(after));
 }
 
+// In creation order, so that a copied label still comes after what it names.
+std::vector<DocItem> Editor::SelectedEntries() const {
+  std::vector<std::size_t> order = selection_.controls;
+  std::sort(order.begin(), order.end());
+  std::vector<DocItem> entries;
+  entries.reserve(order.size());
+  for (std::size_t index : order) entries.push_back(document_.Entry(index));
+  return entries;
+}
+
 bool Editor::DuplicateSelected() {
   if (selection_.IsDialog()) return false;
-  std::vector<DocItem> copies;
-  for (std::size_t index : selection_.controls) copies.push_back(document_.Entry(index));
-  AppendCopies(copies, 1, 1);
+  AppendCopies(SelectedEntries(), 1, 1);
   return true;
 }
 
 void Editor::CopySelected() {
-  if (selection_.IsDialog()) return;
-  // In creation order, so that a label still comes after what it names.
-  std::vector<std::size_t> order = selection_.controls;
-  std::sort(order.begin(), order.end());
-  clipboard_.clear();
-  for (std::size_t index : order) clipboard_.push_back(document_.Entry(index));
+  if (!selection_.IsDialog()) clipboard_ = SelectedEntries();
 }
 
 bool Editor::Paste(int column, int row) {
@@ -396,69 +430,37 @@ bool Editor::Paste(int column, int row) {
 
 bool Editor::Align(Edge edge) {
   if (selection_.controls.size() < 2) return false;
-  int target = edge == Edge::kLeft || edge == Edge::kTop ? std::numeric_limits<int>::max()
-                                                         : std::numeric_limits<int>::min();
+  const bool outermostIsLeast = edge == Edge::kLeft || edge == Edge::kTop;
+  int target = EdgeOf(BoundsOf(document_.Control(selection_.controls.front())), edge);
   for (std::size_t index : selection_.controls) {
-    const Bounds b = BoundsOf(document_.Control(index));
-    switch (edge) {
-      case Edge::kLeft:
-        target = std::min(target, b.left);
-        break;
-      case Edge::kRight:
-        target = std::max(target, b.right);
-        break;
-      case Edge::kTop:
-        target = std::min(target, b.top);
-        break;
-      case Edge::kBottom:
-        target = std::max(target, b.bottom);
-        break;
-    }
+    const int at = EdgeOf(BoundsOf(document_.Control(index)), edge);
+    target = outermostIsLeast ? std::min(target, at) : std::max(target, at);
   }
+  const bool across = edge == Edge::kLeft || edge == Edge::kRight;
   EditStep edit(*this);
-  for (std::size_t index : selection_.controls) {
-    const Bounds b = BoundsOf(document_.Control(index));
-    Bounds moved = b;
-    switch (edge) {
-      case Edge::kLeft:
-        moved = Shifted(b, target - b.left, 0);
-        break;
-      case Edge::kRight:
-        moved = Shifted(b, target - b.right, 0);
-        break;
-      case Edge::kTop:
-        moved = Shifted(b, 0, target - b.top);
-        break;
-      case Edge::kBottom:
-        moved = Shifted(b, 0, target - b.bottom);
-        break;
-    }
-    if (FitsInFields(moved)) edit.Replace(index, WithBounds(document_.Entry(index), moved));
-  }
+  edit.ReboundEach(selection_.controls, [&](Bounds b) {
+    const int by = target - EdgeOf(b, edge);
+    return across ? Shifted(b, by, 0) : Shifted(b, 0, by);
+  });
   return edit.Finish(selection_);
 }
 
-bool Editor::SameWidth() {
-  if (selection_.controls.size() < 2) return false;
-  const Bounds first = BoundsOf(document_.Control(selection_.controls.front()));
-  EditStep edit(*this);
-  for (std::size_t index : selection_.controls) {
-    Bounds b = BoundsOf(document_.Control(index));
-    b.right = b.left + (first.right - first.left);
-    if (FitsInFields(b)) edit.Replace(index, WithBounds(document_.Entry(index), b));
-  }
-  return edit.Finish(selection_);
-}
+bool Editor::SameWidth() { return SameExtent(true); }
 
-bool Editor::SameHeight() {
+bool Editor::SameHeight() { return SameExtent(false); }
+
+bool Editor::SameExtent(bool across) {
   if (selection_.controls.size() < 2) return false;
   const Bounds first = BoundsOf(document_.Control(selection_.controls.front()));
   EditStep edit(*this);
-  for (std::size_t index : selection_.controls) {
-    Bounds b = BoundsOf(document_.Control(index));
-    b.bottom = b.top + (first.bottom - first.top);
-    if (FitsInFields(b)) edit.Replace(index, WithBounds(document_.Entry(index), b));
-  }
+  edit.ReboundEach(selection_.controls, [&](Bounds b) {
+    if (across) {
+      b.right = b.left + (first.right - first.left);
+    } else {
+      b.bottom = b.top + (first.bottom - first.top);
+    }
+    return b;
+  });
   return edit.Finish(selection_);
 }
 

@@ -64,7 +64,8 @@ class Editor {
 
   // Adds a control of `kind` (1 to 13) at the end of the creation order,
   // its top left corner at `column`, `row` inside the dialog, and selects
-  // it. Returns its index.
+  // it. Returns its index; kDialogIndex, adding nothing, for another kind.
+  // A corner past the bounds' 16 bits is brought back within them.
   std::size_t Add(ItemKind kind, int column, int row);
   // Deletes the selected controls and selects the dialog.
   bool DeleteSelected();
@@ -97,8 +98,8 @@ class Editor {
   bool SetOrder(const std::vector<std::size_t>& order);
 
   // Copies of the selected controls, one cell right and down, after the
-  // last control, with variable and data-field names made unique; the
-  // copies are selected.
+  // last control in creation order, with variable and data-field names made
+  // unique (links among them follow); the copies are selected.
   bool DuplicateSelected();
   // The selected controls to the clipboard (no edit).
   void CopySelected();
@@ -138,6 +139,8 @@ class Editor {
   bool IsItemIndex(std::size_t index) const {
     return index == kDialogIndex || index < document_.Size();
   }
+  std::vector<DocItem> SelectedEntries() const;
+  bool SameExtent(bool across);
   void AppendCopies(const std::vector<DocItem>& copies, int dx, int dy);
 
   Document document_;

@@ -1,13 +1,13 @@
 #include "designer/problems.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "common/text_case.h"
+#include "designer/overlaps.h"
 #include "designer/text_fit.h"
 #include "designer/variable_names.h"
 #include "generator/emitter_parts.h"
@@ -67,16 +67,31 @@ class ProblemFinder {
     CheckPlaces();
     for (std::size_t i = 0; i < document_.Size(); ++i) CheckTextFits(i);
     CheckHotKeys();
-    std::stable_sort(problems_.begin(), problems_.end(),
-                     [](const Problem& a, const Problem& b) { return a.control < b.control; });
-    return std::move(problems_);
+    // By control, and for each in the order found: the checks ran one after
+    // the other.
+    std::vector<std::size_t> next(document_.Size() + 1, 0);
+    for (const Problem& problem : problems_) ++next[problem.control + 1];
+    for (std::size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
+    std::vector<Problem> ordered(problems_.size());
+    for (Problem& problem : problems_) ordered[next[problem.control]++] = std::move(problem);
+    return ordered;
   }
 
  private:
   const ScriptItem& At(std::size_t i) const { return document_.Control(i); }
 
+  // NameOf, made once for each control that needs it.
+  const std::string& Name(std::size_t i) {
+    if (names_.empty()) names_.resize(document_.Size());
+    if (names_[i].empty()) names_[i] = NameOf(document_, i);
+    return names_[i];
+  }
+
   void Report(std::size_t i, const std::string& what) {
-    problems_.push_back({i, NameOf(document_, i) + ": " + what});
+    std::string text = Name(i);
+    text += ": ";
+    text += what;
+    problems_.push_back({i, std::move(text)});
   }
 
   void CheckKind(std::size_t i) {
@@ -102,8 +117,8 @@ class ProblemFinder {
       if (!IsSharedName(name)) {
         const auto [first, isNew] = firstWith.emplace(UpperCased(name), i);
         if (!isNew) {
-          Report(i, "variable name " + Quoted(name) + " is also the name of " +
-                        NameOf(document_, first->second));
+          Report(i,
+                 "variable name " + Quoted(name) + " is also the name of " + Name(first->second));
         }
       }
       if (name.empty()) continue;
@@ -129,9 +144,8 @@ class ProblemFinder {
       if (name.empty()) return;
       const auto [first, isNew] = firstWith.emplace(UpperCased(name), i);
       if (isNew) return;
-      const std::string where = first->second == i
-                                    ? "another of its fields"
-                                    : "a field of " + NameOf(document_, first->second);
+      const std::string where =
+          first->second == i ? "another of its fields" : "a field of " + Name(first->second);
       Report(i, "data field " + Quoted(name) + " is also " + where);
     };
     for (std::size_t i = 0; i < document_.Size(); ++i) {
@@ -192,7 +206,7 @@ class ProblemFinder {
     if (bar == kDialogIndex) {
       Report(i, passes + ", but no control before it is put in " + std::string(variable));
     } else if (At(bar).kind != kScrollBarKind) {
-      Report(i, passes + ", which holds " + NameOf(document_, bar) + ", a " +
+      Report(i, passes + ", which holds " + Name(bar) + ", a " +
                     std::string(KindOf(At(bar).kind).description));
     }
   }
@@ -211,36 +225,16 @@ class ProblemFinder {
     CheckOverlaps();
   }
 
-  // Sorted by left edge, each control meets only those that start before
-  // its right edge.
+  // Said once for each control, naming the first it overlaps: a pile of n
+  // controls is n lines, not n * n.
   void CheckOverlaps() {
-    std::vector<std::size_t> byLeft(document_.Size());
-    std::iota(byLeft.begin(), byLeft.end(), std::size_t{0});
-    std::stable_sort(byLeft.begin(), byLeft.end(),
-                     [&](std::size_t a, std::size_t b) { return At(a).left < At(b).left; });
-    // Said once for each control, naming the first it overlaps: a pile of
-    // n controls is n lines, not n * n.
-    std::vector<std::size_t> firstOverlapped(byLeft.size(), kDialogIndex);
-    std::vector<std::size_t> overlapCount(byLeft.size(), 0);
-    for (std::size_t k = 0; k < byLeft.size(); ++k) {
-      const ScriptItem& a = At(byLeft[k]);
-      if (a.right <= a.left || a.bottom <= a.top) continue;
-      for (std::size_t m = k + 1; m < byLeft.size() && At(byLeft[m]).left < a.right; ++m) {
-        const ScriptItem& b = At(byLeft[m]);
-        if (b.right <= b.left || b.bottom <= b.top) continue;
-        if (std::max(a.top, b.top) >= std::min(a.bottom, b.bottom)) continue;
-        const std::size_t later = std::max(byLeft[k], byLeft[m]);
-        const std::size_t earlier = std::min(byLeft[k], byLeft[m]);
-        firstOverlapped[later] = std::min(firstOverlapped[later], earlier);
-        ++overlapCount[later];
-      }
-    }
-    for (std::size_t i = 0; i < byLeft.size(); ++i) {
-      if (overlapCount[i] == 0) continue;
-      std::string what = "overlaps " + NameOf(document_, firstOverlapped[i]);
-      if (overlapCount[i] == 2) what += " and 1 other control";
-      if (overlapCount[i] > 2)
-        what += " and " + std::to_string(overlapCount[i] - 1) + " other controls";
+    const std::vector<EarlierOverlaps> overlaps = FindEarlierOverlaps(document_);
+    for (std::size_t i = 0; i < overlaps.size(); ++i) {
+      const std::size_t others = overlaps[i].count;
+      if (others == 0) continue;
+      std::string what = "overlaps " + Name(overlaps[i].first);
+      if (others == 2) what += " and 1 other control";
+      if (others > 2) what += " and " + std::to_string(others - 1) + " other controls";
       Report(i, what);
     }
   }
@@ -366,7 +360,7 @@ class ProblemFinder {
         const auto [first, isNew] = owner.emplace(key, i);
         if (!isNew) {
           Report(i, "hot key " + std::string(1, key) + " of " + Quoted(text) +
-                        " is also the hot key of " + NameOf(document_, first->second));
+                        " is also the hot key of " + Name(first->second));
         }
       }
     }
@@ -374,6 +368,7 @@ class ProblemFinder {
 
   const Document& document_;
   std::vector<Problem> problems_;
+  std::vector<std::string> names_;
 };
 
 }  // namespace

@@ -163,15 +163,17 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
          EXPECT_EQ(e.Doc().Control(9).kind, kInputLineKind);
          EXPECT_EQ(e.Selected(), (Selection{{9}}));
        }},
-      {"duplicate",
-       {{1}},
+      {"duplicate a label and its input line",
+       {{2, 1}},
        [](Editor& e) { return e.DuplicateSelected(); },
        [](const Editor& e) {
-         ASSERT_EQ(e.Doc().Size(), 12u);
+         ASSERT_EQ(e.Doc().Size(), 13u);
          EXPECT_EQ(Name(e, 11), "AgeLine1");
          EXPECT_EQ(e.Doc().Control(11).dataFieldName.View(), "Age1");
          EXPECT_EQ(At(e, 11), (Bounds{15, 4, 25, 5}));
-         EXPECT_EQ(e.Selected(), (Selection{{11}}));
+         EXPECT_EQ(e.Doc().Control(12).As<LabelFields>().linkName.View(), "AgeLine1");
+         EXPECT_EQ(At(e, 12), (Bounds{3, 4, 14, 5}));
+         EXPECT_EQ(e.Selected(), (Selection{{11, 12}}));
        }},
       {"copy and paste a label with its input line",
        {{2, 1}},
@@ -353,13 +355,18 @@ TEST_F(EveryKind, EditsThatChangeNothingAreNoSteps) {
   EXPECT_FALSE(editor_.SetField(10, "title", "O\x1AK"));  // ends a script file
   EXPECT_FALSE(editor_.SetClusterItems(4, {"one", "\x1A"}));
   EXPECT_FALSE(editor_.SetClusterItems(10, {"a button has none"}));
-  EXPECT_FALSE(editor_.SetBounds(11, {1, 1, 2, 2}));    // no such control
+  EXPECT_FALSE(editor_.SetBounds(11, {1, 1, 2, 2}));  // no such control
+  EXPECT_EQ(editor_.Add(kDialogKind, 1, 1), kDialogIndex);
+  EXPECT_EQ(editor_.Add(14, 1, 1), kDialogIndex);
   EXPECT_FALSE(editor_.SetField(10, "title", "O~K~"));  // as it is
   EXPECT_FALSE(editor_.CanUndo());
   EXPECT_FALSE(editor_.Modified());
   EXPECT_TRUE(editor_.SetField(10, "command", std::int64_t{65535}));
   EXPECT_TRUE(editor_.SetField(10, "command", std::int64_t{-32768}));
   EXPECT_EQ(Control(10).As<ButtonFields>().command, 32768);
+
+  editor_.Add(kMemoKind, 40000, -40000);
+  EXPECT_EQ(BoundsOf(Control(11)), (Bounds{32703, -32768, 32733, -32763}));
 }
 
 TEST_F(EveryKind, ADragIsOneStep) {

@@ -138,10 +138,11 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
 
       {"overlapping",
        Bar("A", 5, 1, 6, 5) + Bar("B", 5, 4, 6, 8) + Bar("C", 1, 2, 9, 3) + Bar("D", 1, 1, 10, 9) +
-           Bar("E", 5, 7, 6, 8),
+           Bar("E", 5, 7, 6, 8) + Bar("F", 5, 1, 6, 5),
        {"control 2 B: overlaps control 1 A", "control 3 C: overlaps control 1 A",
         "control 4 D: overlaps control 1 A and 2 other controls",
-        "control 5 E: overlaps control 2 B and 1 other control"}},
+        "control 5 E: overlaps control 2 B and 1 other control",
+        "control 6 F: overlaps control 1 A and 3 other controls"}},
       {"touching edges do not overlap",
        Bar("A", 5, 1, 6, 5) + Bar("B", 5, 5, 6, 8) + Bar("C", 6, 1, 7, 5) + Bar("D", 4, 1, 5, 9),
        {}},
