@@ -172,7 +172,7 @@ std::string WriteGrid(const ScreenGrid& grid, const CellRect& region, const RunS
     case OutputForm::kSvg:
       return SvgGrid(grid, region, controls);
     case OutputForm::kPng:
-      return EncodePng(ScaledImage(GridImage(grid, region, *run.font), run.options->scale));
+      return GridPng(grid, region, *run.font, run.options->scale);
     case OutputForm::kTerminal:
       if (run.colour) return AnsiGrid(grid, region);
       return PlainGrid(grid, region);
@@ -194,10 +194,13 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
   const CellRect dialog{dialogItem.left, dialogItem.top, dialogItem.right, dialogItem.bottom};
   const CellRect screen{0, 0, options.screenColumns, options.screenRows};
   const bool onScreen = !dialog.Intersect(screen).Empty();
-  // The terminal cannot show the whole screen: the dialog alone, as --crop.
-  const bool narrowTerminal = run.toTerminal && run.terminal.columns > 0 &&
-                              run.terminal.columns < screen.right && options.control == 0;
-  const bool crop = options.crop || (narrowTerminal && onScreen);
+  // A drawing in characters is fitted to the terminal it goes to: when the
+  // terminal cannot show the whole screen, the dialog alone, as --crop.
+  const bool fitToTerminal =
+      run.toTerminal && run.terminal.columns > 0 &&
+      (run.form == OutputForm::kTerminal || run.form == OutputForm::kText);
+  const bool narrowTerminal =
+      fitToTerminal && run.terminal.columns < screen.right && options.control == 0;
   if (options.crop) {
     if (dialog.Empty()) FailInput(input, "the dialog at " + Bounds(dialog) + " has no cells");
     // Drawn on a screen of its own size with the dialog in the corner, so
@@ -220,7 +223,7 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
         ++i;
       }
     }
-    if (crop && !options.crop) region = dialog.Intersect(screen);
+    if (narrowTerminal && onScreen && !options.crop) region = dialog.Intersect(screen);
     if (!options.crop && !dialog.Empty() && dialog.Intersect(screen) != dialog) {
       drawing.whollyOff = !onScreen;
       drawing.warnings.push_back(OffScreenWarning(input, dialog, screen, !onScreen));
@@ -244,7 +247,7 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
                            " lies outside its dialog or the screen");
     }
   }
-  if (run.toTerminal && run.terminal.columns > 0 && region.Width() > run.terminal.columns) {
+  if (fitToTerminal && region.Width() > run.terminal.columns) {
     drawing.warnings.push_back(input + ": the drawing is " + std::to_string(region.Width()) +
                                " columns wide, the terminal " +
                                std::to_string(run.terminal.columns) +
@@ -313,6 +316,22 @@ void ReportFailure(const InputFailure& failure, MessageOutput& messages) {
   }
 }
 
+// Names are used as typed, but the shared output layer still reads a name
+// by the DOS rules ("\" a separator, a missing name matched to an existing
+// one ignoring case). Where that would give another file than the one
+// typed, the output is refused rather than another file replaced. Returns
+// empty, or the reason.
+std::string OutputNameRefusal(const std::string& output) {
+  std::string path;
+  if (ResolveHostPath(output, path) != kNoError || path == output) return {};
+  return "it would be written to " + path + " instead; give a name that is written as typed";
+}
+
+void CheckOutputName(const std::string& output, MessageOutput& messages) {
+  const std::string refusal = OutputNameRefusal(output);
+  if (!refusal.empty()) Fail(messages, "cannot write " + output + ": " + refusal);
+}
+
 // Standard output, written here so that a reader who stops reading (a
 // closed pipe) ends the run quietly.
 void WriteStandardOutput(std::string_view bytes, MessageOutput& messages) {
@@ -378,6 +397,7 @@ void ShowOne(const std::string& typed, RunSettings& run, std::optional<ConsoleFo
   if (options.output == "-") {
     WriteStandardOutput(drawing.bytes, messages);
   } else {
+    CheckOutputName(options.output, messages);
     WriteOutputFile(options.output, drawing.bytes, messages, input);
   }
   if (drawing.whollyOff) EndRun(kShowOffScreen);
@@ -409,6 +429,7 @@ void ShowMany(const std::vector<std::string>& typed, RunSettings& run,
   if (!IsDirectory(directory) && ::mkdir(directory.c_str(), 0777) != 0) {
     Fail(messages, "cannot make the directory " + directory + ": " + std::strerror(errno));
   }
+  CheckOutputName(directory + "index.html", messages);
   if (run.form != OutputForm::kSvg && run.form != OutputForm::kPng) run.form = OutputForm::kPng;
   if (options.form != OutputForm::kChosenByName && options.form != OutputForm::kSvg &&
       options.form != OutputForm::kPng) {
@@ -463,6 +484,8 @@ void ShowMany(const std::vector<std::string>& typed, RunSettings& run,
       entry.picture =
           PictureName(input, inputRun.form == OutputForm::kSvg ? ".svg" : ".png", taken);
       if (progress && !drawing.warnings.empty()) messages.Write("\n");
+      const std::string refusal = OutputNameRefusal(directory + entry.picture);
+      if (!refusal.empty()) FailInput(input, "its picture " + entry.picture + ": " + refusal);
       for (const std::string& warning : drawing.warnings) messages.WriteLine("dlgshow: " + warning);
       WriteOutputFile(directory + entry.picture, drawing.bytes, messages, input);
     } catch (const InputFailure& failure) {

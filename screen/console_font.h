@@ -24,6 +24,13 @@ class ConsoleFont {
   // The glyph drawn for `character`, or -1 when the font has none.
   int GlyphFor(char32_t character) const;
 
+  // The bits of row `y` of glyph `glyph`, the leftmost pixel in the top bit
+  // of the first byte.
+  const std::uint8_t* Row(int glyph, int y) const {
+    return bits_.data() + static_cast<std::size_t>(glyph) * static_cast<std::size_t>(glyphBytes_) +
+           static_cast<std::size_t>(y) * static_cast<std::size_t>(rowBytes_);
+  }
+
   // Whether pixel (x, y) of glyph `glyph` is set (x from the left, y from
   // the top, inside Width() by Height()).
   bool Pixel(int glyph, int x, int y) const {

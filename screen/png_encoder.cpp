@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -38,33 +40,106 @@ extern "C" void RaisePngError(png_structp png, png_const_charp) {
 
 extern "C" void FlushNothing(png_structp) {}
 
+// The colours of an image with at most 256 of them, and each pixel's index
+// among them; false for an image with more.
+bool IndexColours(const RgbImage& image, std::vector<Rgb>& palette,
+                  std::vector<std::uint8_t>& indices) {
+  palette.clear();
+  indices.resize(image.pixels.size());
+  Rgb last{};
+  std::uint8_t lastIndex = 0;
+  bool any = false;
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    const Rgb& pixel = image.pixels[i];
+    if (!any || !(pixel == last)) {
+      const auto found = std::find(palette.begin(), palette.end(), pixel);
+      if (found == palette.end()) {
+        if (palette.size() == 256) return false;
+        palette.push_back(pixel);
+      }
+      last = pixel;
+      lastIndex = static_cast<std::uint8_t>(std::find(palette.begin(), palette.end(), pixel) -
+                                            palette.begin());
+      any = true;
+    }
+    indices[i] = lastIndex;
+  }
+  return true;
+}
+
+// A drawn screen or a 16-colour bitmap has few colours: as a palette image
+// of 4 bits a pixel (8 beyond 16 colours) it is a sixth of the bytes to
+// compress, and as much smaller on disk.
+struct PngRows {
+  int colourType = PNG_COLOR_TYPE_RGB;
+  int bitDepth = 8;
+  std::vector<png_color> palette;
+  std::vector<std::uint8_t> packed;  // palette rows, packed
+  std::vector<png_bytep> rows;
+};
+
+void PrepareRows(const RgbImage& image, PngRows& out) {
+  const auto width = static_cast<std::size_t>(image.width);
+  const auto height = static_cast<std::size_t>(image.height);
+  out.rows.resize(height);
+  std::vector<Rgb> palette;
+  std::vector<std::uint8_t> indices;
+  if (!IndexColours(image, palette, indices)) {
+    // libpng takes the rows as writable but, asked for no transformation,
+    // only reads them.
+    Rgb* pixels = const_cast<Rgb*>(image.pixels.data());
+    for (std::size_t y = 0; y < height; ++y) {
+      out.rows[y] = reinterpret_cast<png_bytep>(pixels + y * width);
+    }
+    return;
+  }
+  out.colourType = PNG_COLOR_TYPE_PALETTE;
+  out.bitDepth = palette.size() <= 16 ? 4 : 8;
+  for (const Rgb& colour : palette) out.palette.push_back({colour.red, colour.green, colour.blue});
+  const std::size_t rowBytes = out.bitDepth == 4 ? (width + 1) / 2 : width;
+  out.packed.assign(rowBytes * height, 0);
+  for (std::size_t y = 0; y < height; ++y) {
+    std::uint8_t* row = out.packed.data() + y * rowBytes;
+    const std::uint8_t* index = indices.data() + y * width;
+    if (out.bitDepth == 8) {
+      std::copy_n(index, width, row);
+    } else {
+      for (std::size_t x = 0; x < width; ++x) {
+        row[x / 2] |= static_cast<std::uint8_t>(index[x] << (x % 2 == 0 ? 4 : 0));
+      }
+    }
+    out.rows[y] = row;
+  }
+}
+
 // libpng reports its own failures by a jump back into EncodeRows; all it
 // can fail on while writing to memory is memory.
-bool EncodeRows(png_structp png, png_infop info, const RgbImage& image,
-                std::vector<png_bytep>& rows) {
+bool EncodeRows(png_structp png, png_infop info, int width, int height, PngRows& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-               static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+               rows.bitDepth, rows.colourType,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (rows.colourType == PNG_COLOR_TYPE_PALETTE) {
+    png_set_PLTE(png, info, rows.palette.data(), static_cast<int>(rows.palette.size()));
+    // Filters buy a palette image nothing (the PNG book's advice), and
+    // trying each of them for every row is most of libpng's own time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    // Runs of a few colours compress well at once: more effort makes a
+    // file of a few kilobytes a third smaller at twice the time.
+    png_set_compression_level(png, 1);
+  }
   png_write_info(png, info);
-  png_write_image(png, rows.data());
+  png_write_image(png, rows.rows.data());
   png_write_end(png, nullptr);
   return true;
 }
 
 }  // namespace
 
-std::string EncodePng(const RgbImage& image) {
-  static_assert(sizeof(Rgb) == 3, "pixels are handed to libpng as RGB bytes");
+namespace {
+
+std::string EncodeRowsToPng(int width, int height, PngRows& rows) {
   std::string out;
-  // libpng takes the rows as writable but, asked for no transformation,
-  // only reads them.
-  Rgb* pixels = const_cast<Rgb*>(image.pixels.data());
-  std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y) {
-    rows[static_cast<std::size_t>(y)] = reinterpret_cast<png_bytep>(
-        pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width));
-  }
   png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, RaisePngError,
                                               IgnorePngWarning, nullptr, AllocateForPng,
                                               FreeForPng);
@@ -75,10 +150,31 @@ std::string EncodePng(const RgbImage& image) {
     throw std::bad_alloc();
   }
   png_set_write_fn(png, &out, AppendPngBytes, FlushNothing);
-  const bool written = EncodeRows(png, info, image, rows);
+  const bool written = EncodeRows(png, info, width, height, rows);
   png_destroy_write_struct(&png, &info);
   if (!written) throw std::bad_alloc();
   return out;
+}
+
+}  // namespace
+
+std::string EncodePng(const RgbImage& image) {
+  static_assert(sizeof(Rgb) == 3, "pixels are handed to libpng as RGB bytes");
+  PngRows rows;
+  PrepareRows(image, rows);
+  return EncodeRowsToPng(image.width, image.height, rows);
+}
+
+std::string EncodePng(const PaletteImage& image) {
+  PngRows rows;
+  rows.colourType = PNG_COLOR_TYPE_PALETTE;
+  rows.bitDepth = 4;
+  for (const Rgb& colour : image.palette) rows.palette.push_back({colour.red, colour.green, colour.blue});
+  const std::size_t rowBytes = (static_cast<std::size_t>(image.width) + 1) / 2;
+  rows.rows.resize(static_cast<std::size_t>(image.height));
+  auto* data = const_cast<std::uint8_t*>(image.rows.data());
+  for (std::size_t y = 0; y < rows.rows.size(); ++y) rows.rows[y] = data + y * rowBytes;
+  return EncodeRowsToPng(image.width, image.height, rows);
 }
 
 }  // namespace dlg

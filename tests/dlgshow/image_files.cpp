@@ -45,7 +45,9 @@ std::string PlainPpm(const Image& image) {
 }
 
 Image ReadBinaryPpm(const std::string& bytes) {
-  if (bytes.compare(0, 2, "P6") != 0) throw std::runtime_error("not a binary PPM");
+  // pngtopam writes a grey image (all its colours grey) as a binary PGM.
+  const bool grey = bytes.compare(0, 2, "P5") == 0;
+  if (!grey && bytes.compare(0, 2, "P6") != 0) throw std::runtime_error("not a binary PPM");
   std::size_t at = 2;
   Image image;
   image.width = static_cast<int>(ReadField(bytes, at));
@@ -53,8 +55,13 @@ Image ReadBinaryPpm(const std::string& bytes) {
   if (ReadField(bytes, at) != 255) throw std::runtime_error("PPM maximum is not 255");
   ++at;  // the one blank before the samples
   const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-  if (bytes.size() < at + 3 * count) throw std::runtime_error("PPM too short");
-  for (std::size_t i = 0; i < count; ++i, at += 3) {
+  const std::size_t samples = grey ? 1 : 3;
+  if (bytes.size() < at + samples * count) throw std::runtime_error("PPM too short");
+  for (std::size_t i = 0; i < count && grey; ++i, ++at) {
+    const unsigned char level = static_cast<unsigned char>(bytes[at]);
+    image.pixels.push_back({level, level, level});
+  }
+  for (std::size_t i = 0; i < count && !grey; ++i, at += 3) {
     image.pixels.push_back({static_cast<unsigned char>(bytes[at]),
                             static_cast<unsigned char>(bytes[at + 1]),
                             static_cast<unsigned char>(bytes[at + 2])});

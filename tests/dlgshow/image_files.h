@@ -21,7 +21,8 @@ struct Image {
 
 std::string PlainPpm(const Image& image);
 
-// A binary PPM (P6, maximum 255); throws std::runtime_error on anything else.
+// A binary PPM (P6, or P5 for grey, maximum 255); throws std::runtime_error
+// on anything else.
 Image ReadBinaryPpm(const std::string& bytes);
 
 // The PNG file `path` decoded by pngtopam; fails the test when it cannot.

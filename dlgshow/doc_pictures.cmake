@@ -1,9 +1,14 @@
 # Draws the pictures of docs/dlgshow.md with dlgshow itself, from the bundled
-# examples. Called by the `doc-pictures` target with DLGSHOW, EXAMPLES and
-# OUT set; the pictures are kept in the source tree beside the document.
+# examples, as PNG through the default console font. Called by the
+# `doc-pictures` target with DLGSHOW, EXAMPLES and OUT set; the pictures are
+# kept in the source tree beside the document.
 file(MAKE_DIRECTORY "${OUT}")
+file(GLOB old "${OUT}/*.svg" "${OUT}/*.png")
+if(old)
+  file(REMOVE ${old})
+endif()
 
-# picture name, script, control number (0: the whole screen)
+# picture name, script, what is shown (0 the cropped dialog, N control N)
 set(pictures
   dialog allkinds 0
   static-text allkinds 1
@@ -21,14 +26,20 @@ set(pictures
   unsupported-numeric unsupp 2)
 while(pictures)
   list(POP_FRONT pictures name script control)
-  set(only "")
+  set(only --crop)
   if(NOT control EQUAL 0)
     set(only "--control=${control}")
   endif()
-  execute_process(COMMAND "${DLGSHOW}" "${EXAMPLES}/${script}.scp" ${only} -o "${OUT}/${name}.svg"
+  execute_process(COMMAND "${DLGSHOW}" "${EXAMPLES}/${script}.scp" ${only} -o "${OUT}/${name}.png"
                   RESULT_VARIABLE code)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "dlgshow ${script}.scp ${only} ended with ${code}")
   endif()
 endwhile()
+# One SVG, to show the form that scales and names each control on hover.
+execute_process(COMMAND "${DLGSHOW}" "${EXAMPLES}/allkinds.scp" --crop -o "${OUT}/dialog.svg"
+                RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "dlgshow allkinds.scp --crop ended with ${code}")
+endif()
 message(STATUS "The pictures are in ${OUT}")

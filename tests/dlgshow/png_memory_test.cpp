@@ -1,0 +1,125 @@
+// Running out of memory while a PNG is made: whichever memory request
+// fails, inside libpng's own work or in the bytes it hands back, the run
+// ends with "Out of memory" and exit code 1 and leaves no picture, and no
+// exception crosses libpng's C frames (that would end the process).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "common/run_exit.h"
+#include "dlgshow/show_run.h"
+#include "screen/png_encoder.h"
+#include "tests/support/captured_messages.h"
+#include "tests/support/program_runner.h"
+
+namespace {
+// The number of memory requests that still succeed; below 0, all do.
+long requestsLeft = -1;
+}  // namespace
+
+// GCC takes the free in the replaced delete for a mismatch with new.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t size) {
+  if (requestsLeft == 0) throw std::bad_alloc();
+  if (requestsLeft > 0) --requestsLeft;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+// libpng's memory comes through the nothrow form: it counts the same.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (requestsLeft == 0) return nullptr;
+  if (requestsLeft > 0) --requestsLeft;
+  return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// 64 by 64 pixels of changing colours, so the encoder writes in pieces.
+dlg::RgbImage Pattern() {
+  dlg::RgbImage image;
+  image.width = 64;
+  image.height = 64;
+  for (int i = 0; i < 64 * 64; ++i) {
+    image.pixels.push_back({static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i >> 3),
+                            static_cast<std::uint8_t>(i * 13)});
+  }
+  return image;
+}
+
+TEST(PngMemory, EveryFailedRequestOfTheEncoderIsABadAlloc) {
+  const dlg::RgbImage image = Pattern();
+  const std::string whole = dlg::EncodePng(image);
+  int failures = 0;
+  for (long n = 0;; ++n) {
+    requestsLeft = n;
+    bool failed = false;
+    std::string png;
+    try {
+      png = dlg::EncodePng(image);
+    } catch (const std::bad_alloc&) {
+      failed = true;
+    }
+    requestsLeft = -1;
+    if (!failed) {
+      EXPECT_EQ(png, whole) << "after " << n << " requests";
+      break;
+    }
+    ++failures;
+    ASSERT_LT(n, 100000) << "the encoder never succeeds";
+  }
+  EXPECT_GT(failures, 3) << "libpng's own requests and the output's are both reached";
+}
+
+TEST(PngMemory, ARunThatRunsOutLeavesNoPicture) {
+  dlgtest::TempDir work;
+  dlgtest::TempDir messagesDir;
+  std::string bitmap(118 + 32 * 16, '\0');
+  auto put32 = [&](std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) bitmap[at + i] = static_cast<char>(value >> (8 * i));
+  };
+  bitmap[0] = 'B';
+  bitmap[1] = 'M';
+  put32(2, static_cast<std::uint32_t>(bitmap.size()));
+  put32(10, 118);
+  put32(14, 40);
+  put32(18, 64);
+  put32(22, 16);
+  bitmap[26] = 1;
+  bitmap[28] = 4;
+  for (std::size_t i = 54; i < bitmap.size(); ++i) bitmap[i] = static_cast<char>(i * 5);
+  dlgtest::WriteFileBytes(work / "in.bmp", bitmap);
+  const std::vector<std::string> args = {(work / "in.bmp").string(), "--scale=2", "-o",
+                                         (work / "out.png").string()};
+  for (long n = 0;; ++n) {
+    const dlgtest::CapturedRun run =
+        dlgtest::CaptureMessages(messagesDir, [&](dlg::MessageOutput& messages) {
+          requestsLeft = n;
+          const int code = dlg::RunShow(args, messages);
+          requestsLeft = -1;
+          if (code != 0) throw dlg::RunExit{code};
+        });
+    if (!run.ended) {
+      EXPECT_EQ(dlgtest::ReadFileBytes(work / "out.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+      break;
+    }
+    EXPECT_EQ(run.exitCode, 1) << n;
+    EXPECT_EQ(run.messages, "Out of memory\r\n") << n;
+    EXPECT_EQ(dlgtest::ListDirectory(work.Path()), std::vector<std::string>{"in.bmp"})
+        << "after " << n << " requests";
+    ASSERT_LT(n, 100000) << "the run never succeeds";
+  }
+}
+
+}  // namespace
