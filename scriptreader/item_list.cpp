@@ -70,6 +70,11 @@ static_assert(CommonTextIndex("dataFieldName") ==
 static_assert(CommonTextIndex("varName") == static_cast<std::size_t>(CommonText::kVarName));
 static_assert(CommonTextCount() == static_cast<std::size_t>(CommonText::kVarName) + 1);
 
+// A record keeps no more texts of a list than a script can hold.
+std::size_t ListTextsKept(const TextList& list) {
+  return list.size() < kMaxClusterItems ? list.size() : kMaxClusterItems;
+}
+
 // The C++ type a number field keeps in a record: its own width.
 template <unsigned Bits, bool Signed>
 using SizedNumber = std::conditional_t<
@@ -138,7 +143,7 @@ class RecordWriter {
     Field(list(item));
   }
   void Field(const TextList& list) {
-    const auto count = static_cast<std::uint16_t>(list.size());
+    const auto count = static_cast<std::uint16_t>(ListTextsKept(list));
     Field(count);
     at_ = start_ + AlignUp(static_cast<std::size_t>(at_ - start_));
     if (count == 0) return;
@@ -271,7 +276,7 @@ void TransferFields(Io& io, Item& item) {
 void ItemList::Append(const ScriptItem& item) {
   std::size_t bound = kFixedRecordBound;
   if (KindOf(item.kind).cluster != ClusterForm::kNone) {
-    bound += item.As<ClusterFields>().items.size() * sizeof(TextRef);
+    bound += ListTextsKept(item.As<ClusterFields>().items) * sizeof(TextRef);
   }
   if (chunks_.empty() || kChunkBytes - chunks_.back().used < bound) {
     // The chunk exists before the list knows of it, and push_back leaves

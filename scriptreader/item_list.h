@@ -88,8 +88,9 @@ class ItemList {
   ItemList& operator=(const ItemList&) = delete;
 
   // Appends a copy of `item`, a control of kind 1 to 13 whose texts are in
-  // the list's store. When memory runs out (std::bad_alloc), the list stays
-  // as it was.
+  // the list's store; of a cluster's texts the first kMaxClusterItems, as
+  // many as a script can hold. When memory runs out (std::bad_alloc), the
+  // list stays as it was.
   void Append(const ScriptItem& item);
 
   void clear();

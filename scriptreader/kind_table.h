@@ -40,6 +40,19 @@ enum class FieldPresence : std::uint8_t {
   kCounted,        // as many strings as the count before it says (ListCount)
 };
 
+// What a number stands for, where it is more than a number: how an editor
+// shows it (a word of named bits, a choice).
+enum class FieldMeaning : std::uint8_t {
+  kValue,
+  kOptionsWord,    // Options bits
+  kEventMaskWord,  // EventMask bits
+  kButtonFlags,
+  kWindowFlags,
+  kClusterFlags,
+  kPalette,        // 0 blue, 2 none, any other cyan
+  kValidatorForm,  // 0 to 3 a form, any other none
+};
+
 // A cluster's item texts follow a count of 1 to this many; other counts
 // (0, and the script's negative numbers) bring none.
 inline constexpr std::uint16_t kMaxClusterItems = 32768;
@@ -57,6 +70,7 @@ struct FieldInfo {
   std::uint8_t validatorForms = 0;
   // In the canonical layout the field starts a new line.
   bool lineStart = false;
+  FieldMeaning meaning = FieldMeaning::kValue;
 
   // Access through the field's own group. Only those of its token are set.
   std::int64_t (*number)(const ScriptItem&) = nullptr;   // the stored value
@@ -209,6 +223,11 @@ constexpr FieldInfo ItemTexts(std::string_view name) {
   return f;
 }
 
+constexpr FieldInfo Meaning(FieldInfo field, FieldMeaning meaning) {
+  field.meaning = meaning;
+  return field;
+}
+
 inline constexpr bool kSigned = true;
 inline constexpr bool kUnsigned = false;
 constexpr std::uint8_t Forms(std::initializer_list<std::uint8_t> forms) {
@@ -228,10 +247,12 @@ inline constexpr std::array kCommonFields = {
     Number<&S::top>("top", kSigned),
     Number<&S::right>("right", kSigned),
     Number<&S::bottom>("bottom", kSigned),
-    Number<&S::defaultOptions>("defaultOptions", kUnsigned, kNewLine),
-    Number<&S::options>("options", kUnsigned),
-    Number<&S::defaultEventMask>("defaultEventMask", kUnsigned),
-    Number<&S::eventMask>("eventMask", kUnsigned),
+    Meaning(Number<&S::defaultOptions>("defaultOptions", kUnsigned, kNewLine),
+            FieldMeaning::kOptionsWord),
+    Meaning(Number<&S::options>("options", kUnsigned), FieldMeaning::kOptionsWord),
+    Meaning(Number<&S::defaultEventMask>("defaultEventMask", kUnsigned),
+            FieldMeaning::kEventMaskWord),
+    Meaning(Number<&S::eventMask>("eventMask", kUnsigned), FieldMeaning::kEventMaskWord),
     Number<&S::helpCtx>("helpCtx", kUnsigned),
     Number<&S::spareNumber>("spareNumber", kUnsigned),
     Quoted<&S::optionIds, 0>("optionIds[1]", kNewLine),
@@ -246,8 +267,9 @@ inline constexpr std::array kCommonFields = {
 };
 
 inline constexpr std::array kDialogFields = {
-    Number<&DialogFields::palette>("palette", kUnsigned, kNewLine),
-    Number<&DialogFields::windowFlags>("windowFlags", kUnsigned),
+    Meaning(Number<&DialogFields::palette>("palette", kUnsigned, kNewLine), FieldMeaning::kPalette),
+    Meaning(Number<&DialogFields::windowFlags>("windowFlags", kUnsigned),
+            FieldMeaning::kWindowFlags),
     Quoted<&DialogFields::functionName>("functionName"),
     Quoted<&DialogFields::spareText>("spareText"),
     Quoted<&DialogFields::title>("title"),
@@ -257,7 +279,8 @@ inline constexpr std::array kButtonFields = {
     Quoted<&ButtonFields::commandName>("commandName", kNewLine),
     Quoted<&ButtonFields::title>("title"),
     Number<&ButtonFields::command>("command", kUnsigned),
-    Number<&ButtonFields::buttonFlags>("buttonFlags", kUnsigned),
+    Meaning(Number<&ButtonFields::buttonFlags>("buttonFlags", kUnsigned),
+            FieldMeaning::kButtonFlags),
 };
 
 // Kinds 2 and 3.
@@ -269,7 +292,8 @@ inline constexpr std::array kStaticTextFields = {
 // The validator kind is written signed: 255, no validator, is -1.
 inline constexpr std::array kInputLineFields = {
     Number<&InputLineFields::maxLen>("maxLen", kUnsigned, kNewLine),
-    Number<&InputLineFields::validatorKind>("validatorKind", kSigned),
+    Meaning(Number<&InputLineFields::validatorKind>("validatorKind", kSigned),
+            FieldMeaning::kValidatorForm),
     Quoted<&InputLineFields::validatorClass>("validatorClass"),
     Number<&InputLineFields::autoFill>("autoFill", kUnsigned, kSameLine, kInForm,
                                        Forms({kPictureValidator})),
@@ -328,7 +352,8 @@ inline constexpr std::array kMultiStateFields = {
     kClusterFields[0],
     kClusterFields[1],
     kClusterFields[2],
-    Number<&ClusterFields::clusterFlags>("clusterFlags", kUnsigned, kNewLine),
+    Meaning(Number<&ClusterFields::clusterFlags>("clusterFlags", kUnsigned, kNewLine),
+            FieldMeaning::kClusterFlags),
     Number<&ClusterFields::selRange>("selRange", kUnsigned),
     Quoted<&ClusterFields::states>("states"),
 };

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "scriptreader/kind_table.h"
+
 namespace dlg {
 namespace {
 
@@ -29,9 +31,10 @@ ScriptItem Control(std::size_t i, TextStore& texts, std::vector<TextRef>& itemTe
   item.left = static_cast<std::int16_t>(-static_cast<int>(i % 30000));
   item.eventMask = static_cast<std::uint16_t>(i);
   item.optionIds[5] = texts.Store(Name('O', i));
+  ResetOwnFields(item, item.kind);
   switch (item.kind) {
     case kInputLineKind: {
-      auto& f = item.own.emplace<InputLineFields>();
+      auto& f = item.As<InputLineFields>();
       f.validatorKind = static_cast<std::uint8_t>(i / 13 % 5);
       f.picture = texts.Store("pic");
       f.rangeMax = -static_cast<std::int32_t>(i);
@@ -42,7 +45,7 @@ ScriptItem Control(std::size_t i, TextStore& texts, std::vector<TextRef>& itemTe
     case kCheckBoxesKind:
     case kRadioButtonsKind:
     case kMultiStateKind: {
-      auto& f = item.own.emplace<ClusterFields>();
+      auto& f = item.As<ClusterFields>();
       itemTexts.clear();
       for (std::size_t k = 0; k < i % 4; ++k) {
         itemTexts.push_back(texts.RefOf(texts.Store(Name('I', k))));
@@ -52,29 +55,12 @@ ScriptItem Control(std::size_t i, TextStore& texts, std::vector<TextRef>& itemTe
       break;
     }
     case kMemoKind:
-      item.own.emplace<MemoFields>().scrollBar1Name = texts.Store(Name('B', i));
+      item.As<MemoFields>().scrollBar1Name = texts.Store(Name('B', i));
       break;
     case kButtonKind:
-      item.own.emplace<ButtonFields>().command = static_cast<std::uint16_t>(i);
-      break;
-    case kStaticTextKind:
-    case kColorTextKind:
-      item.own.emplace<StaticTextFields>();
-      break;
-    case kLabelKind:
-      item.own.emplace<LabelFields>();
-      break;
-    case kHistoryKind:
-      item.own.emplace<HistoryFields>();
-      break;
-    case kNumericKind:
-      item.own.emplace<NumericFields>();
-      break;
-    case kListBoxKind:
-      item.own.emplace<ListBoxFields>();
+      item.As<ButtonFields>().command = static_cast<std::uint16_t>(i);
       break;
     default:
-      item.own.emplace<ScrollBarFields>();
       break;
   }
   return item;
@@ -198,6 +184,19 @@ TEST(ItemList, HoldsTheLargestCluster) {
     ++clusters;
   }
   EXPECT_EQ(clusters, 3u);
+
+  // More texts than a script can hold: the first 32768 are kept.
+  std::vector<TextRef> more(refs);
+  more.resize(70000, refs[1]);
+  cluster.As<ClusterFields>().items = TextList(texts, more.data(), more.size());
+  ItemList single(texts);
+  single.Append(cluster);
+  single.Append(bar);
+  const auto first = single.begin();
+  const TextList& kept = first->As<ClusterFields>().items;
+  ASSERT_EQ(kept.size(), 32768u);
+  EXPECT_EQ(kept[32767].View(), "32767");
+  EXPECT_EQ(single.size(), 2u);
 }
 
 // Appends until memory runs out under a lowered address-space limit, then

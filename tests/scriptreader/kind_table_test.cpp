@@ -195,3 +195,53 @@ TEST(KindTable, MakesItemsWithTheirKindsGroup) {
 
 }  // namespace
 }  // namespace dlg
+
+namespace dlg {
+namespace {
+
+// The comparison the round-trip checks rest on: it finds the first field
+// a script holds differently, and only fields a script holds.
+TEST(KindTable, FindsTheFirstDifferingField) {
+  TextStore texts;
+  ScriptItem a = MakeItem(kInputLineKind);
+  ScriptItem b = MakeItem(kInputLineKind);
+  EXPECT_EQ(FieldDifference(a, b), "");
+  b.As<InputLineFields>().rangeMax = 9;  // not held by the picture form
+  EXPECT_EQ(FieldDifference(a, b), "");
+  b.As<InputLineFields>().picture = texts.Store("#");
+  EXPECT_EQ(FieldDifference(a, b), "picture: \"\" / \"#\"");
+  b.bottom = -2;
+  EXPECT_EQ(FieldDifference(a, b), "bottom: 0 / -2");
+  EXPECT_EQ(FieldDifference(a, MakeItem(kMemoKind)), "kind: 4 / 12");
+
+  std::vector<TextRef> one = {texts.RefOf(texts.Store("x"))};
+  std::vector<TextRef> other = {texts.RefOf(texts.Store("y"))};
+  ScriptItem c = MakeItem(kCheckBoxesKind);
+  ScriptItem d = MakeItem(kCheckBoxesKind);
+  c.As<ClusterFields>().items = TextList(texts, one.data(), 1);
+  EXPECT_EQ(FieldDifference(c, d), "items: 1 / 0 texts");
+  d.As<ClusterFields>().items = TextList(texts, other.data(), 1);
+  EXPECT_EQ(FieldDifference(c, d), "items[1]");
+}
+
+TEST(KindTable, FindsTheFirstDifferenceOfTwoScripts) {
+  LoadedScript a;
+  LoadedScript b;
+  EXPECT_EQ(ScriptDifference(a, b), "");
+  b.endMarker = 0;
+  EXPECT_EQ(ScriptDifference(a, b), "end marker");
+  b.leadingNumber = 1;
+  EXPECT_EQ(ScriptDifference(a, b), "leading number");
+  b.leadingNumber = 0;
+  b.controlItems.Append(MakeItem(kScrollBarKind));
+  EXPECT_EQ(ScriptDifference(a, b), "controls: 0 / 1");
+  ScriptItem bar = MakeItem(kScrollBarKind);
+  bar.varName = a.texts.Store("Bar");
+  a.controlItems.Append(bar);
+  EXPECT_EQ(ScriptDifference(a, b), "control 1 varName: \"Bar\" / \"\"");
+  b.dialogItem.As<DialogFields>().windowFlags = 5;
+  EXPECT_EQ(ScriptDifference(a, b), "dialog windowFlags: 0 / 5");
+}
+
+}  // namespace
+}  // namespace dlg
