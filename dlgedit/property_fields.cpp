@@ -22,16 +22,26 @@ constexpr ValidatorChoice kValidatorChoices[] = {
     {kCharSetValidator, "char set"}, {kArgsValidator, "args"}, {255, "none"}};
 
 // The flag words, with the names the generated code gives their bits.
-FlagFormatter FormatterOf(std::string_view name) {
-  if (name == "options" || name == "defaultOptions") return FormatOptions;
-  if (name == "eventMask" || name == "defaultEventMask") return FormatEventMask;
-  if (name == "windowFlags") return FormatWindowFlags;
-  if (name == "buttonFlags") return FormatButtonFlags;
-  if (name == "clusterFlags") return FormatClusterFlags;
-  return nullptr;
+FlagFormatter FormatterOf(const FieldInfo& field) {
+  switch (field.meaning) {
+    case FieldMeaning::kOptionsWord: return FormatOptions;
+    case FieldMeaning::kEventMaskWord: return FormatEventMask;
+    case FieldMeaning::kWindowFlags: return FormatWindowFlags;
+    case FieldMeaning::kButtonFlags: return FormatButtonFlags;
+    case FieldMeaning::kClusterFlags: return FormatClusterFlags;
+    default: return nullptr;
+  }
 }
 
-bool IsValidatorKind(const FieldInfo& field) { return field.name == "validatorKind"; }
+bool IsValidatorKind(const FieldInfo& field) {
+  return field.meaning == FieldMeaning::kValidatorForm;
+}
+
+// The dialog's palette, as the drawing shows it.
+std::string PaletteName(std::int64_t value) {
+  return value == 0 ? "0 = blue" : value == 2 ? "2 = grey (none chosen)"
+                                              : std::to_string(value) + " = cyan";
+}
 
 std::string ValidatorName(std::int64_t value) {
   for (const ValidatorChoice& choice : kValidatorChoices) {
@@ -88,7 +98,8 @@ std::string ShowField(const FieldInfo& field, const ScriptItem& item) {
   }
   const std::int64_t value = field.number(item);
   if (IsValidatorKind(field)) return ValidatorName(value);
-  if (const FlagFormatter format = FormatterOf(field.name)) {
+  if (field.meaning == FieldMeaning::kPalette) return PaletteName(value);
+  if (const FlagFormatter format = FormatterOf(field)) {
     const std::string names = format(static_cast<std::uint16_t>(value));
     if (!names.empty()) return std::to_string(value) + " = " + names;
   }
@@ -114,9 +125,11 @@ std::string SetField(const FieldInfo& field, ScriptItem& item, std::string_view 
       }
     }
   }
-  // A flag word shown with its names is taken back by its number.
+  // A word shown with its names is taken back by its number.
   const std::size_t equals = typed.find(" = ");
-  if (FormatterOf(field.name) && equals != std::string_view::npos) typed = typed.substr(0, equals);
+  if (field.meaning != FieldMeaning::kValue && equals != std::string_view::npos) {
+    typed = typed.substr(0, equals);
+  }
   if (!ParseInteger(typed, value)) {
     return IsValidatorKind(field) ? "picture, range, char set, args or none"
                                   : "a whole number is needed";
