@@ -1,6 +1,7 @@
 // The editor's costs a user feels: one keystroke's edit and the redraw of
-// the whole screen on a dialog of 1,000 controls; opening a script of
-// 200,000 controls; undoing 10,000 moves.
+// the whole screen on a dialog of 1,000 controls (laid out side by side, and
+// all on top of each other, the longest problems list); opening a script of
+// 200,000 controls; undoing 10,000 moves on it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -85,14 +86,15 @@ void BM_OpenLargeScript(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeScript)->Unit(benchmark::kMillisecond);
 
+// On the 200,000 controls just opened.
 void BM_UndoTenThousandMoves(benchmark::State& state) {
-  static const std::string path = ScriptFile(1000);
+  static const std::string path = ScriptFile(200000);
   dlg::LoadedScript script;
   Load(path, script);
   for (auto _ : state) {
     state.PauseTiming();
     dlg::Editor editor(script);
-    editor.Select({{500}});
+    editor.Select({{100000}});
     for (int i = 0; i < 10000; ++i) editor.MoveSelected(i % 2 == 0 ? 1 : -1, 0);
     state.ResumeTiming();
     while (editor.Undo()) {
@@ -100,6 +102,6 @@ void BM_UndoTenThousandMoves(benchmark::State& state) {
     benchmark::DoNotOptimize(editor.Doc().Version());
   }
 }
-BENCHMARK(BM_UndoTenThousandMoves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoTenThousandMoves)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
