@@ -226,6 +226,24 @@ TEST(EditSession, LinkModeSetsWhatALabelNames) {
   EXPECT_EQ(f.Session().View().status, "Link mode: select one label, history or list box first.");
 }
 
+TEST(EditSession, HelpListsEveryKeyOfTheTableTheEditorReads) {
+  SessionFixture f("allkinds.scp");
+  const SessionRun run = f.Type("<f1>", 100, 60);
+  EXPECT_EQ(run.picture.RowText(1).substr(0, 18), " Keys (Esc closes)");
+  std::string shown;
+  for (int y = 2; y < 59; ++y) {
+    shown += '\n';
+    shown += run.picture.RowText(y);
+  }
+  for (const dlg::KeyBinding& binding : dlg::KeyBindings()) {
+    std::string key(binding.key);
+    key.resize(12, ' ');
+    EXPECT_NE(shown.find("\n  " + key + std::string(binding.help)), std::string::npos)
+        << binding.key;
+  }
+  EXPECT_EQ(f.Type("<esc>").picture.RowText(1).find("Keys"), std::string::npos);
+}
+
 TEST(EditSession, ASmallScreenGetsAMessageAndAResizeBringsTheEditorBack) {
   SessionFixture f("allkinds.scp");
   SessionRun run = f.Type("<tab><right>", 79, 25);

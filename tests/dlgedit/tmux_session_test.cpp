@@ -57,13 +57,14 @@ class TmuxPane {
 
   // Waits until the pane shows `text`; false after ten seconds. A wait for
   // the terminal, never a measure of speed.
-  bool WaitFor(const std::string& text) const {
+  bool WaitFor(const std::string& text, bool shown = true) const {
     for (int i = 0; i < 200; ++i) {
-      if (Screen().find(text) != std::string::npos) return true;
+      if ((Screen().find(text) != std::string::npos) == shown) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
   }
+  bool WaitForNo(const std::string& text) const { return WaitFor(text, false); }
   // Waits until the program in the pane has ended; false after ten seconds.
   // (tmux does not always learn the exit status: the pane may close first.)
   bool WaitForEnd() const {
@@ -158,6 +159,28 @@ TEST(DlgeditOnATerminal, OpenAndSaveWithoutAChangeIsTheSameFile) {
   }
 }
 
+// Raw mode: Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q are the editor's keys, not the
+// terminal's interrupt, suspend and flow control.
+TEST(DlgeditOnATerminal, TheControlKeysReachTheEditor) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
+  TmuxPane pane(dir, Editor("DEMO"));
+  ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+  pane.Keys({"Tab", "C-c", "C-v"});
+  ASSERT_TRUE(pane.WaitFor("  2 button")) << pane.Screen();
+  pane.Keys({"C-z"});
+  ASSERT_TRUE(pane.WaitForNo("  2 button")) << pane.Screen();
+  EXPECT_EQ(pane.Screen().find("(changed)"), std::string::npos);
+  pane.Keys({"C-y"});
+  ASSERT_TRUE(pane.WaitFor("  2 button")) << pane.Screen();
+  pane.Keys({"C-s"});
+  ASSERT_TRUE(pane.WaitFor("Saved DEMO.SCP.")) << pane.Screen();
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+  EXPECT_EQ(Lines(ReadFileBytes(dir / "DEMO.SCP")).size(), 24u);  // a second button block
+}
+
 TEST(DlgeditOnATerminal, EveryKindAddedToANewDialogTranslatesAndCompiles) {
   REQUIRE_TMUX();
   const std::string compiler = FPC_PROGRAM;
@@ -205,34 +228,36 @@ TEST(DlgeditOnATerminal, EveryKindAddedToANewDialogTranslatesAndCompiles) {
   EXPECT_EQ(compiled.exitCode, 0) << compiled.out << compiled.err << ReadFileBytes(dir / "NEW.SRC");
 }
 
-TEST(DlgeditOnATerminal, AHangUpKeepsTheChangesAndTheNextOpenOffersThem) {
+TEST(DlgeditOnATerminal, AHangUpOrTerminationKeepsTheChangesAndTheNextOpenOffersThem) {
   REQUIRE_TMUX();
-  TempDir dir;
-  const std::string original = ReadFileBytes(kExamples + "one_btn.scp");
-  WriteFileBytes(dir / "DEMO.SCP", original);
-  {
-    TmuxPane pane(dir, Editor("DEMO"));
-    ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
-    pane.Keys({"Tab", "Right"});
-    ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
-    ASSERT_EQ(::kill(pane.Pid(), SIGHUP), 0);
-    ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
-  }
-  EXPECT_EQ(ReadFileBytes(dir / "DEMO.SCP"), original);
-  const std::string rescue = ReadFileBytes(dir / "DEMO.SCP.rescue");
-  EXPECT_EQ(DifferentLines(original, rescue), std::vector<std::size_t>{12});  // the button's bounds
+  for (const int signal : {SIGHUP, SIGTERM}) {
+    TempDir dir;
+    const std::string original = ReadFileBytes(kExamples + "one_btn.scp");
+    WriteFileBytes(dir / "DEMO.SCP", original);
+    {
+      TmuxPane pane(dir, Editor("DEMO"));
+      ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+      pane.Keys({"Tab", "Right"});
+      ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
+      ASSERT_EQ(::kill(pane.Pid(), signal), 0);
+      ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "DEMO.SCP"), original);
+    const std::string rescue = ReadFileBytes(dir / "DEMO.SCP.rescue");
+    EXPECT_EQ(DifferentLines(original, rescue), std::vector<std::size_t>{12});  // the bounds
 
-  TmuxPane pane(dir, Editor("DEMO"));
-  ASSERT_TRUE(pane.WaitFor("Unsaved changes were kept in DEMO.SCP.rescue. Open them? y/n"))
-      << pane.Screen();
-  pane.Keys({"y"});
-  ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
-  pane.Keys({"C-s"});
-  ASSERT_TRUE(pane.WaitFor("Saved DEMO.SCP.")) << pane.Screen();
-  pane.Keys({"C-q"});
-  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
-  EXPECT_EQ(ReadFileBytes(dir / "DEMO.SCP"), rescue);
-  EXPECT_FALSE(std::filesystem::exists(dir / "DEMO.SCP.rescue"));
+    TmuxPane pane(dir, Editor("DEMO"));
+    ASSERT_TRUE(pane.WaitFor("Unsaved changes were kept in DEMO.SCP.rescue. Open them? y/n"))
+        << pane.Screen();
+    pane.Keys({"y"});
+    ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
+    pane.Keys({"C-s"});
+    ASSERT_TRUE(pane.WaitFor("Saved DEMO.SCP.")) << pane.Screen();
+    pane.Keys({"C-q"});
+    ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+    EXPECT_EQ(ReadFileBytes(dir / "DEMO.SCP"), rescue);
+    EXPECT_FALSE(std::filesystem::exists(dir / "DEMO.SCP.rescue"));
+  }
 }
 
 // Whether `screen` sets a foreground or background colour anywhere: SGR
