@@ -98,11 +98,13 @@ void Edit(const std::string& name, MessageOutput& messages) {
     const int signal = TerminalUi::PendingSignal();
     const bool kept = session.WriteRecovery();
     RestoreTerminal();
+    // The terminal may be gone: this line is not worth failing for.
     if (session.Modified()) {
-      messages.WriteLine(kept ? "dlgedit: unsaved changes kept in " + RecoveryName(name)
-                              : "dlgedit: unsaved changes could not be kept");
+      messages.WriteLineUnchecked(kept ? "dlgedit: unsaved changes kept in " + RecoveryName(name)
+                                       : "dlgedit: unsaved changes could not be kept");
     }
     if (signal != 0) EndBySignal(signal);
+    EndRun(kEditFailed);  // the terminal went away
   }
 }
 

@@ -236,11 +236,18 @@ std::optional<InputEvent> TerminalUi::MouseEvent() {
 }
 
 std::optional<InputEvent> TerminalUi::NextEvent() {
+  // A read that keeps failing with no signal behind it is a terminal that
+  // has gone away: the input has ended.
+  int failures = 0;
   while (pendingSignal == 0) {
     wint_t c = 0;
     const int got = get_wch(&c);
     if (pendingSignal != 0) break;
-    if (got == ERR) continue;
+    if (got == ERR) {
+      if (++failures == 100) return std::nullopt;
+      continue;
+    }
+    failures = 0;
     if (got == KEY_CODE_YES) {
       const int code = static_cast<int>(c);
       if (code == KEY_RESIZE) return InputEvent::Resize(COLS, LINES);

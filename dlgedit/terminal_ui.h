@@ -21,7 +21,8 @@ class TerminalUi : public UserInterface {
 
   ScreenSize Size() const override;
   void Draw(const TermGrid& grid) override;
-  // Empty once a hang-up, termination or interrupt signal has come.
+  // Empty once a hang-up, termination or interrupt signal has come, or the
+  // terminal can no longer be read.
   std::optional<InputEvent> NextEvent() override;
 
   // The termination signal that arrived, or 0.
