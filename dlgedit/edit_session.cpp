@@ -20,9 +20,6 @@ constexpr std::string_view kOverwriteQuestion = "overwrite? y/n";
 constexpr std::string_view kSaveChangesQuestion = "Save changes? (y/n, Esc to go back)";
 
 bool IsKey(const Key& key, char32_t c) { return key == Key::Char(c); }
-bool IsNamed(const Key& key, NamedKey named, std::uint8_t modifiers = kNoModifier) {
-  return key == Key::Named(named, modifiers);
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -123,7 +120,7 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
 void EditSession::HandleAnswer(const Key& key) {
   const bool yes = IsKey(key, U'y') || IsKey(key, U'Y');
   const bool no = IsKey(key, U'n') || IsKey(key, U'N');
-  const bool escape = IsNamed(key, NamedKey::kEscape);
+  const bool escape = key.Is(NamedKey::kEscape);
   switch (question_) {
     case Question::kOverwrite:
       if (yes) {
@@ -187,7 +184,7 @@ void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
   }
   if (view_.mode != EditMode::kNormal && !editor_.Selected().IsDialog()) {
     const std::size_t control = editor_.Selected().controls.back();
-    if (IsNamed(key, NamedKey::kEnter)) {
+    if (key.Is(NamedKey::kEnter)) {
       HandleModePick(control, false);
       return;
     }
@@ -350,13 +347,13 @@ void EditSession::Link(std::size_t target) {
 
 void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
   const int page = std::max(1, layout.surface.Height() - 2);
-  if (IsNamed(key, NamedKey::kDown)) view_.scroll += 1;
-  else if (IsNamed(key, NamedKey::kUp)) view_.scroll -= 1;
-  else if (IsNamed(key, NamedKey::kPageDown)) view_.scroll += page;
-  else if (IsNamed(key, NamedKey::kPageUp)) view_.scroll -= page;
-  else if (IsNamed(key, NamedKey::kHome)) view_.scroll = 0;
-  else if (IsNamed(key, NamedKey::kEscape) ||
-           (view_.focus == Focus::kHelp && IsNamed(key, NamedKey::kF1))) {
+  if (key.Is(NamedKey::kDown)) view_.scroll += 1;
+  else if (key.Is(NamedKey::kUp)) view_.scroll -= 1;
+  else if (key.Is(NamedKey::kPageDown)) view_.scroll += page;
+  else if (key.Is(NamedKey::kPageUp)) view_.scroll -= page;
+  else if (key.Is(NamedKey::kHome)) view_.scroll = 0;
+  else if (key.Is(NamedKey::kEscape) ||
+           (view_.focus == Focus::kHelp && key.Is(NamedKey::kF1))) {
     view_.focus = Focus::kSurface;
   } else if (const auto action = ActionOfKey(key)) {
     // The keys that are no scrolling act as on the surface.
@@ -371,23 +368,23 @@ void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
 
 void EditSession::HandleProblemsKey(const Key& key) {
   const std::size_t count = view_.problems->size();
-  if (IsNamed(key, NamedKey::kDown) && view_.problemRow + 1 < count) ++view_.problemRow;
-  else if (IsNamed(key, NamedKey::kUp) && view_.problemRow > 0) --view_.problemRow;
-  else if (IsNamed(key, NamedKey::kEnter) && view_.problemRow < count) {
+  if (key.Is(NamedKey::kDown) && view_.problemRow + 1 < count) ++view_.problemRow;
+  else if (key.Is(NamedKey::kUp) && view_.problemRow > 0) --view_.problemRow;
+  else if (key.Is(NamedKey::kEnter) && view_.problemRow < count) {
     const std::size_t item = (*view_.problems)[view_.problemRow].control;
     editor_.Select(item == kDialogIndex ? Selection{} : Selection{{item}});
     view_.focus = Focus::kSurface;
-  } else if (IsNamed(key, NamedKey::kEscape) || IsNamed(key, NamedKey::kF5)) {
+  } else if (key.Is(NamedKey::kEscape) || key.Is(NamedKey::kF5)) {
     view_.focus = Focus::kSurface;
   }
 }
 
 void EditSession::HandleWidgetKey(const Key& key, const PanelLayout& layout) {
   const std::size_t count = WidgetNames().size();
-  if (IsNamed(key, NamedKey::kDown)) view_.widgetRow = (view_.widgetRow + 1) % count;
-  else if (IsNamed(key, NamedKey::kUp)) view_.widgetRow = (view_.widgetRow + count - 1) % count;
-  else if (IsNamed(key, NamedKey::kEscape)) view_.focus = Focus::kSurface;
-  else if (IsNamed(key, NamedKey::kEnter)) {
+  if (key.Is(NamedKey::kDown)) view_.widgetRow = (view_.widgetRow + 1) % count;
+  else if (key.Is(NamedKey::kUp)) view_.widgetRow = (view_.widgetRow + count - 1) % count;
+  else if (key.Is(NamedKey::kEscape)) view_.focus = Focus::kSurface;
+  else if (key.Is(NamedKey::kEnter)) {
     const auto [column, row] = InsertionPoint();
     editor_.Add(static_cast<ItemKind>(kButtonKind + view_.widgetRow), column, row);
     view_.focus = Focus::kSurface;
@@ -400,85 +397,6 @@ std::pair<int, int> EditSession::InsertionPoint() const {
   if (selected.IsDialog()) return {2, 2};
   const ScriptItem& last = editor_.Doc().Control(selected.controls.back());
   return {last.left, last.bottom};
-}
-
-void EditSession::OpenForm() {
-  const Selection& selected = editor_.Selected();
-  if (selected.controls.size() > 1) {
-    view_.status = "The property form shows one item: select one.";
-    return;
-  }
-  formItem_ = selected.IsDialog() ? kDialogIndex : selected.controls[0];
-  view_.formRow = 0;
-  view_.formEditing = false;
-  view_.focus = Focus::kProperties;
-  FillForm();
-}
-
-void EditSession::FillForm() {
-  const ScriptItem& item = editor_.Doc().Item(formItem_);
-  view_.form.clear();
-  for (const FieldInfo* field : FormFieldsOf(item)) {
-    view_.form.push_back({std::string(field->name), ShowField(*field, item)});
-  }
-  view_.formRow = std::min(view_.formRow, view_.form.size() - 1);
-}
-
-void EditSession::HandleFormKey(const Key& key) {
-  if (view_.formEditing) {
-    if (IsNamed(key, NamedKey::kEnter)) {
-      CommitFormRow();
-    } else if (IsNamed(key, NamedKey::kEscape)) {
-      view_.formEditing = false;
-      view_.status.clear();
-    } else if (IsNamed(key, NamedKey::kBackspace)) {
-      std::u32string text = DecodeUtf8(view_.formInput);
-      if (!text.empty()) text.pop_back();
-      view_.formInput.clear();
-      for (const char32_t c : text) AppendUtf8(view_.formInput, c);
-    } else if (key.IsText()) {
-      AppendUtf8(view_.formInput, key.character);
-    }
-    return;
-  }
-  if (IsNamed(key, NamedKey::kDown) && view_.formRow + 1 < view_.form.size()) ++view_.formRow;
-  else if (IsNamed(key, NamedKey::kUp) && view_.formRow > 0) --view_.formRow;
-  else if (IsNamed(key, NamedKey::kEnter) && view_.formRow < view_.form.size()) {
-    view_.formEditing = true;
-    view_.formInput = view_.form[view_.formRow].value;
-  } else if (IsNamed(key, NamedKey::kEscape)) {
-    view_.focus = Focus::kSurface;
-  } else if (const auto action = ActionOfKey(key);
-             action == EditAction::kUndo || action == EditAction::kRedo ||
-             action == EditAction::kSave || action == EditAction::kQuit) {
-    view_.focus = Focus::kSurface;
-    Perform(*action, LayOutPanels(kMinimumColumns, kMinimumRows));
-  }
-}
-
-void EditSession::CommitFormRow() {
-  const ScriptItem& current = editor_.Doc().Item(formItem_);
-  const std::vector<const FieldInfo*> fields = FormFieldsOf(current);
-  if (view_.formRow >= fields.size()) return;
-  const FieldInfo& field = *fields[view_.formRow];
-  std::string error;
-  if (field.token == FieldToken::kTextList) {
-    const std::vector<std::string> texts = SplitItemTexts(view_.formInput, error);
-    if (error.empty()) editor_.SetClusterItems(formItem_, texts);
-  } else if (field.name == "itemCount") {
-    error = "it follows the number of items";
-  } else {
-    ScriptItem changed = current;
-    error = SetField(field, changed, view_.formInput, scratch_);
-    if (error.empty()) editor_.SetItem(formItem_, changed);
-  }
-  if (!error.empty()) {
-    view_.status = std::string(field.name) + ": " + error;
-    return;  // the text stays for the user to mend
-  }
-  view_.formEditing = false;
-  view_.status.clear();
-  FillForm();  // a new validator form brings other fields
 }
 
 void EditSession::Save(bool quitAfter) {
@@ -506,121 +424,6 @@ void EditSession::WriteNow(bool quitAfter) {
   if (ResolveHostPath(RecoveryName(fileName_), recovery) == kNoError) ::unlink(recovery.c_str());
   view_.status = "Saved " + fileName_ + ".";
   if (quitAfter) finished_ = true;
-}
-
-std::pair<int, int> EditSession::DialogCell(int x, int y, const PanelLayout& layout) const {
-  const ScriptItem& dialog = editor_.Doc().Dialog();
-  return {view_.surfaceX + x - layout.surface.left - dialog.left,
-          view_.surfaceY + y - layout.surface.top - dialog.top};
-}
-
-std::optional<std::size_t> EditSession::ControlAt(int column, int row) {
-  const Document& document = editor_.Doc();
-  // The last one drawn is the one on top.
-  for (std::size_t i = document.Size(); i-- > 0;) {
-    const ScriptItem& control = document.Control(i);
-    if (column >= control.left && column < control.right && row >= control.top &&
-        row < control.bottom) {
-      return i;
-    }
-  }
-  return std::nullopt;
-}
-
-void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout) {
-  const auto [column, row] = DialogCell(event.x, event.y, layout);
-  if (event.kind == EventKind::kDrag || event.kind == EventKind::kRelease) {
-    if (drag_ == Drag::kNone) return;
-    const int dx = column - dragX_;
-    const int dy = row - dragY_;
-    if (drag_ == Drag::kMove && (dx != 0 || dy != 0)) {
-      editor_.MoveSelected(dx, dy);
-      dragX_ = column;
-      dragY_ = row;
-    } else if (drag_ == Drag::kResize && dragItem_ < editor_.Doc().Size()) {
-      // The corner follows the pointer from where the drag began; the
-      // control keeps at least one cell each way.
-      Bounds bounds = dragStart_;
-      if (dragLeft_) bounds.left = std::min(bounds.left + dx, bounds.right - 1);
-      else bounds.right = std::max(bounds.right + dx, bounds.left + 1);
-      if (dragTop_) bounds.top = std::min(bounds.top + dy, bounds.bottom - 1);
-      else bounds.bottom = std::max(bounds.bottom + dy, bounds.top + 1);
-      editor_.SetBounds(dragItem_, bounds);
-    }
-    if (event.kind == EventKind::kRelease) {
-      editor_.EndGroup();
-      drag_ = Drag::kNone;
-    }
-    return;
-  }
-  // A press. One whose release never came ends its drag first.
-  if (drag_ != Drag::kNone) {
-    editor_.EndGroup();
-    drag_ = Drag::kNone;
-  }
-  if (layout.objects.Contains(event.x, event.y) && view_.focus != Focus::kProperties &&
-      view_.focus != Focus::kWidgetBox) {
-    const int shown = event.y - layout.objects.top - 1;
-    const std::size_t count = editor_.Doc().Size() + 1;
-    const std::size_t current =
-        editor_.Selected().IsDialog() ? 0 : editor_.Selected().controls.back() + 1;
-    const int listRow = FirstShown(current, count, layout.objects.Height() - 1) + shown;
-    if (shown >= 0 && listRow < static_cast<int>(count)) {
-      editor_.Select(listRow == 0 ? Selection{}
-                                  : Selection{{static_cast<std::size_t>(listRow - 1)}});
-    }
-    return;
-  }
-  if (!layout.surface.Contains(event.x, event.y) || view_.focus == Focus::kSource ||
-      view_.focus == Focus::kHelp) {
-    return;
-  }
-  view_.focus = Focus::kSurface;
-  const Selection& selected = editor_.Selected();
-  if (view_.mode == EditMode::kNormal && !event.shift) {
-    // The handles sit one cell outside each corner.
-    for (const std::size_t index : selected.controls) {
-      const ScriptItem& control = editor_.Doc().Control(index);
-      const bool left = column == control.left - 1;
-      const bool top = row == control.top - 1;
-      if ((left || column == control.right) && (top || row == control.bottom)) {
-        editor_.Select({{index}});
-        drag_ = Drag::kResize;
-        dragItem_ = index;
-        dragStart_ = BoundsOf(control);
-        dragLeft_ = left;
-        dragTop_ = top;
-        dragX_ = column;
-        dragY_ = row;
-        editor_.BeginGroup();
-        return;
-      }
-    }
-  }
-  const std::optional<std::size_t> hit = ControlAt(column, row);
-  if (view_.mode != EditMode::kNormal) {
-    if (hit) HandleModePick(*hit, event.shift);
-    return;
-  }
-  if (!hit) {
-    if (!event.shift) editor_.Select({});
-    return;
-  }
-  if (event.shift) {
-    Selection more = selected;
-    if (more.Contains(*hit)) {
-      more.controls.erase(std::find(more.controls.begin(), more.controls.end(), *hit));
-    } else {
-      more.controls.push_back(*hit);
-    }
-    editor_.Select(more);
-    return;
-  }
-  if (!selected.Contains(*hit)) editor_.Select({{*hit}});
-  drag_ = Drag::kMove;
-  dragX_ = column;
-  dragY_ = row;
-  editor_.BeginGroup();
 }
 
 // Keeps the selected item on the surface: it scrolls by whole screens'

@@ -61,6 +61,8 @@ struct Key {
     return {named, 0, modifiers};
   }
   bool IsCharacter() const { return named == NamedKey::kNone; }
+  // The named key with no modifier held.
+  bool Is(NamedKey key) const { return named == key && modifiers == kNoModifier; }
   // A character typed as text: no Ctrl or Alt held.
   bool IsText() const { return IsCharacter() && (modifiers & (kControl | kAlt)) == 0; }
   bool operator==(const Key&) const = default;
