@@ -9,8 +9,6 @@
 #include "common/text_output.h"
 #include "designer/control_defaults.h"
 #include "dlgedit/property_fields.h"
-#include "dlgedit/utf8_text.h"
-#include "screen/dos_glyphs.h"
 #include "generator/dialog_source.h"
 
 namespace dlg {
@@ -106,7 +104,7 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
       HandleAnswer(event.key);
     } else if (!layout.fits) {
       // Too small to show anything: only quitting still works.
-      if (event.key == Key::Char(U'q', kControl)) Perform(EditAction::kQuit, layout);
+      if (event.key == Key::Char(U'q', kControl)) Perform(EditAction::kQuit);
     } else {
       HandleKey(event.key, layout);
     }
@@ -170,7 +168,7 @@ void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
       HandleFormKey(key);
       return;
     case Focus::kWidgetBox:
-      HandleWidgetKey(key, layout);
+      HandleWidgetKey(key);
       return;
     case Focus::kHelp:
     case Focus::kSource:
@@ -193,10 +191,10 @@ void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
       return;
     }
   }
-  if (const auto action = ActionOfKey(key)) Perform(*action, layout);
+  if (const auto action = ActionOfKey(key)) Perform(*action);
 }
 
-void EditSession::Perform(EditAction action, const PanelLayout& layout) {
+void EditSession::Perform(EditAction action) {
   view_.status.clear();
   switch (action) {
     case EditAction::kNextItem: editor_.SelectNext(); break;
@@ -308,7 +306,6 @@ void EditSession::Perform(EditAction action, const PanelLayout& layout) {
       view_.focus = Focus::kSurface;
       break;
   }
-  (void)layout;
 }
 
 void EditSession::HandleModePick(std::size_t control, bool startAfter) {
@@ -358,7 +355,7 @@ void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
   } else if (const auto action = ActionOfKey(key)) {
     // The keys that are no scrolling act as on the surface.
     view_.focus = Focus::kSurface;
-    if (action != EditAction::kSource) Perform(*action, layout);
+    if (action != EditAction::kSource) Perform(*action);
     return;
   }
   const int lines = view_.focus == Focus::kHelp ? static_cast<int>(HelpLines().size())
@@ -379,7 +376,7 @@ void EditSession::HandleProblemsKey(const Key& key) {
   }
 }
 
-void EditSession::HandleWidgetKey(const Key& key, const PanelLayout& layout) {
+void EditSession::HandleWidgetKey(const Key& key) {
   const std::size_t count = WidgetNames().size();
   if (key.Is(NamedKey::kDown)) view_.widgetRow = (view_.widgetRow + 1) % count;
   else if (key.Is(NamedKey::kUp)) view_.widgetRow = (view_.widgetRow + count - 1) % count;
@@ -389,7 +386,6 @@ void EditSession::HandleWidgetKey(const Key& key, const PanelLayout& layout) {
     editor_.Add(static_cast<ItemKind>(kButtonKind + view_.widgetRow), column, row);
     view_.focus = Focus::kSurface;
   }
-  (void)layout;
 }
 
 std::pair<int, int> EditSession::InsertionPoint() const {

@@ -58,9 +58,9 @@ class EditSession {
   void HandleKey(const Key& key, const PanelLayout& layout);
   void HandleAnswer(const Key& key);
   void HandleMouse(const InputEvent& event, const PanelLayout& layout);
-  void Perform(EditAction action, const PanelLayout& layout);
+  void Perform(EditAction action);
   void HandleFormKey(const Key& key);
-  void HandleWidgetKey(const Key& key, const PanelLayout& layout);
+  void HandleWidgetKey(const Key& key);
   void HandleListKey(const Key& key, const PanelLayout& layout);
   void HandleProblemsKey(const Key& key);
   void HandleModePick(std::size_t control, bool startAfter);

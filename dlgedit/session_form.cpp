@@ -8,6 +8,7 @@
 #include "screen/dos_glyphs.h"
 
 namespace dlg {
+
 void EditSession::OpenForm() {
   const Selection& selected = editor_.Selected();
   if (selected.controls.size() > 1) {
@@ -58,7 +59,7 @@ void EditSession::HandleFormKey(const Key& key) {
              action == EditAction::kUndo || action == EditAction::kRedo ||
              action == EditAction::kSave || action == EditAction::kQuit) {
     view_.focus = Focus::kSurface;
-    Perform(*action, LayOutPanels(kMinimumColumns, kMinimumRows));
+    Perform(*action);
   }
 }
 
