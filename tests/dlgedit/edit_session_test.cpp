@@ -189,6 +189,26 @@ TEST(EditSession, ThePropertyFormSetsTypedFieldsAndRefusesWhatTheFieldCannotHold
   EXPECT_EQ(f.Doc().Control(kLabel).left, 7);
 }
 
+TEST(EditSession, AClustersItemsAreSetAsOneListAndItsCountFollows) {
+  SessionFixture f("allkinds.scp");
+  f.Type("<tab><tab><tab><tab><tab><ret>");  // the check boxes, index 4
+  const auto& form = f.Session().View().form;
+  std::size_t row = 0;
+  while (row < form.size() && form[row].name != "items") ++row;
+  ASSERT_LT(row, form.size());
+  EXPECT_EQ(form[row].value, "~B~old | ~I~talic | ~U~nderline");
+  std::string keys;
+  for (std::size_t i = 0; i < row; ++i) keys += "<down>";
+  keys += "<ret>";
+  for (int i = 0; i < 31; ++i) keys += "<backspace>";  // the 31 characters shown
+  f.Type(keys + "~O~ne | ~T~wo<ret>");
+  const auto& cluster = f.Doc().Control(4).As<dlg::ClusterFields>();
+  ASSERT_EQ(cluster.items.size(), 2u);
+  EXPECT_EQ(cluster.items[0].View(), "~O~ne");
+  EXPECT_EQ(cluster.items[1].View(), "~T~wo");
+  EXPECT_EQ(cluster.itemCount, 2);
+}
+
 TEST(EditSession, TabOrderModeSetsTheOrderFromTheControlChosen) {
   SessionFixture f("");
   f.Type("<ins><ret><ins><ret><ins><ret>");  // three buttons
