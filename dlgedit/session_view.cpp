@@ -288,10 +288,15 @@ void DrawSession(const Document& document, const LoadedScript& script, const Ses
 
   grid.Fill(layout.status.left, layout.status.top, layout.status.right, layout.status.bottom,
             U' ', kBarAttr);
-  const std::string status =
-      view.status.empty()
-          ? " F1 keys  Tab next  Ins add  Enter properties  Ctrl-S save  Ctrl-Q quit"
-          : " " + view.status;
+  // In the problems list the one chosen is read in full here: the list is
+  // narrow.
+  std::string status = " " + view.status;
+  if (view.status.empty()) {
+    const std::vector<Problem>& problems = *view.problems;
+    status = view.focus == Focus::kProblems && view.problemRow < problems.size()
+                 ? " " + problems[view.problemRow].text
+                 : " F1 keys  Tab next  Ins add  Enter properties  Ctrl-S save  Ctrl-Q quit";
+  }
   grid.Text(0, layout.status.top, status, kBarAttr, grid.Width());
 }
 

@@ -246,6 +246,17 @@ TEST(EditSession, LinkModeSetsWhatALabelNames) {
   EXPECT_EQ(f.Session().View().status, "Link mode: select one label, history or list box first.");
 }
 
+TEST(EditSession, TheProblemsListIsReadInFullAndLeadsToItsControl) {
+  SessionFixture f("unsupp.scp");  // kinds 3 and 7: controls 1 and 2
+  ASSERT_EQ(f.Session().Edits().Problems().size(), 2u);
+  SessionRun run = f.Type("<f5><down>");
+  EXPECT_EQ(run.picture.RowText(39), " " + f.Session().Edits().Problems()[1].text);
+  f.Type("<ret>");
+  EXPECT_EQ(f.Session().View().focus, dlg::Focus::kSurface);
+  EXPECT_EQ(f.Session().Edits().Selected().controls,
+            std::vector<std::size_t>{f.Session().Edits().Problems()[1].control});
+}
+
 TEST(EditSession, HelpListsEveryKeyOfTheTableTheEditorReads) {
   SessionFixture f("allkinds.scp");
   const SessionRun run = f.Type("<f1>", 100, 60);
