@@ -261,8 +261,8 @@ std::optional<InputEvent> TerminalUi::NextEvent() {
       if (auto key = CursesKey(code)) return InputEvent::OfKey(*key);
       continue;
     }
-    // Escape and a character at once is that character with Alt; a key
-    // that follows on its own is kept for the next call.
+    // Escape and a printable character at once is that character with Alt;
+    // anything else that follows is kept for the next call.
     if (c == 27) {
       nodelay(stdscr, TRUE);
       wint_t next = 0;
@@ -270,7 +270,9 @@ std::optional<InputEvent> TerminalUi::NextEvent() {
       nodelay(stdscr, FALSE);
       if (more == KEY_CODE_YES) {
         ungetch(static_cast<int>(next));
-      } else if (more == OK && next == 27) {
+      } else if (more == OK && (next < 32 || next == 127)) {
+        // Another Escape or a control key typed hard behind: keys of
+        // their own.
         unget_wch(static_cast<wchar_t>(next));
       } else if (more == OK) {
         if (auto key = CharacterKey(next)) {
