@@ -167,18 +167,20 @@ TEST(DlgeditOnATerminal, TheControlKeysReachTheEditor) {
   WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
   TmuxPane pane(dir, Editor("DEMO"));
   ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
-  pane.Keys({"Tab", "C-c", "C-v"});
+  // Shift with the arrows, as terminals send it, resizes.
+  pane.Keys({"Tab", "S-Right", "S-Down", "C-c", "C-v"});
   ASSERT_TRUE(pane.WaitFor("  2 button")) << pane.Screen();
   pane.Keys({"C-z"});
   ASSERT_TRUE(pane.WaitForNo("  2 button")) << pane.Screen();
-  EXPECT_EQ(pane.Screen().find("(changed)"), std::string::npos);
   pane.Keys({"C-y"});
   ASSERT_TRUE(pane.WaitFor("  2 button")) << pane.Screen();
   pane.Keys({"C-s"});
   ASSERT_TRUE(pane.WaitFor("Saved DEMO.SCP.")) << pane.Screen();
   pane.Keys({"C-q"});
   ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
-  EXPECT_EQ(Lines(ReadFileBytes(dir / "DEMO.SCP")).size(), 24u);  // a second button block
+  const auto saved = Lines(ReadFileBytes(dir / "DEMO.SCP"));
+  EXPECT_EQ(saved.size(), 24u);  // a second button block
+  EXPECT_EQ(saved.at(11), "15 6 26 9\r");
 }
 
 TEST(DlgeditOnATerminal, EveryKindAddedToANewDialogTranslatesAndCompiles) {
