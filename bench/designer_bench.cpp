@@ -129,4 +129,19 @@ void BM_UndoTenThousandMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoTenThousandMoves)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Every control of the 200,000 selected and deleted, then the delete
+// undone: one pass over the document each way.
+void BM_DeleteAllTwoHundredThousandAndUndo(benchmark::State& state) {
+  dlg::Editor editor(Script(200000));
+  dlg::Selection all;
+  all.controls.resize(editor.Doc().Size());
+  for (std::size_t i = 0; i < all.controls.size(); ++i) all.controls[i] = i;
+  for (auto _ : state) {
+    editor.Select(all);
+    editor.DeleteSelected();
+    editor.Undo();
+  }
+}
+BENCHMARK(BM_DeleteAllTwoHundredThousandAndUndo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "designer/change.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "designer/item_equality.h"
@@ -16,10 +17,13 @@ void Apply(Document& document, const Change& change) {
       document.Insert(change.index, change.after);
       break;
     case Change::Type::kErase:
-      document.Erase(change.index);
+      document.EraseAll(change.order);
       break;
     case Change::Type::kMove:
       document.MoveControl(change.index, change.to);
+      break;
+    case Change::Type::kReorder:
+      document.Reorder(change.order, false);
       break;
   }
 }
@@ -33,10 +37,13 @@ void Revert(Document& document, const Change& change) {
       document.Erase(change.index);
       break;
     case Change::Type::kErase:
-      document.Insert(change.index, change.before);
+      document.InsertAll(change.order, change.erased);
       break;
     case Change::Type::kMove:
       document.MoveControl(change.to, change.index);
+      break;
+    case Change::Type::kReorder:
+      document.Reorder(change.order, true);
       break;
   }
 }
@@ -56,6 +63,13 @@ void History::Push(Step step) {
   if (InGroup() && groupStarted_) {
     Merge(std::move(step));
     return;
+  }
+  if (InGroup()) {
+    // Kept aside until the group ends: a group that changes nothing
+    // leaves the steps that can be redone as they were.
+    shelved_.assign(std::make_move_iterator(steps_.begin() + static_cast<std::ptrdiff_t>(next_)),
+                    std::make_move_iterator(steps_.end()));
+    shelvedClean_ = clean_;
   }
   steps_.resize(next_);
   if (clean_ > next_) clean_ = kNowhere;
@@ -106,7 +120,10 @@ void History::EndGroup() {
   if (groupStarted_ && LeavesAllAsItWas(steps_[next_ - 1])) {
     steps_.pop_back();
     --next_;
+    std::move(shelved_.begin(), shelved_.end(), std::back_inserter(steps_));
+    clean_ = shelvedClean_;
   }
+  shelved_.clear();
   groupStarted_ = false;
   replacedAt_.clear();
 }

@@ -12,12 +12,16 @@
 namespace dlg {
 
 struct Change {
-  enum class Type : unsigned char { kReplace, kInsert, kErase, kMove };
+  enum class Type : unsigned char { kReplace, kInsert, kErase, kMove, kReorder };
   Type type = Type::kReplace;
   std::size_t index = 0;  // of the item; for a move the place it leaves
   std::size_t to = 0;     // a move's new place
-  DocItem before;         // a replaced or erased item
+  DocItem before;         // a replaced item
   DocItem after;          // a replacing or inserted item
+  // A reorder's new order: the k-th control is the one that was at order[k].
+  // An erase's places, lowest first, with the controls it took from them.
+  std::vector<std::size_t> order;
+  std::vector<DocItem> erased;
 };
 
 void Apply(Document& document, const Change& change);
@@ -45,7 +49,7 @@ class History {
 
   // Opens a group (nested calls count); everything pushed until the
   // matching EndGroup is one step, and none when it leaves every item as it
-  // was.
+  // was (the steps that could be redone before it then still can).
   void BeginGroup();
   void EndGroup();
   bool InGroup() const { return groupDepth_ > 0; }
@@ -73,6 +77,10 @@ class History {
   // Inside a group: which change of the group's step last replaced an item,
   // by item index, since the last structural change.
   std::unordered_map<std::size_t, std::size_t> replacedAt_;
+  // The steps that could be redone when the open group began, and where
+  // the clean index stood then.
+  std::vector<Step> shelved_;
+  std::size_t shelvedClean_ = 0;
 };
 
 }  // namespace dlg

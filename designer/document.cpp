@@ -118,6 +118,47 @@ void Document::Erase(std::size_t index) {
   ++version_;
 }
 
+void Document::EraseAll(const std::vector<std::size_t>& places) {
+  std::size_t kept = 0;
+  std::size_t next = 0;  // the next place to leave out
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (next < places.size() && places[next] == i) {
+      ++next;
+    } else {
+      controls_[kept++] = std::move(controls_[i]);
+    }
+  }
+  controls_.resize(kept);
+  ++version_;
+}
+
+void Document::InsertAll(const std::vector<std::size_t>& places,
+                         const std::vector<DocItem>& entries) {
+  std::vector<DocItem> merged;
+  merged.reserve(controls_.size() + entries.size());
+  std::size_t old = 0;
+  for (std::size_t j = 0; j < places.size(); ++j) {
+    while (merged.size() < places[j]) merged.push_back(std::move(controls_[old++]));
+    merged.push_back(entries[j]);
+  }
+  while (old < controls_.size()) merged.push_back(std::move(controls_[old++]));
+  controls_ = std::move(merged);
+  ++version_;
+}
+
+void Document::Reorder(const std::vector<std::size_t>& order, bool back) {
+  std::vector<DocItem> reordered(controls_.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (back) {
+      reordered[order[k]] = std::move(controls_[k]);
+    } else {
+      reordered[k] = std::move(controls_[order[k]]);
+    }
+  }
+  controls_ = std::move(reordered);
+  ++version_;
+}
+
 void Document::MoveControl(std::size_t from, std::size_t to) {
   const auto at = [&](std::size_t i) { return controls_.begin() + static_cast<std::ptrdiff_t>(i); };
   if (from < to) {

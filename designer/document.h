@@ -71,8 +71,16 @@ class Document {
   void Replace(std::size_t index, const DocItem& entry);
   void Insert(std::size_t index, const DocItem& entry);
   void Erase(std::size_t index);
+  // Takes out the controls at `places` (lowest first) in one pass.
+  void EraseAll(const std::vector<std::size_t>& places);
+  // Puts `entries` back in one pass, so that entries[j] ends at places[j]
+  // (lowest first).
+  void InsertAll(const std::vector<std::size_t>& places, const std::vector<DocItem>& entries);
   // Takes the control at `from` out and puts it back so that it ends at `to`.
   void MoveControl(std::size_t from, std::size_t to);
+  // The k-th control becomes the one at order[k], a permutation of every
+  // index; `back` undoes that.
+  void Reorder(const std::vector<std::size_t>& order, bool back);
 
   // What a script holds besides its items and nothing reads, kept so that
   // the document saves them again (scriptreader/loaded_script.h).

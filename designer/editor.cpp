@@ -12,6 +12,7 @@
 #include "designer/item_fields.h"
 #include "designer/variable_names.h"
 #include "scriptreader/kind_table.h"
+#include "scriptwriter/script_writer.h"
 
 namespace dlg {
 
@@ -37,15 +38,8 @@ DocItem WithBounds(const DocItem& entry, const Bounds& b) {
   return changed;
 }
 
-// A Ctrl-Z ends a script file where it stands, so no script holds a text
-// with one.
-constexpr char kEndOfFile = '\x1A';
-
-bool ScriptCanHold(std::string_view text) {
-  return text.find(kEndOfFile) == std::string_view::npos;
-}
-
-bool ScriptCanHold(const ScriptItem& item) {
+// Every text of `item` one a script can hold (none has a Ctrl-Z).
+bool CanBeSaved(const ScriptItem& item) {
   bool can = true;
   ForEachText(item, [&](StoredText text) { can = can && ScriptCanHold(text.View()); });
   if (const auto* cluster = std::get_if<ClusterFields>(&item.own)) {
@@ -104,17 +98,31 @@ class EditStep {
   void Replace(std::size_t index, DocItem after) {
     Document& document = editor_.document_;
     if (SameItem(document.Item(index), after.item)) return;
-    Change change{Change::Type::kReplace, index, 0, document.Entry(index), std::move(after)};
+    Change change{Change::Type::kReplace, index, 0, document.Entry(index),
+                  std::move(after),       {},    {}};
     Keep(std::move(change));
   }
   void Insert(std::size_t index, DocItem entry) {
-    Keep({Change::Type::kInsert, index, 0, {}, std::move(entry)});
+    Keep({Change::Type::kInsert, index, 0, {}, std::move(entry), {}, {}});
   }
-  void Erase(std::size_t index) {
-    Keep({Change::Type::kErase, index, 0, editor_.document_.Entry(index), {}});
+  // `places`: distinct control indices, lowest first.
+  void EraseAll(std::vector<std::size_t> places) {
+    if (places.empty()) return;
+    std::vector<DocItem> erased;
+    erased.reserve(places.size());
+    for (std::size_t index : places) erased.push_back(editor_.document_.Entry(index));
+    Keep({Change::Type::kErase, 0, 0, {}, {}, std::move(places), std::move(erased)});
   }
   void Move(std::size_t from, std::size_t to) {
-    if (from != to) Keep({Change::Type::kMove, from, to, {}, {}});
+    if (from != to) Keep({Change::Type::kMove, from, to, {}, {}, {}, {}});
+  }
+  void Reorder(const std::vector<std::size_t>& order) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      if (order[k] != k) {
+        Keep({Change::Type::kReorder, 0, 0, {}, {}, order, {}});
+        return;
+      }
+    }
   }
 
   // New bounds for each of `targets` from `rebound(old bounds)`; an item
@@ -154,8 +162,11 @@ Editor::Editor(const LoadedScript& script) : document_(script) {}
 
 void Editor::Select(Selection selection) {
   Selection kept;
+  std::vector<bool> taken(document_.Size(), false);
   for (std::size_t index : selection.controls) {
-    if (index < document_.Size() && !kept.Contains(index)) kept.controls.push_back(index);
+    if (index >= document_.Size() || taken[index]) continue;
+    taken[index] = true;
+    kept.controls.push_back(index);
   }
   selection_ = std::move(kept);
 }
@@ -199,10 +210,9 @@ std::size_t Editor::Add(ItemKind kind, int column, int row) {
 
 bool Editor::DeleteSelected() {
   std::vector<std::size_t> doomed = selection_.controls;
-  // From the last: each erase then leaves the indices of the rest as they were.
-  std::sort(doomed.rbegin(), doomed.rend());
+  std::sort(doomed.begin(), doomed.end());
   EditStep edit(*this);
-  for (std::size_t index : doomed) edit.Erase(index);
+  edit.EraseAll(std::move(doomed));
   return edit.Finish({});
 }
 
@@ -282,7 +292,7 @@ bool Editor::SetField(std::size_t index, std::string_view name, std::int64_t num
 
 bool Editor::SetItem(std::size_t index, const ScriptItem& item) {
   if (!IsItemIndex(index) || item.kind != document_.Item(index).kind ||
-      item.own.index() != document_.Item(index).own.index() || !ScriptCanHold(item)) {
+      item.own.index() != document_.Item(index).own.index() || !CanBeSaved(item)) {
     return false;
   }
   if (const auto* cluster = std::get_if<ClusterFields>(&item.own);
@@ -340,18 +350,8 @@ bool Editor::SetOrder(const std::vector<std::size_t>& order) {
   Selection after;
   for (std::size_t i : selection_.controls) after.controls.push_back(placeOf[i]);
 
-  // current[p]: the original index of the control now at p.
-  std::vector<std::size_t> current(n);
-  for (std::size_t p = 0; p < n; ++p) current[p] = p;
   EditStep edit(*this);
-  for (std::size_t k = 0; k < n; ++k) {
-    const auto found =
-        std::find(current.begin() + static_cast<std::ptrdiff_t>(k), current.end(), order[k]);
-    const auto p = static_cast<std::size_t>(found - current.begin());
-    if (p == k) continue;
-    edit.Move(p, k);
-    std::rotate(current.begin() + static_cast<std::ptrdiff_t>(k), found, found + 1);
-  }
+  edit.Reorder(order);
   return edit.Finish(after);
 }
 

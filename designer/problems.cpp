@@ -101,6 +101,9 @@ class ProblemFinder {
                   std::string(KindOf(kind).description) + ")");
   }
 
+  // As the generator decides it: every memo that names a second scroll bar
+  // passes Control1, so the function declares it whether or not the memo
+  // has data.
   bool Control1Declared() const {
     for (std::size_t i = 0; i < document_.Size(); ++i) {
       if (At(i).kind == kMemoKind && !At(i).As<MemoFields>().scrollBar1Name.empty()) return true;
@@ -128,7 +131,8 @@ class ProblemFinder {
       if (EqualIgnoringCase(name, "R")) {
         Report(i, "variable name " + Quoted(name) + " is the rectangle variable R");
       }
-      if (EqualIgnoringCase(name, "Control1") && !control1Declared) {
+      if (EqualIgnoringCase(name, "Control1") && !control1Declared &&
+          AssignsItsVariable(At(i).kind)) {
         Report(i,
                "variable Control1 is not declared: only a memo that names a second scroll "
                "bar declares it");

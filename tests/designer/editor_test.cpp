@@ -156,12 +156,13 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
       {"set the whole order",
        {{1}},
        [](Editor& e) {
-         return e.SetOrder({10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+         return e.SetOrder({10, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8});
        },
        [](const Editor& e) {
          EXPECT_EQ(e.Doc().Control(0).kind, kButtonKind);
-         EXPECT_EQ(e.Doc().Control(9).kind, kInputLineKind);
-         EXPECT_EQ(e.Selected(), (Selection{{9}}));
+         EXPECT_EQ(e.Doc().Control(1).kind, kMemoKind);
+         EXPECT_EQ(e.Doc().Control(3).kind, kInputLineKind);
+         EXPECT_EQ(e.Selected(), (Selection{{3}}));
        }},
       {"duplicate a label and its input line",
        {{2, 1}},
@@ -382,6 +383,19 @@ TEST_F(EveryKind, ADragIsOneStep) {
   EXPECT_EQ(BoundsOf(Control(4)), (Bounds{2, 6, 20, 9}));
   EXPECT_EQ(BoundsOf(Control(5)), (Bounds{22, 6, 38, 9}));
   EXPECT_EQ(editor_.Selected(), (Selection{{4, 5}}));
+
+  // Groups nest; a drag that ends where it began is no step at all.
+  editor_.BeginGroup();
+  editor_.MoveSelected(3, 0);
+  editor_.BeginGroup();
+  editor_.MoveSelected(-3, 1);
+  editor_.EndGroup();
+  editor_.MoveSelected(0, -1);
+  editor_.EndGroup();
+  EXPECT_FALSE(editor_.CanUndo());
+  EXPECT_FALSE(editor_.Modified());
+  ASSERT_TRUE(editor_.Redo());  // the first drag, undone above, is still there
+  EXPECT_EQ(BoundsOf(Control(4)), (Bounds{52, 8, 70, 11}));
 }
 
 TEST_F(EveryKind, ModifiedComparesWithTheSavedState) {

@@ -88,6 +88,10 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
        Bar("control1", 1, 1, 2, 5),
        {"control 1 control1: variable Control1 is not declared: only a memo that names a second "
         "scroll bar declares it"}},
+      {"a label named Control1 uses no variable",
+       Input("In", 1, 1, 10, 2) +
+           ControlTokens(5, "PLabel", "Control1", 1, 2, 10, 3, "\"Name\" \"In\""),
+       {}},
       {"Control1 declared by a memo",
        Bar("Control", 1, 1, 2, 5) + Bar("Control1", 2, 1, 3, 5) + Memo("Notes", 4, 1, "a", "b"),
        {}},
