@@ -11,8 +11,9 @@
 
 namespace dlg {
 
-// A failure of one input: the lines to show after "dlgshow: ", the first
-// naming the input, and the exit code it gives a run of that input alone.
+// A failure of one input: the lines to show, the first (after "dlgshow: ")
+// naming the input, any others the script's own bytes as the loader echoed
+// them; and the exit code it gives a run of that input alone.
 struct InputFailure {
   std::vector<std::string> lines;
   int code;

@@ -29,7 +29,7 @@ TEST(ManyInputs, ADirectoryGivesAPictureEachAndAnIndexThatNamesTheFailure) {
   WriteFileBytes(dir / "in" / "kinds.scp", ReadFileBytes(kDataDir + "every_kind.scp"));
   WriteFileBytes(dir / "in" / "ONE.SCP", ReadFileBytes(kExamplesDir + "one_btn.scp"));
   WriteFileBytes(dir / "in" / "bars12.Bmp", ReadFileBytes(kExamplesDir + "bars12.bmp"));
-  WriteFileBytes(dir / "in" / "broken.scp", "SCRIPT1\r\n\"x\" 1 0 \"TDialog\" \"a<b&c");
+  WriteFileBytes(dir / "in" / "bröken.scp", "SCRIPT1\r\n\"x\" 1 0 \"TDialog\" \"a<b&c");
   WriteFileBytes(dir / "in" / "notes.txt", "not a picture");
   fs::create_directory(dir / "in" / "sub.scp");
 
@@ -37,7 +37,7 @@ TEST(ManyInputs, ADirectoryGivesAPictureEachAndAnIndexThatNamesTheFailure) {
       RunProgram(DLGSHOW_PROGRAM, {"in", "--format=svg", "-o", "out/"}, dir.Path());
   EXPECT_EQ(run.exitCode, 1) << "one input failed";
   EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(Has(run.err, "dlgshow: in/broken.scp: Line 2 Error, Unexpected end of file\n"))
+  EXPECT_TRUE(Has(run.err, "dlgshow: in/bröken.scp: Line 2 Error, Unexpected end of file\n"))
       << run.err;
   // Scripts as SVG; a bitmap has no SVG form and is a PNG in any case.
   EXPECT_EQ(dlgtest::ListDirectory(dir / "out"),
@@ -52,7 +52,7 @@ TEST(ManyInputs, ADirectoryGivesAPictureEachAndAnIndexThatNamesTheFailure) {
                          "<img src=\"kinds.scp.svg\" alt=\"in/kinds.scp\">"))
       << index;
   EXPECT_TRUE(Has(index, "<h2>in/bars12.Bmp</h2>\n<img src=\"bars12.Bmp.png\""));
-  EXPECT_TRUE(Has(index, "<section class=\"failed\">\n<h2>in/broken.scp</h2>\n<pre>in/broken.scp: "
+  EXPECT_TRUE(Has(index, "<section class=\"failed\">\n<h2>in/bröken.scp</h2>\n<pre>in/bröken.scp: "
                          "Line 2 Error, Unexpected end of file\n&quot;x&quot; 1 0 &quot;TDialog&quot; "
                          "&quot;a&lt;b&amp;c\n"))
       << index;

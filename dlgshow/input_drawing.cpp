@@ -1,0 +1,239 @@
+#include "dlgshow/input_drawing.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <span>
+#include <utility>
+
+#include "bmpconvert/bitmap_header.h"
+#include "common/host_file.h"
+#include "common/run_exit.h"
+#include "dlgshow/show_messages.h"
+#include "dlgshow/show_run.h"
+#include "screen/bitmap_image.h"
+#include "screen/bitmap_terminal.h"
+#include "screen/dialog_drawing.h"
+#include "screen/grid_image.h"
+#include "screen/grid_writers.h"
+#include "screen/image_scale.h"
+#include "screen/png_encoder.h"
+#include "scriptreader/script_loader.h"
+
+namespace dlg {
+
+void FailInput(const std::string& input, const std::string& text) {
+  throw InputFailure{{input + ": " + text}, kShowFailed};
+}
+
+namespace {
+
+HostFile OpenInput(const std::string& input) {
+  const int fd = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) FailInput(input, std::strerror(errno));
+  HostFile file(fd);
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) FailInput(input, std::strerror(EISDIR));
+  return file;
+}
+
+std::string Bounds(const CellRect& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) +
+         "," + std::to_string(r.bottom);
+}
+
+std::string ScreenName(int columns, int rows) {
+  return std::to_string(columns) + "x" + std::to_string(rows);
+}
+
+// The warning for a dialog not wholly on the screen, with the options that
+// would show it: --crop always, --screen where a larger screen reaches it.
+std::string OffScreenWarning(const std::string& input, const CellRect& dialog, const CellRect& screen,
+                             bool wholly) {
+  std::string text = input + ": the dialog at " + Bounds(dialog) + " lies " +
+                     (wholly ? "wholly" : "partly") + " outside the " +
+                     ScreenName(screen.right, screen.bottom) + " screen; --crop shows it";
+  if (dialog.left >= 0 && dialog.top >= 0 && dialog.right <= kScreenSideMax &&
+      dialog.bottom <= kScreenSideMax) {
+    text += ", or --screen=" + ScreenName(std::max(screen.right, dialog.right),
+                                          std::max(screen.bottom, dialog.bottom));
+  }
+  return text;
+}
+
+std::string LoadFailureText(const std::vector<std::string>& report) {
+  // The translator's report: the echoed line, then the caret and the error.
+  if (report.size() >= 2) {
+    const std::string& caret = report.back();
+    const std::size_t mark = caret.find('^');
+    if (mark != std::string::npos) return caret.substr(mark + 1);
+  }
+  return report.empty() ? std::string("not a script that can be read") : report.back();
+}
+
+void LoadInputScript(const std::string& input, LoadedScript& script) {
+  HostFile file = OpenInput(input);
+  MessageCapture capture;
+  try {
+    LoadScriptFrom(std::move(file), input, capture.Output(), script);
+  } catch (const RunExit& exit) {
+    const std::vector<std::string> report = capture.Lines();
+    InputFailure failure{{input + ": " + LoadFailureText(report)}, exit.code};
+    if (report.size() >= 2) {
+      failure.lines.insert(failure.lines.end(), report.begin(), report.end());
+    }
+    throw failure;
+  }
+}
+
+std::string WriteGrid(const ScreenGrid& grid, const CellRect& region, const RunSettings& run,
+                      const std::vector<SvgControl>& controls) {
+  switch (run.form) {
+    case OutputForm::kSvg:
+      return SvgGrid(grid, region, controls);
+    case OutputForm::kPng:
+      return GridPng(grid, region, *run.font, run.options->scale);
+    case OutputForm::kTerminal:
+      if (run.colour) return AnsiGrid(grid, region);
+      return PlainGrid(grid, region);
+    default:
+      return PlainGrid(grid, region);
+  }
+}
+
+Drawing DrawScript(const std::string& input, const RunSettings& run) {
+  const ShowOptions& options = *run.options;
+  LoadedScript script;
+  LoadInputScript(input, script);
+  Drawing drawing;
+  drawing.isScript = true;
+  drawing.title = std::string(script.dialogItem.As<DialogFields>().title.View());
+  drawing.controls = script.controlItems.size();
+
+  ScriptItem& dialogItem = script.dialogItem;
+  const CellRect dialog{dialogItem.left, dialogItem.top, dialogItem.right, dialogItem.bottom};
+  const CellRect screen{0, 0, options.screenColumns, options.screenRows};
+  const bool onScreen = !dialog.Intersect(screen).Empty();
+  // A drawing in characters is fitted to the terminal it goes to: when the
+  // terminal cannot show the whole screen, the dialog alone, as --crop.
+  const bool fitToTerminal =
+      run.toTerminal && run.terminal.columns > 0 &&
+      (run.form == OutputForm::kTerminal || run.form == OutputForm::kText);
+  const bool narrowTerminal =
+      fitToTerminal && run.terminal.columns < screen.right && options.control == 0;
+  if (options.crop) {
+    if (dialog.Empty()) FailInput(input, "the dialog at " + Bounds(dialog) + " has no cells");
+    // Drawn on a screen of its own size with the dialog in the corner, so
+    // a dialog anywhere, on the screen or not, is shown whole.
+    dialogItem.left = 0;
+    dialogItem.top = 0;
+    dialogItem.right = static_cast<std::int16_t>(std::min(dialog.Width(), kScreenSideMax));
+    dialogItem.bottom = static_cast<std::int16_t>(std::min(dialog.Height(), kScreenSideMax));
+  }
+  ScreenGrid grid = options.crop ? ScreenGrid(dialogItem.right, dialogItem.bottom)
+                                 : ScreenGrid(screen.right, screen.bottom);
+  CellRect region = grid.Whole();
+  std::vector<SvgControl> controls;
+  if (options.control == 0) {
+    const std::vector<CellRect> parts = DrawDialogScreen(script, grid);
+    if (run.form == OutputForm::kSvg) {
+      std::size_t i = 0;
+      for (const ScriptItem& control : script.controlItems) {
+        controls.push_back({i + 1, parts[i], ControlDescription(control, i + 1)});
+        ++i;
+      }
+    }
+    if (narrowTerminal && onScreen && !options.crop) region = dialog.Intersect(screen);
+    if (!options.crop && !dialog.Empty() && dialog.Intersect(screen) != dialog) {
+      drawing.whollyOff = !onScreen;
+      drawing.warnings.push_back(OffScreenWarning(input, dialog, screen, !onScreen));
+    }
+  } else {
+    const std::size_t count = script.controlItems.size();
+    if (options.control > count) {
+      FailInput(input, "there is no control " + std::to_string(options.control) + " (it has " +
+                           std::to_string(count) + ")");
+    }
+    region = DrawOneControl(script, options.control - 1, grid);
+    std::size_t i = 0;
+    for (const ScriptItem& control : script.controlItems) {
+      if (++i == options.control) {
+        controls.push_back({i, region, ControlDescription(control, i)});
+        break;
+      }
+    }
+    if (region.Empty()) {
+      FailInput(input, "control " + std::to_string(options.control) +
+                           " lies outside its dialog or the screen");
+    }
+  }
+  if (fitToTerminal && region.Width() > run.terminal.columns) {
+    drawing.warnings.push_back(input + ": the drawing is " + std::to_string(region.Width()) +
+                               " columns wide, the terminal " +
+                               std::to_string(run.terminal.columns) +
+                               "; cut at its right edge (-o FILE.png shows it whole)");
+    region.right = region.left + run.terminal.columns;
+  }
+  drawing.bytes = WriteGrid(grid, region, run, controls);
+  return drawing;
+}
+
+// Reads the header block, checks it, then the whole bitmap from its first
+// byte; bytes a short file does not supply are zero, as for the converter.
+Drawing DrawBitmap(const std::string& input, BitmapView view, const RunSettings& run) {
+  HostFile file = OpenInput(input);
+  HeaderBlock header{};
+  if (file.ReadBlock(header.data(), header.size()) < 0) FailInput(input, std::strerror(errno));
+  const std::string refusal = CheckShownBitmap(header, input);
+  if (!refusal.empty()) FailInput(input, refusal);
+  std::vector<std::uint8_t> bitmap(static_cast<std::size_t>(TotalSize(header)));
+  if (!file.Rewind() || file.ReadBlock(bitmap.data(), bitmap.size()) < 0) {
+    FailInput(input, std::strerror(errno));
+  }
+  const RgbImage image = DecodeBitmap(header, std::span<const std::uint8_t>(bitmap), view);
+  Drawing drawing;
+  if (run.form == OutputForm::kPng) {
+    drawing.bytes = EncodePng(ScaledImage(image, run.options->scale));
+  } else {
+    const bool colour = run.form == OutputForm::kTerminal && run.colour;
+    drawing.bytes = HalfBlockImage(image, colour ? run.terminal.colours : TerminalColours::kNone);
+  }
+  return drawing;
+}
+
+}  // namespace
+
+// The input a name stands for: a name without extension is a script, and
+// when none is there the message names the bitmaps of that name.
+std::string ResolveInput(const std::string& typed, InputKind& kind) {
+  if (HasExtension(typed)) {
+    kind = KindOfName(typed);
+    return typed;
+  }
+  std::vector<std::string> others;
+  const std::string script = ScriptForBareName(typed, others);
+  kind = InputKind::kScript;
+  if (::access(script.c_str(), F_OK) != 0 && !others.empty()) {
+    std::string text = "no script " + typed + ".scp or " + typed + ".SCP; there is ";
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      text += (i == 0 ? "" : i + 1 == others.size() ? " and " : ", ") + others[i];
+    }
+    FailInput(typed, text + " (name it with its extension)");
+  }
+  return script;
+}
+
+Drawing DrawInput(const std::string& input, InputKind kind, const RunSettings& run) {
+  const ShowOptions& options = *run.options;
+  if (kind == InputKind::kScript) return DrawScript(input, run);
+  const BitmapView view = kind == InputKind::kConverted ? BitmapView::kDisplay
+                          : options.converted           ? BitmapView::kConverted
+                                                        : BitmapView::kOwnPalette;
+  return DrawBitmap(input, view, run);
+}
+
+}  // namespace dlg
