@@ -33,6 +33,51 @@ FlagFormatter FormatterOf(const FieldInfo& field) {
   }
 }
 
+bool ParseInteger(std::string_view text, std::int64_t& value) {
+  const char* end = text.data() + text.size();
+  const auto [rest, ec] = std::from_chars(text.data(), end, value);
+  return !text.empty() && ec == std::errc() && rest == end;
+}
+
+// The words a flag field's names stand for: each name the formatter gives
+// a word alone (a bit's name, "bfNormal" for none, a cluster's whole-word
+// names), learnt from the formatter once.
+const std::map<std::string, std::uint16_t>& NamedWords(FlagFormatter format) {
+  static std::map<FlagFormatter, std::map<std::string, std::uint16_t>> known;
+  auto [entry, added] = known.try_emplace(format);
+  if (added) {
+    for (unsigned word = 0; word <= 0xFFFF; ++word) {
+      const std::string name = format(static_cast<std::uint16_t>(word));
+      if (name.empty() || name[0] == '$' || name.find(' ') != std::string::npos) continue;
+      entry->second.try_emplace(name, static_cast<std::uint16_t>(word));
+    }
+  }
+  return entry->second;
+}
+
+// A flag word typed by its names, " or " between them (numbers may stand
+// among them); false when a part is neither.
+bool ParseNamedWord(std::string_view typed, FlagFormatter format, std::int64_t& value) {
+  const auto& words = NamedWords(format);
+  value = 0;
+  while (!typed.empty()) {
+    const std::size_t or_at = typed.find(" or ");
+    std::string_view part = typed.substr(0, or_at);
+    typed = or_at == std::string_view::npos ? std::string_view() : typed.substr(or_at + 4);
+    while (part.starts_with(' ')) part.remove_prefix(1);
+    while (part.ends_with(' ')) part.remove_suffix(1);
+    std::int64_t number = 0;
+    if (const auto found = words.find(std::string(part)); found != words.end()) {
+      value |= found->second;
+    } else if (ParseInteger(part, number) && number >= 0 && number <= 0xFFFF) {
+      value |= number;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool IsValidatorKind(const FieldInfo& field) {
   return field.meaning == FieldMeaning::kValidatorForm;
 }
@@ -50,11 +95,6 @@ std::string ValidatorName(std::int64_t value) {
   return std::to_string(value) + " (none)";
 }
 
-bool ParseInteger(std::string_view text, std::int64_t& value) {
-  const char* end = text.data() + text.size();
-  const auto [rest, ec] = std::from_chars(text.data(), end, value);
-  return !text.empty() && ec == std::errc() && rest == end;
-}
 
 std::int64_t Lowest(const FieldInfo& field) {
   return field.storedSigned ? -(std::int64_t{1} << (field.bits - 1)) : 0;
@@ -130,9 +170,11 @@ std::string SetField(const FieldInfo& field, ScriptItem& item, std::string_view 
   if (field.meaning != FieldMeaning::kValue && equals != std::string_view::npos) {
     typed = typed.substr(0, equals);
   }
-  if (!ParseInteger(typed, value)) {
-    return IsValidatorKind(field) ? "picture, range, char set, args or none"
-                                  : "a whole number is needed";
+  const FlagFormatter format = FormatterOf(field);
+  if (!ParseInteger(typed, value) && !(format && ParseNamedWord(typed, format, value))) {
+    if (IsValidatorKind(field)) return "picture, range, char set, args or none";
+    return format ? "a whole number or the names of its bits, \" or \" between them"
+                  : "a whole number is needed";
   }
   if (value < Lowest(field) || value > Highest(field)) {
     return "the number must lie from " + std::to_string(Lowest(field)) + " to " +

@@ -19,6 +19,7 @@ ScriptItem ItemOfKind(ItemKind kind) {
   switch (kind) {
     case kDialogKind: item.own = DialogFields{}; break;
     case kButtonKind: item.own = ButtonFields{}; break;
+    case kMultiStateKind: item.own = ClusterFields{}; break;
     case kInputLineKind: {
       InputLineFields fields;
       fields.validatorKind = kRangeValidator;  // so the range's fields are there
@@ -54,6 +55,13 @@ TEST(PropertyFields, NumbersAreCheckedAgainstTheirStoredWidth) {
       {kButtonKind, "buttonFlags", "0", "", "0 = bfNormal"},
       {kButtonKind, "buttonFlags", "1", "", "1 = bfDefault"},
       {kDialogKind, "palette", "2", "", "2 = grey (none chosen)"},
+      // ... and take them back by those names, numbers among them.
+      {kLabelKind, "options", "ofSelectable or ofFirstClick", "", "5 = ofSelectable or ofFirstClick"},
+      {kButtonKind, "buttonFlags", "bfNormal", "", "0 = bfNormal"},
+      {kButtonKind, "buttonFlags", "bfDefault or 8", "", "9 = bfDefault or bfGrabFocus"},
+      {kMultiStateKind, "clusterFlags", "cfTwoBits", "", "515 = cfTwoBits"},
+      {kLabelKind, "options", "ofNothing",
+       "a whole number or the names of its bits, \" or \" between them", "0"},
       // The validator form is a choice; 255 is none.
       {kInputLineKind, "validatorKind", "range", "", "range"},
       {kInputLineKind, "validatorKind", "none", "", "none"},
