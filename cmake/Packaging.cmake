@@ -19,6 +19,13 @@ if(TARGET dlgshow)
     "dlgshow draws a dialog script as the 80x25 text-mode screen shows it, on\n"
     "the terminal or as SVG, and a bitmap or .KVX in its display colours as PNG.")
 endif()
+# dlgedit is in the package only when ncursesw (and libpng) were found.
+if(TARGET dlgedit)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\n"
+    "dlgedit is the dialog designer on a terminal: it edits a script with the\n"
+    "keyboard and the mouse, shows the generated source and every problem live,\n"
+    "and saves the script back losing nothing.")
+endif()
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_STRIP_FILES ON)

@@ -13,11 +13,6 @@ constexpr char kLineFeed = '\n';
 constexpr char kCentreMark = '\x03';
 }  // namespace
 
-int HotTextWidth(std::string_view text) {
-  return static_cast<int>(
-      std::count_if(text.begin(), text.end(), [](char c) { return c != kHotKeyMark; }));
-}
-
 char HotKeyOf(std::string_view text) {
   const std::size_t mark = text.find(kHotKeyMark);
   if (mark == std::string_view::npos || mark + 1 >= text.size()) return 0;

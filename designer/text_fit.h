@@ -5,10 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
-namespace dlg {
+#include "screen/screen_grid.h"  // HotTextWidth: the columns a text with hot-key marks takes
 
-// Columns a text with "~" hot-key marks takes: every character but the marks.
-int HotTextWidth(std::string_view text);
+namespace dlg {
 
 // The hot key a text marks: the character after its first "~", with a to z
 // read as A to Z; 0 when it marks none.

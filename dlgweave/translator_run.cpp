@@ -9,7 +9,7 @@
 #include "common/run_exit.h"
 #include "common/run_services.h"
 #include "common/text_output.h"
-#include "dlgweave/default_extension.h"
+#include "common/default_extension.h"
 #include "generator/dialog_source.h"
 #include "scriptreader/script_loader.h"
 

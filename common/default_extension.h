@@ -1,4 +1,4 @@
-// Completing the names DLGWEAVE is given.
+// Completing the names the programs are given.
 #pragma once
 
 #include <string>

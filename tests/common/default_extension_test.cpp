@@ -1,4 +1,4 @@
-#include "dlgweave/default_extension.h"
+#include "common/default_extension.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,107 @@
+// The editor's costs a user feels: one keystroke's edit and the redraw of
+// the whole screen on a dialog of 1,000 controls (laid out side by side, and
+// all on top of each other, the longest problems list); opening a script of
+// 200,000 controls; undoing 10,000 moves on it.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/synthetic_inputs.h"
+#include "common/host_file.h"
+#include "designer/editor.h"
+#include "dlgedit/edit_session.h"
+#include "scriptreader/script_loader.h"
+
+namespace {
+
+// A synthetic script of `controls` controls, written once to a file.
+std::string ScriptFile(long controls) {
+  const std::string path = "/tmp/dlgedit-bench-" + std::to_string(controls) + ".scp";
+  const std::string text = dlgbench::SyntheticScript(controls);
+  dlg::HostFile file;
+  dlg::CreateNew(path, file);
+  file.WriteBlock(text.data(), text.size());
+  file.Close();
+  return path;
+}
+
+void Load(const std::string& path, dlg::LoadedScript& script) {
+  dlg::MessageOutput messages;
+  dlg::LoadScript(path, messages, script);
+}
+
+std::string NoSave(const dlg::LoadedScript&, const std::string&) { return {}; }
+
+// 1,000 static texts side by side in 40 columns and 25 rows of a dialog
+// 250 cells wide: a design without problems, as one is usually edited.
+dlg::Editor LaidOutDialog() {
+  dlg::Editor editor;
+  editor.SetBounds(dlg::kDialogIndex, {0, 0, 250, 60});
+  for (int i = 0; i < 1000; ++i) editor.Add(dlg::kStaticTextKind, 2 + 6 * (i % 40), 1 + 2 * (i / 40));
+  editor.Select({});
+  return editor;
+}
+
+// Every control of the synthetic script lies on the others: the problems
+// list is at its longest.
+dlg::Editor OverlappingDialog() {
+  static const std::string path = ScriptFile(1000);
+  dlg::LoadedScript script;
+  Load(path, script);
+  return dlg::Editor(script);
+}
+
+void KeystrokeAndRedraw(benchmark::State& state, dlg::Editor editor) {
+  dlg::EditSession session("/tmp/dlgedit-bench.scp", std::move(editor), {}, NoSave);
+  const dlg::ScreenSize size{100, 40};
+  dlg::TermGrid grid(size.width, size.height);
+  session.Handle(dlg::InputEvent::OfKey(dlg::Key::Named(dlg::NamedKey::kTab)), size);
+  session.Draw(grid);
+  bool right = true;
+  for (auto _ : state) {
+    const auto key = dlg::Key::Named(right ? dlg::NamedKey::kRight : dlg::NamedKey::kLeft);
+    session.Handle(dlg::InputEvent::OfKey(key), size);
+    session.Draw(grid);
+    right = !right;
+    benchmark::DoNotOptimize(grid.At(0, 0));
+  }
+}
+
+void BM_KeystrokeAndRedraw(benchmark::State& state) { KeystrokeAndRedraw(state, LaidOutDialog()); }
+BENCHMARK(BM_KeystrokeAndRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeAndRedrawOverlapping(benchmark::State& state) {
+  KeystrokeAndRedraw(state, OverlappingDialog());
+}
+BENCHMARK(BM_KeystrokeAndRedrawOverlapping)->Unit(benchmark::kMillisecond);
+
+void BM_OpenLargeScript(benchmark::State& state) {
+  static const std::string path = ScriptFile(200000);
+  for (auto _ : state) {
+    dlg::LoadedScript script;
+    Load(path, script);
+    dlg::Editor editor(script);
+    benchmark::DoNotOptimize(editor.Doc().Size());
+  }
+}
+BENCHMARK(BM_OpenLargeScript)->Unit(benchmark::kMillisecond);
+
+// On the 200,000 controls just opened.
+void BM_UndoTenThousandMoves(benchmark::State& state) {
+  static const std::string path = ScriptFile(200000);
+  dlg::LoadedScript script;
+  Load(path, script);
+  for (auto _ : state) {
+    state.PauseTiming();
+    dlg::Editor editor(script);
+    editor.Select({{100000}});
+    for (int i = 0; i < 10000; ++i) editor.MoveSelected(i % 2 == 0 ? 1 : -1, 0);
+    state.ResumeTiming();
+    while (editor.Undo()) {
+    }
+    benchmark::DoNotOptimize(editor.Doc().Version());
+  }
+}
+BENCHMARK(BM_UndoTenThousandMoves)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

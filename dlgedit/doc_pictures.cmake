@@ -1,0 +1,27 @@
+# Draws the screens of docs/dlgedit.md with the editor itself: each is a
+# session on a bundled example, the keys typed without a terminal. Called by
+# the `doc-pictures-dlgedit` target with PICTURE, EXAMPLES and OUT set.
+file(MAKE_DIRECTORY "${OUT}")
+
+# picture name, script, keys, width, height
+set(pictures
+  "dlgedit-open|allkinds|<tab><tab><tab>|100|30"
+  "dlgedit-form|allkinds|<tab><tab><tab><ret><down><down>|100|30"
+  "dlgedit-widgets|allkinds|<ins><down><down><down>|100|30"
+  "dlgedit-source|allkinds|<f4>|100|30"
+  "dlgedit-tab-order|allkinds|<f2>|100|30"
+  "dlgedit-problems|unsupp|<f5>|100|30")
+foreach(entry IN LISTS pictures)
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 name)
+  list(GET fields 1 script)
+  list(GET fields 2 keys)
+  list(GET fields 3 width)
+  list(GET fields 4 height)
+  execute_process(COMMAND "${PICTURE}" "${EXAMPLES}/${script}.scp" "${keys}" ${width} ${height}
+                          "${OUT}/${name}.svg"
+                  RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "dlgedit-picture failed on ${name}")
+  endif()
+endforeach()

@@ -1,0 +1,466 @@
+#include "dlgedit/edit_session.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "common/host_file.h"
+#include "common/text_output.h"
+#include "designer/control_defaults.h"
+#include "dlgedit/property_fields.h"
+#include "generator/dialog_source.h"
+
+namespace dlg {
+namespace {
+
+constexpr std::string_view kOverwriteQuestion = "overwrite? y/n";
+constexpr std::string_view kSaveChangesQuestion = "Save changes? (y/n, Esc to go back)";
+
+bool IsKey(const Key& key, char32_t c) { return key == Key::Char(c); }
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> GeneratedSource(const LoadedScript& script) {
+  TextOutput source = TextOutput::InMemory();
+  WriteDialogSource(script, source);
+  std::vector<std::string> lines;
+  // The generated text is in the display's character set, like the script.
+  for (const std::string& line : SplitLines(source.Text())) lines.push_back(ShownText(line));
+  return lines;
+}
+
+bool CanLink(ItemKind kind) {
+  return kind == kLabelKind || kind == kHistoryKind || kind == kListBoxKind;
+}
+
+}  // namespace
+
+std::string RecoveryName(const std::string& scriptName) { return scriptName + ".rescue"; }
+
+EditSession::EditSession(std::string fileName, Editor editor, DiskStamp stamp, ScriptSaver saver)
+    : fileName_(std::move(fileName)),
+      editor_(std::move(editor)),
+      stamp_(stamp),
+      saver_(std::move(saver)) {
+  view_.fileName = fileName_;
+  Refresh();
+}
+
+void EditSession::OfferRecovery(const std::string& name, Editor recovered) {
+  recovered_.emplace(std::move(recovered));
+  recoveryName_ = name;
+  question_ = Question::kRecovery;
+  view_.status = "Unsaved changes were kept in " + name + ". Open them? y/n";
+}
+
+const LoadedScript& EditSession::Script() {
+  if (!script_ || scriptVersion_ != editor_.Doc().Version()) {
+    script_ = std::make_unique<LoadedScript>();
+    editor_.Doc().WriteTo(*script_);
+    scriptVersion_ = editor_.Doc().Version();
+  }
+  return *script_;
+}
+
+void EditSession::Refresh() {
+  view_.selection = editor_.Selected();
+  view_.modified = Modified();
+  view_.problems = &editor_.Problems();
+  if (view_.problemRow >= view_.problems->size()) view_.problemRow = 0;
+  if (view_.focus == Focus::kSource && viewVersion_ != editor_.Doc().Version()) {
+    view_.sourceLines = GeneratedSource(Script());
+    viewVersion_ = editor_.Doc().Version();
+  }
+}
+
+void EditSession::Draw(TermGrid& grid) {
+  Refresh();
+  DrawSession(editor_.Doc(), Script(), view_, grid);
+}
+
+bool EditSession::WriteRecovery() {
+  if (!Modified()) return true;
+  return saver_(Script(), RecoveryName(fileName_)).empty();
+}
+
+void EditSession::Handle(const InputEvent& event, ScreenSize size) {
+  const PanelLayout layout = LayOutPanels(size.width, size.height);
+  if (event.kind == EventKind::kResize) return;  // the next picture has the new size
+  if (event.kind == EventKind::kKey) {
+    if (question_ != Question::kNone) {
+      HandleAnswer(event.key);
+    } else if (!layout.fits) {
+      // Too small to show anything: only quitting still works.
+      if (event.key == Key::Char(U'q', kControl)) Perform(EditAction::kQuit);
+    } else {
+      HandleKey(event.key, layout);
+    }
+  } else if (layout.fits && question_ == Question::kNone) {
+    HandleMouse(event, layout);
+  }
+  Refresh();
+  if (layout.fits) FollowSelection(layout);
+}
+
+void EditSession::HandleAnswer(const Key& key) {
+  const bool yes = IsKey(key, U'y') || IsKey(key, U'Y');
+  const bool no = IsKey(key, U'n') || IsKey(key, U'N');
+  const bool escape = key.Is(NamedKey::kEscape);
+  switch (question_) {
+    case Question::kOverwrite:
+      if (yes) {
+        question_ = Question::kNone;
+        WriteNow(quitAfterSave_);
+      } else if (no || escape) {
+        question_ = Question::kNone;
+        quitAfterSave_ = false;
+        view_.status = "Not saved.";
+      }
+      break;
+    case Question::kSaveChanges:
+      if (yes) {
+        question_ = Question::kNone;
+        Save(true);
+      } else if (no) {
+        question_ = Question::kNone;
+        finished_ = true;
+      } else if (escape) {
+        question_ = Question::kNone;
+        view_.status.clear();
+      }
+      break;
+    case Question::kRecovery:
+      if (yes) {
+        question_ = Question::kNone;
+        editor_ = std::move(*recovered_);
+        recovered_.reset();
+        script_.reset();  // another document: its versions count from its own start
+        viewVersion_ = static_cast<unsigned long>(-1);
+        recoveredUnsaved_ = true;
+        view_.status = "Opened the changes kept in " + recoveryName_ + "; Ctrl-S saves them.";
+      } else if (no || escape) {
+        question_ = Question::kNone;
+        recovered_.reset();
+        view_.status = recoveryName_ + " is kept; it is removed when the script is saved.";
+      }
+      break;
+    case Question::kNone:
+      break;
+  }
+}
+
+void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
+  switch (view_.focus) {
+    case Focus::kProperties:
+      HandleFormKey(key);
+      return;
+    case Focus::kWidgetBox:
+      HandleWidgetKey(key);
+      return;
+    case Focus::kHelp:
+    case Focus::kSource:
+      HandleListKey(key, layout);
+      return;
+    case Focus::kProblems:
+      HandleProblemsKey(key);
+      return;
+    case Focus::kSurface:
+      break;
+  }
+  if (view_.mode != EditMode::kNormal && !editor_.Selected().IsDialog()) {
+    const std::size_t control = editor_.Selected().controls.back();
+    if (key.Is(NamedKey::kEnter)) {
+      HandleModePick(control, false);
+      return;
+    }
+    if (view_.mode == EditMode::kTabOrder && IsKey(key, U's')) {
+      HandleModePick(control, true);
+      return;
+    }
+  }
+  if (const auto action = ActionOfKey(key)) Perform(*action);
+}
+
+void EditSession::Perform(EditAction action) {
+  view_.status.clear();
+  switch (action) {
+    case EditAction::kNextItem: editor_.SelectNext(); break;
+    case EditAction::kPreviousItem: editor_.SelectPrevious(); break;
+    case EditAction::kMoveLeft: editor_.MoveSelected(-1, 0); break;
+    case EditAction::kMoveRight: editor_.MoveSelected(1, 0); break;
+    case EditAction::kMoveUp: editor_.MoveSelected(0, -1); break;
+    case EditAction::kMoveDown: editor_.MoveSelected(0, 1); break;
+    case EditAction::kGrowLeft: editor_.ResizeSelected(-1, 0); break;
+    case EditAction::kGrowRight: editor_.ResizeSelected(1, 0); break;
+    case EditAction::kGrowUp: editor_.ResizeSelected(0, -1); break;
+    case EditAction::kGrowDown: editor_.ResizeSelected(0, 1); break;
+    case EditAction::kAdd:
+      view_.focus = Focus::kWidgetBox;
+      view_.widgetRow = 0;
+      break;
+    case EditAction::kDelete:
+      if (!editor_.DeleteSelected()) view_.status = "The dialog itself cannot be deleted.";
+      break;
+    case EditAction::kProperties: OpenForm(); break;
+    case EditAction::kUndo:
+      if (!editor_.Undo()) view_.status = "Nothing to undo.";
+      break;
+    case EditAction::kRedo:
+      if (!editor_.Redo()) view_.status = "Nothing to redo.";
+      break;
+    case EditAction::kCopy:
+      editor_.CopySelected();
+      view_.status = editor_.CanPaste() ? "Copied." : "Select controls to copy.";
+      break;
+    case EditAction::kPaste: {
+      const auto [column, row] = InsertionPoint();
+      if (!editor_.Paste(column, row)) view_.status = "Nothing to paste.";
+      break;
+    }
+    case EditAction::kDuplicate:
+      if (!editor_.DuplicateSelected()) view_.status = "Select controls to duplicate.";
+      break;
+    case EditAction::kSelectAll: {
+      Selection all;
+      all.controls.resize(editor_.Doc().Size());
+      std::iota(all.controls.begin(), all.controls.end(), std::size_t{0});
+      editor_.Select(all);
+      break;
+    }
+    case EditAction::kAlignLeft: editor_.Align(Edge::kLeft); break;
+    case EditAction::kAlignRight: editor_.Align(Edge::kRight); break;
+    case EditAction::kAlignTop: editor_.Align(Edge::kTop); break;
+    case EditAction::kAlignBottom: editor_.Align(Edge::kBottom); break;
+    case EditAction::kSameWidth: editor_.SameWidth(); break;
+    case EditAction::kSameHeight: editor_.SameHeight(); break;
+    case EditAction::kEarlier:
+    case EditAction::kLater: {
+      const Selection& selected = editor_.Selected();
+      if (selected.controls.size() != 1) break;
+      const std::size_t index = selected.controls[0];
+      const bool earlier = action == EditAction::kEarlier;
+      if (earlier ? index == 0 : index + 1 >= editor_.Doc().Size()) break;
+      const std::size_t to = earlier ? index - 1 : index + 1;
+      if (editor_.Reorder(index, to)) editor_.Select({{to}});
+      break;
+    }
+    case EditAction::kSave: Save(false); break;
+    case EditAction::kQuit:
+      if (Modified()) {
+        question_ = Question::kSaveChanges;
+        view_.status = std::string(kSaveChangesQuestion);
+      } else {
+        finished_ = true;
+      }
+      break;
+    case EditAction::kHelp:
+      view_.focus = Focus::kHelp;
+      view_.scroll = 0;
+      break;
+    case EditAction::kTabOrderMode:
+      view_.mode = view_.mode == EditMode::kTabOrder ? EditMode::kNormal : EditMode::kTabOrder;
+      view_.tabOrderNext = 0;
+      if (view_.mode == EditMode::kTabOrder) {
+        view_.status = "Pick the controls in their new order (Enter or click); s starts after "
+                       "the selected one. Esc ends.";
+      }
+      break;
+    case EditAction::kLinkMode: {
+      const Selection& selected = editor_.Selected();
+      if (view_.mode == EditMode::kLinks) {
+        view_.mode = EditMode::kNormal;
+      } else if (selected.controls.size() == 1 &&
+                 CanLink(editor_.Doc().Control(selected.controls[0]).kind)) {
+        view_.mode = EditMode::kLinks;
+        linkFrom_ = selected.controls[0];
+        view_.status = "Pick the control it names (Enter or click). Esc ends.";
+      } else {
+        view_.status = "Link mode: select one label, history or list box first.";
+      }
+      break;
+    }
+    case EditAction::kSource:
+      view_.focus = view_.focus == Focus::kSource ? Focus::kSurface : Focus::kSource;
+      view_.scroll = 0;
+      viewVersion_ = static_cast<unsigned long>(-1);
+      break;
+    case EditAction::kProblems:
+      view_.focus = Focus::kProblems;
+      view_.problemRow = 0;
+      break;
+    case EditAction::kLeaveMode:
+      view_.mode = EditMode::kNormal;
+      view_.focus = Focus::kSurface;
+      break;
+  }
+}
+
+void EditSession::HandleModePick(std::size_t control, bool startAfter) {
+  if (view_.mode == EditMode::kLinks) {
+    Link(control);
+    return;
+  }
+  if (startAfter) {
+    view_.tabOrderNext = control + 1;
+  } else if (control >= view_.tabOrderNext) {
+    editor_.Reorder(control, view_.tabOrderNext);
+    ++view_.tabOrderNext;
+  }
+  // The last control left has its place without being picked.
+  if (view_.tabOrderNext + 1 >= editor_.Doc().Size()) {
+    view_.mode = EditMode::kNormal;
+    view_.status = "Tab order set.";
+  }
+}
+
+void EditSession::Link(std::size_t target) {
+  if (linkFrom_ >= editor_.Doc().Size() || target == linkFrom_) return;
+  ScriptItem item = editor_.Doc().Control(linkFrom_);
+  const StoredText name = scratch_.Store(editor_.Doc().Control(target).varName.View());
+  switch (item.kind) {
+    case kLabelKind: item.As<LabelFields>().linkName = name; break;
+    case kHistoryKind: item.As<HistoryFields>().linkName = name; break;
+    case kListBoxKind: item.As<ListBoxFields>().scrollBarName = name; break;
+    default: return;
+  }
+  editor_.SetItem(linkFrom_, item);
+  editor_.Select({{linkFrom_}});
+  view_.mode = EditMode::kNormal;
+  view_.status = "Linked to " + std::string(name.View()) + ".";
+}
+
+void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
+  const int page = std::max(1, layout.surface.Height() - 2);
+  if (key.Is(NamedKey::kDown)) view_.scroll += 1;
+  else if (key.Is(NamedKey::kUp)) view_.scroll -= 1;
+  else if (key.Is(NamedKey::kPageDown)) view_.scroll += page;
+  else if (key.Is(NamedKey::kPageUp)) view_.scroll -= page;
+  else if (key.Is(NamedKey::kHome)) view_.scroll = 0;
+  else if (key.Is(NamedKey::kEscape) ||
+           (view_.focus == Focus::kHelp && key.Is(NamedKey::kF1))) {
+    view_.focus = Focus::kSurface;
+  } else if (const auto action = ActionOfKey(key)) {
+    // The keys that are no scrolling act as on the surface.
+    view_.focus = Focus::kSurface;
+    if (action != EditAction::kSource) Perform(*action);
+    return;
+  }
+  const int lines = view_.focus == Focus::kHelp ? static_cast<int>(HelpLines().size())
+                                                : static_cast<int>(view_.sourceLines.size());
+  view_.scroll = std::clamp(view_.scroll, 0, std::max(0, lines - 1));
+}
+
+void EditSession::HandleProblemsKey(const Key& key) {
+  const std::size_t count = view_.problems->size();
+  if (key.Is(NamedKey::kDown) && view_.problemRow + 1 < count) ++view_.problemRow;
+  else if (key.Is(NamedKey::kUp) && view_.problemRow > 0) --view_.problemRow;
+  else if (key.Is(NamedKey::kEnter) && view_.problemRow < count) {
+    const std::size_t item = (*view_.problems)[view_.problemRow].control;
+    editor_.Select(item == kDialogIndex ? Selection{} : Selection{{item}});
+    view_.focus = Focus::kSurface;
+  } else if (key.Is(NamedKey::kEscape) || key.Is(NamedKey::kF5)) {
+    view_.focus = Focus::kSurface;
+  }
+}
+
+void EditSession::HandleWidgetKey(const Key& key) {
+  const std::size_t count = WidgetNames().size();
+  if (key.Is(NamedKey::kDown)) view_.widgetRow = (view_.widgetRow + 1) % count;
+  else if (key.Is(NamedKey::kUp)) view_.widgetRow = (view_.widgetRow + count - 1) % count;
+  else if (key.Is(NamedKey::kEscape)) view_.focus = Focus::kSurface;
+  else if (key.Is(NamedKey::kEnter)) {
+    const auto [column, row] = InsertionPoint();
+    editor_.Add(static_cast<ItemKind>(kButtonKind + view_.widgetRow), column, row);
+    view_.focus = Focus::kSurface;
+  }
+}
+
+std::pair<int, int> EditSession::InsertionPoint() const {
+  const Selection& selected = editor_.Selected();
+  if (selected.IsDialog()) return {2, 2};
+  const ScriptItem& last = editor_.Doc().Control(selected.controls.back());
+  return {last.left, last.bottom};
+}
+
+void EditSession::Save(bool quitAfter) {
+  if (StampOf(fileName_) != stamp_) {
+    question_ = Question::kOverwrite;
+    quitAfterSave_ = quitAfter;
+    view_.status = fileName_ + " changed on disk since it was opened; " +
+                   std::string(kOverwriteQuestion);
+    return;
+  }
+  WriteNow(quitAfter);
+}
+
+void EditSession::WriteNow(bool quitAfter) {
+  quitAfterSave_ = false;
+  const std::string error = saver_(Script(), fileName_);
+  if (!error.empty()) {
+    view_.status = "Not saved: " + error;
+    return;  // never quit with the changes lost
+  }
+  stamp_ = StampOf(fileName_);
+  editor_.MarkSaved();
+  recoveredUnsaved_ = false;
+  std::string recovery;
+  if (ResolveHostPath(RecoveryName(fileName_), recovery) == kNoError) ::unlink(recovery.c_str());
+  view_.status = "Saved " + fileName_ + ".";
+  if (quitAfter) finished_ = true;
+}
+
+// Keeps the selected item on the surface: it scrolls by whole screens'
+// worth only when the item would leave it.
+void EditSession::FollowSelection(const PanelLayout& layout) {
+  const ScriptItem& dialog = editor_.Doc().Dialog();
+  const Selection& selected = editor_.Selected();
+  int left = dialog.left;
+  int top = dialog.top;
+  int right = dialog.right;
+  int bottom = dialog.bottom;
+  if (!selected.IsDialog()) {
+    const ScriptItem& control = editor_.Doc().Control(selected.controls.back());
+    left = dialog.left + control.left;
+    top = dialog.top + control.top;
+    right = dialog.left + control.right;
+    bottom = dialog.top + control.bottom;
+  }
+  const int width = layout.surface.Width();
+  const int height = layout.surface.Height();
+  auto follow = [](int& origin, int low, int high, int size) {
+    if (high - low > size || low < origin) origin = low - 1;
+    else if (high > origin + size) origin = high - size + 1;
+    origin = std::max(origin, 0);
+  };
+  follow(view_.surfaceX, left, right, width);
+  follow(view_.surfaceY, top, bottom, height);
+}
+
+bool RunSession(EditSession& session, UserInterface& ui) {
+  TermGrid grid;
+  while (!session.Finished()) {
+    const ScreenSize size = ui.Size();
+    grid.Resize(size.width, size.height);
+    session.Draw(grid);
+    ui.Draw(grid);
+    const std::optional<InputEvent> event = ui.NextEvent();
+    if (!event) return false;
+    session.Handle(*event, ui.Size());
+  }
+  return true;
+}
+
+}  // namespace dlg

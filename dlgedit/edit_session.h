@@ -1,0 +1,119 @@
+// One editing session: the designer's editor, the file it came from, what
+// the screen shows and which question waits for an answer. Events go in,
+// a picture comes out; nothing here knows of a terminal.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/stored_text.h"
+#include "designer/editor.h"
+#include "dlgedit/disk_stamp.h"
+#include "dlgedit/input_event.h"
+#include "dlgedit/key_table.h"
+#include "dlgedit/panel_layout.h"
+#include "dlgedit/session_view.h"
+#include "dlgedit/user_interface.h"
+
+namespace dlg {
+
+// Writes `script` to the file `name`, complete or not at all; returns an
+// empty text on success, else what went wrong.
+using ScriptSaver = std::function<std::string(const LoadedScript& script, const std::string& name)>;
+
+// The recovery file kept beside a script: the script's name with ".rescue".
+std::string RecoveryName(const std::string& scriptName);
+
+class EditSession {
+ public:
+  // `fileName` is the script's name, completed; `editor` holds what was
+  // opened (or a new dialog); `stamp` is the file as it was read.
+  EditSession(std::string fileName, Editor editor, DiskStamp stamp, ScriptSaver saver);
+
+  // Offers the recovery file `name` before anything else: y opens it.
+  void OfferRecovery(const std::string& name, Editor recovered);
+
+  void Handle(const InputEvent& event, ScreenSize size);
+  void Draw(TermGrid& grid);
+
+  bool Finished() const { return finished_; }
+  bool Modified() const { return editor_.Modified() || recoveredUnsaved_; }
+  const Editor& Edits() const { return editor_; }
+  const SessionView& View() const { return view_; }
+  const std::string& FileName() const { return fileName_; }
+
+  // Writes the recovery file when there are unsaved changes; true when it
+  // was written (or nothing needed writing).
+  bool WriteRecovery();
+
+  // The document as a loaded script, made again only after a change.
+  const LoadedScript& Script();
+
+ private:
+  enum class Question { kNone, kOverwrite, kSaveChanges, kRecovery };
+
+  void HandleKey(const Key& key, const PanelLayout& layout);
+  void HandleAnswer(const Key& key);
+  void HandleMouse(const InputEvent& event, const PanelLayout& layout);
+  void Perform(EditAction action);
+  void HandleFormKey(const Key& key);
+  void HandleWidgetKey(const Key& key);
+  void HandleListKey(const Key& key, const PanelLayout& layout);
+  void HandleProblemsKey(const Key& key);
+  void HandleModePick(std::size_t control, bool startAfter);
+
+  void Save(bool quitAfter);
+  void WriteNow(bool quitAfter);
+  void OpenForm();
+  void FillForm();
+  void CommitFormRow();
+  void Link(std::size_t target);
+  void Refresh();
+  void FollowSelection(const PanelLayout& layout);
+  // The cell of the dialog's interior under the surface cell (x, y).
+  std::pair<int, int> DialogCell(int x, int y, const PanelLayout& layout) const;
+  std::optional<std::size_t> ControlAt(int column, int row);
+  // Where a new or pasted control goes: one cell inside the top left corner
+  // of the selection, or of the dialog.
+  std::pair<int, int> InsertionPoint() const;
+
+  std::string fileName_;
+  Editor editor_;
+  DiskStamp stamp_;
+  ScriptSaver saver_;
+  SessionView view_;
+  Question question_ = Question::kNone;
+  bool quitAfterSave_ = false;
+  bool finished_ = false;
+  std::optional<Editor> recovered_;
+  std::string recoveryName_;
+  // The recovered changes are unsaved though the editor opened them clean.
+  bool recoveredUnsaved_ = false;
+  std::size_t formItem_ = kDialogIndex;  // the item the property form shows
+  std::size_t linkFrom_ = 0;             // link mode: the label, history or list box
+
+  std::unique_ptr<LoadedScript> script_;
+  unsigned long scriptVersion_ = 0;
+  unsigned long viewVersion_ = static_cast<unsigned long>(-1);
+
+  // A mouse drag: moving the selection, or resizing one control by a corner.
+  enum class Drag { kNone, kMove, kResize };
+  Drag drag_ = Drag::kNone;
+  int dragX_ = 0;  // the cell the drag began at (a move: the cell last seen)
+  int dragY_ = 0;
+  std::size_t dragItem_ = 0;  // a resize: the control, its bounds at the start,
+  Bounds dragStart_;          // and the corner held
+  bool dragLeft_ = false;
+  bool dragTop_ = false;
+
+  TextStore scratch_;  // texts of items made up here before the editor adopts them
+};
+
+// Shows the session on `ui` and feeds it the events until it is finished
+// or the events end. Returns true when the session finished.
+bool RunSession(EditSession& session, UserInterface& ui);
+
+}  // namespace dlg

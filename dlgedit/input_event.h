@@ -1,0 +1,45 @@
+// What the user does, as the editor receives it: a key, a mouse button
+// pressed, moved while held or let go at a cell, or a new terminal size.
+// Events read from text as keys do, so a test types a whole session as one
+// string: "<tab><tab><s-right><press:12,5><drag:14,6><release:14,6><c-s>".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dlgedit/key.h"
+
+namespace dlg {
+
+enum class EventKind { kKey, kPress, kDrag, kRelease, kResize };
+
+struct InputEvent {
+  EventKind kind = EventKind::kKey;
+  Key key;        // kKey
+  int x = 0;      // the cell of a mouse event; the new width of kResize
+  int y = 0;      // the new height of kResize
+  bool shift = false;  // a mouse event with Shift held
+
+  static InputEvent OfKey(Key key) { return {EventKind::kKey, key, 0, 0, false}; }
+  static InputEvent Mouse(EventKind kind, int x, int y, bool shift = false) {
+    return {kind, {}, x, y, shift};
+  }
+  static InputEvent Resize(int width, int height) {
+    return {EventKind::kResize, {}, width, height, false};
+  }
+  bool operator==(const InputEvent&) const = default;
+};
+
+// Events written one after another: characters and keys as ParseKey reads
+// them, "<press:X,Y>", "<s-press:X,Y>", "<drag:X,Y>", "<release:X,Y>",
+// "<resize:W,H>". Empty when any part is no event; `error`, when given,
+// then names the first such part.
+std::optional<std::vector<InputEvent>> ParseEvents(std::string_view text,
+                                                   std::string* error = nullptr);
+
+// The text of one event, as ParseEvents reads it.
+std::string EventName(const InputEvent& event);
+
+}  // namespace dlg

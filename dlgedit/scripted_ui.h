@@ -1,0 +1,44 @@
+// A user interface without a terminal: the events come from a list (a
+// session written as text), every picture drawn is kept. Tests drive the
+// whole editor through it.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "dlgedit/user_interface.h"
+
+namespace dlg {
+
+class ScriptedUi : public UserInterface {
+ public:
+  ScriptedUi(ScreenSize size, std::vector<InputEvent> events)
+      : size_(size), events_(std::move(events)) {}
+
+  ScreenSize Size() const override { return size_; }
+  void Draw(const TermGrid& grid) override {
+    last_ = grid;
+    ++draws_;
+  }
+  // A resize event takes effect when it is handed over, as a terminal's does.
+  std::optional<InputEvent> NextEvent() override {
+    if (next_ == events_.size()) return std::nullopt;
+    const InputEvent event = events_[next_++];
+    if (event.kind == EventKind::kResize) size_ = {event.x, event.y};
+    return event;
+  }
+
+  const TermGrid& LastPicture() const { return last_; }
+  std::size_t Draws() const { return draws_; }
+  bool AllEventsTaken() const { return next_ == events_.size(); }
+
+ private:
+  ScreenSize size_;
+  std::vector<InputEvent> events_;
+  std::size_t next_ = 0;
+  TermGrid last_;
+  std::size_t draws_ = 0;
+};
+
+}  // namespace dlg

@@ -1,0 +1,289 @@
+#include "dlgedit/terminal_ui.h"
+
+#include <curses.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "dlgedit/utf8_text.h"
+
+namespace dlg {
+namespace {
+
+volatile sig_atomic_t pendingSignal = 0;
+bool terminalTaken = false;
+
+// Only the flag is set here: the editor notices it between events, writes
+// its recovery file and restores the terminal outside the handler.
+extern "C" void OnStopSignal(int signal) { pendingSignal = signal; }
+
+void CatchStopSignals() {
+  struct sigaction action = {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no restart: a waiting read returns at once
+  for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
+    struct sigaction current = {};
+    ::sigaction(signal, nullptr, &current);
+    if (current.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
+  }
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
+// Any button pressed and the pointer's moves while one is held (xterm's
+// button-event mode): what a drag needs.
+constexpr const char* kMouseOn = "\033[?1002h";
+constexpr const char* kMouseOff = "\033[?1002l";
+
+Key Ctrl(char32_t letter) { return Key::Char(letter, kControl); }
+
+std::optional<Key> CursesKey(int code) {
+  switch (code) {
+    case KEY_UP: return Key::Named(NamedKey::kUp);
+    case KEY_DOWN: return Key::Named(NamedKey::kDown);
+    case KEY_LEFT: return Key::Named(NamedKey::kLeft);
+    case KEY_RIGHT: return Key::Named(NamedKey::kRight);
+    case KEY_SR: return Key::Named(NamedKey::kUp, kShift);
+    case KEY_SF: return Key::Named(NamedKey::kDown, kShift);
+    case KEY_SLEFT: return Key::Named(NamedKey::kLeft, kShift);
+    case KEY_SRIGHT: return Key::Named(NamedKey::kRight, kShift);
+    case KEY_HOME: return Key::Named(NamedKey::kHome);
+    case KEY_END: return Key::Named(NamedKey::kEnd);
+    case KEY_PPAGE: return Key::Named(NamedKey::kPageUp);
+    case KEY_NPAGE: return Key::Named(NamedKey::kPageDown);
+    case KEY_IC: return Key::Named(NamedKey::kInsert);
+    case KEY_DC: return Key::Named(NamedKey::kDelete);
+    case KEY_BACKSPACE: return Key::Named(NamedKey::kBackspace);
+    case KEY_ENTER: return Key::Named(NamedKey::kEnter);
+    case KEY_BTAB: return Key::Named(NamedKey::kTab, kShift);
+    default: break;
+  }
+  if (code >= KEY_F(1) && code <= KEY_F(12)) {
+    return Key::Named(static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + code - KEY_F(1)));
+  }
+  return std::nullopt;
+}
+
+std::optional<Key> CharacterKey(wint_t c) {
+  switch (c) {
+    case 9: return Key::Named(NamedKey::kTab);
+    case 10:
+    case 13: return Key::Named(NamedKey::kEnter);
+    case 27: return Key::Named(NamedKey::kEscape);
+    case 8:
+    case 127: return Key::Named(NamedKey::kBackspace);
+    case 0: return Key::Char(U' ', kControl);
+    default: break;
+  }
+  if (c >= 1 && c <= 26) return Ctrl(static_cast<char32_t>(U'a' + c - 1));
+  if (c < 32) return std::nullopt;
+  return Key::Char(static_cast<char32_t>(c));
+}
+
+}  // namespace
+
+void RestoreTerminal() {
+  if (!terminalTaken) return;
+  terminalTaken = false;
+  std::fputs(kMouseOff, stdout);
+  std::fflush(stdout);
+  endwin();
+}
+
+TerminalUi::TerminalUi() {
+  std::setlocale(LC_ALL, "");
+  CatchStopSignals();
+  std::atexit(RestoreTerminal);
+  // A lone Escape is a key of its own here; wait little for what follows.
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
+  initscr();
+  terminalTaken = true;
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  curs_set(0);
+  mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+  mouseinterval(0);
+  std::fputs(kMouseOn, stdout);
+  std::fflush(stdout);
+  // COLORS is known only once colours are started; the terminal's entry
+  // says the same before.
+  const int colours = has_colors() ? std::max(tigetnum("colors"), 0) : 0;
+  depth_ = ChooseColourDepth(std::getenv("NO_COLOR"), std::getenv("COLORTERM"), colours);
+  if (depth_ != ColourDepth::kMonochrome) {
+    start_color();
+    use_default_colors();
+  }
+  LearnModifiedKeys();
+}
+
+TerminalUi::~TerminalUi() { RestoreTerminal(); }
+
+int TerminalUi::PendingSignal() { return pendingSignal; }
+
+ScreenSize TerminalUi::Size() const { return {COLS, LINES}; }
+
+// Keys with modifiers that have no curses name of their own (Shift+Up in
+// some terminals, Ctrl+arrows) are found by their terminfo names: kUP2 is
+// Shift+Up, the digit one more than the modifier bits (1 Shift, 2 Alt, 4
+// Ctrl).
+void TerminalUi::LearnModifiedKeys() {
+  const struct {
+    const char* cap;
+    NamedKey named;
+  } bases[] = {{"kUP", NamedKey::kUp},   {"kDN", NamedKey::kDown},   {"kLFT", NamedKey::kLeft},
+               {"kRIT", NamedKey::kRight}, {"kHOM", NamedKey::kHome}, {"kEND", NamedKey::kEnd},
+               {"kDC", NamedKey::kDelete}, {"kIC", NamedKey::kInsert}};
+  for (const auto& base : bases) {
+    for (int digit = 2; digit <= 8; ++digit) {
+      const std::string cap = base.cap + std::to_string(digit);
+      const char* sequence = tigetstr(cap.c_str());
+      if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) continue;
+      const int code = key_defined(sequence);
+      if (code <= 0) continue;
+      const int bits = digit - 1;
+      std::uint8_t modifiers = kNoModifier;
+      if (bits & 1) modifiers |= kShift;
+      if (bits & 2) modifiers |= kAlt;
+      if (bits & 4) modifiers |= kControl;
+      modifiedKeys_[code] = Key::Named(base.named, modifiers);
+    }
+  }
+}
+
+short TerminalUi::PairOf(std::uint8_t attr) {
+  const auto found = pairs_.find(attr);
+  if (found != pairs_.end()) return found->second;
+  const int next = static_cast<int>(pairs_.size()) + 1;
+  if (next >= COLOR_PAIRS || next > 0x7FFF) return 0;
+  const int foreground = attr & 0x0F;
+  const int background = attr >> 4;
+  switch (depth_) {
+    case ColourDepth::kDirect:
+      if (COLORS >= 0x1000000) {
+        init_extended_pair(next, static_cast<int>(DisplayRgb(foreground)),
+                           static_cast<int>(DisplayRgb(background)));
+      } else {
+        init_pair(static_cast<short>(next), static_cast<short>(Nearest256(foreground)),
+                  static_cast<short>(Nearest256(background)));
+      }
+      break;
+    case ColourDepth::k256:
+      init_pair(static_cast<short>(next), static_cast<short>(Nearest256(foreground)),
+                static_cast<short>(Nearest256(background)));
+      break;
+    case ColourDepth::k16:
+      // Bright backgrounds need 16 colours; with 8 they show as the dark one.
+      init_pair(static_cast<short>(next),
+                static_cast<short>(COLORS >= 16 ? Basic16(foreground) : Basic16(foreground) & 7),
+                static_cast<short>(COLORS >= 16 ? Basic16(background) : Basic16(background) & 7));
+      break;
+    case ColourDepth::kMonochrome:
+      return 0;
+  }
+  pairs_[attr] = static_cast<short>(next);
+  return static_cast<short>(next);
+}
+
+void TerminalUi::Draw(const TermGrid& grid) {
+  const int width = std::min(grid.Width(), COLS);
+  const int height = std::min(grid.Height(), LINES);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      // The last cell of the screen is left alone: writing it scrolls some
+      // terminals.
+      if (y == LINES - 1 && x == COLS - 1) continue;
+      const TermCell& cell = grid.At(x, y);
+      attr_t attrs = A_NORMAL;
+      short pair = 0;
+      if (depth_ != ColourDepth::kMonochrome) {
+        pair = PairOf(cell.attr);
+        if (depth_ == ColourDepth::k16 && COLORS < 16 && (cell.attr & 0x08)) attrs |= A_BOLD;
+      }
+      if (cell.style & kReverseCell) attrs |= A_REVERSE;
+      if (cell.style & kBoldCell) attrs |= A_BOLD;
+      wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+      cchar_t wide;
+      setcchar(&wide, text, attrs, pair, nullptr);
+      mvadd_wch(y, x, &wide);
+    }
+  }
+  refresh();
+}
+
+std::optional<InputEvent> TerminalUi::MouseEvent() {
+  MEVENT mouse;
+  if (getmouse(&mouse) != OK) return std::nullopt;
+  const bool shift = (mouse.bstate & BUTTON_SHIFT) != 0;
+  if (mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) {
+    buttonHeld_ = (mouse.bstate & BUTTON1_PRESSED) != 0;
+    return InputEvent::Mouse(EventKind::kPress, mouse.x, mouse.y, shift);
+  }
+  if (mouse.bstate & BUTTON1_RELEASED) {
+    buttonHeld_ = false;
+    return InputEvent::Mouse(EventKind::kRelease, mouse.x, mouse.y);
+  }
+  if ((mouse.bstate & REPORT_MOUSE_POSITION) && buttonHeld_) {
+    return InputEvent::Mouse(EventKind::kDrag, mouse.x, mouse.y);
+  }
+  return std::nullopt;
+}
+
+std::optional<InputEvent> TerminalUi::NextEvent() {
+  // A read that keeps failing with no signal behind it is a terminal that
+  // has gone away: the input has ended.
+  int failures = 0;
+  while (pendingSignal == 0) {
+    wint_t c = 0;
+    const int got = get_wch(&c);
+    if (pendingSignal != 0) break;
+    if (got == ERR) {
+      if (++failures == 100) return std::nullopt;
+      continue;
+    }
+    failures = 0;
+    if (got == KEY_CODE_YES) {
+      const int code = static_cast<int>(c);
+      if (code == KEY_RESIZE) return InputEvent::Resize(COLS, LINES);
+      if (code == KEY_MOUSE) {
+        if (auto event = MouseEvent()) return event;
+        continue;
+      }
+      if (const auto found = modifiedKeys_.find(code); found != modifiedKeys_.end()) {
+        return InputEvent::OfKey(found->second);
+      }
+      if (auto key = CursesKey(code)) return InputEvent::OfKey(*key);
+      continue;
+    }
+    // Escape and a printable character at once is that character with Alt;
+    // anything else that follows is kept for the next call.
+    if (c == 27) {
+      nodelay(stdscr, TRUE);
+      wint_t next = 0;
+      const int more = get_wch(&next);
+      nodelay(stdscr, FALSE);
+      if (more == KEY_CODE_YES) {
+        ungetch(static_cast<int>(next));
+      } else if (more == OK && (next < 32 || next == 127)) {
+        // Another Escape or a control key typed hard behind: keys of
+        // their own.
+        unget_wch(static_cast<wchar_t>(next));
+      } else if (more == OK) {
+        if (auto key = CharacterKey(next)) {
+          key->modifiers |= kAlt;
+          return InputEvent::OfKey(*key);
+        }
+      }
+    }
+    if (auto key = CharacterKey(c)) return InputEvent::OfKey(*key);
+  }
+  return std::nullopt;
+}
+
+}  // namespace dlg

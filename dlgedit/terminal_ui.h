@@ -1,0 +1,46 @@
+// The editor on a terminal, through ncurses: raw mode (so Ctrl-S, Ctrl-Q,
+// Ctrl-Z and Ctrl-C reach the editor as keys), the mouse by xterm's
+// reports, colours as deep as the terminal takes them, a new size handed
+// over as an event. The terminal is given back as it was when the object
+// goes, on every way out, and before a termination signal ends the run.
+#pragma once
+
+#include <map>
+
+#include "dlgedit/terminal_colours.h"
+#include "dlgedit/user_interface.h"
+
+namespace dlg {
+
+class TerminalUi : public UserInterface {
+ public:
+  TerminalUi();
+  ~TerminalUi() override;
+  TerminalUi(const TerminalUi&) = delete;
+  TerminalUi& operator=(const TerminalUi&) = delete;
+
+  ScreenSize Size() const override;
+  void Draw(const TermGrid& grid) override;
+  // Empty once a hang-up, termination or interrupt signal has come, or the
+  // terminal can no longer be read.
+  std::optional<InputEvent> NextEvent() override;
+
+  // The termination signal that arrived, or 0.
+  static int PendingSignal();
+
+ private:
+  short PairOf(std::uint8_t attr);
+  std::optional<InputEvent> MouseEvent();
+  void LearnModifiedKeys();
+
+  ColourDepth depth_;
+  std::map<std::uint8_t, short> pairs_;
+  std::map<int, Key> modifiedKeys_;  // terminfo codes of keys with modifiers
+  bool buttonHeld_ = false;
+};
+
+// Makes the terminal usable again (the screen, the mouse reports); safe to
+// call more than once.
+void RestoreTerminal();
+
+}  // namespace dlg

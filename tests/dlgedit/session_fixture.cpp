@@ -1,0 +1,50 @@
+#include "tests/dlgedit/session_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "common/message_output.h"
+#include "dlgedit/disk_stamp.h"
+#include "dlgedit/input_event.h"
+#include "scriptreader/script_loader.h"
+
+namespace dlgtest {
+
+SessionFixture::SessionFixture(const std::string& example) {
+  fileName_ = (dir_ / "DIALOG.SCP").string();
+  original_ = std::make_unique<dlg::LoadedScript>();
+  dlg::Editor editor;
+  if (!example.empty()) {
+    WriteFileBytes(fileName_, ReadFileBytes(std::string(TEST_DATA_DIR) + "/../../examples/" +
+                                            example));
+    dlg::MessageOutput messages = dlg::MessageOutput::HostConsole();
+    dlg::LoadScript(fileName_, messages, *original_);
+    editor = dlg::Editor(*original_);
+    for (const dlg::ScriptItem& item : original_->controlItems) originalItems_.push_back(item);
+  }
+  auto saver = [this](const dlg::LoadedScript& script, const std::string& name) {
+    if (!failure_.empty()) return std::exchange(failure_, {});
+    saves_.push_back(name);
+    (void)script;
+    WriteFileBytes(name, "saved\r\n");
+    return std::string();
+  };
+  session_ = std::make_unique<dlg::EditSession>(fileName_, std::move(editor),
+                                                dlg::StampOf(fileName_), saver);
+}
+
+const dlg::ScriptItem& SessionFixture::Original(std::size_t index) const {
+  return index == dlg::kDialogIndex ? original_->dialogItem : originalItems_.at(index);
+}
+
+SessionRun SessionFixture::Type(const std::string& events, int width, int height) {
+  std::string error;
+  auto parsed = dlg::ParseEvents(events, &error);
+  EXPECT_TRUE(parsed) << "no event: " << error;
+  dlg::ScriptedUi ui({width, height}, parsed ? *parsed : std::vector<dlg::InputEvent>{});
+  SessionRun run;
+  run.finished = dlg::RunSession(*session_, ui);
+  run.picture = ui.LastPicture();
+  return run;
+}
+
+}  // namespace dlgtest

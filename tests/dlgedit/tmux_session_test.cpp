@@ -1,0 +1,323 @@
+// The program on a real terminal: dlgedit runs in a tmux pane of 100 by 40
+// cells, keys and xterm mouse reports are sent to it, and what the pane
+// shows and the files it saves are compared. Each test has a tmux server of
+// its own (its own socket), ended with the test.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/external_tool.h"
+#include "tests/support/program_runner.h"
+
+namespace dlgtest {
+namespace {
+
+const std::string kExamples = std::string(TEST_DATA_DIR) + "/../../examples/";
+const std::string kStandInDir = std::string(TEST_DATA_DIR) + "/../generator/pascal";
+
+class TmuxPane {
+ public:
+  // Starts `command` in `dir`, in a new pane of 100 by 40 cells.
+  TmuxPane(const TempDir& dir, const std::string& command)
+      : dir_(dir.Path()), socket_("dlgedit-test-" + std::to_string(::getpid()) + "-" +
+                                  std::to_string(next_++)) {
+    Tmux({"new-session", "-d", "-x", "100", "-y", "40", "-c", dir_.string(), command});
+    Tmux({"set-option", "-g", "remain-on-exit", "on"});
+  }
+  ~TmuxPane() { Tmux({"kill-server"}); }
+
+  ProgramResult Tmux(std::vector<std::string> args) const {
+    args.insert(args.begin(), {"-L", socket_, "-f", "/dev/null"});
+    return RunProgram(TMUX_PROGRAM, args, dir_);
+  }
+  void Keys(const std::vector<std::string>& keys) const {
+    std::vector<std::string> args = {"send-keys"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    Tmux(args);
+  }
+  // A mouse report as xterm sends it in its first form: ESC [ M, then the
+  // button (0 pressed, 3 let go, 32 more while moving), column and row, each
+  // plus 32 and counted from 1.
+  void Mouse(int button, int x, int y) const {
+    std::string report = "\033[M";
+    report += static_cast<char>(32 + button);
+    report += static_cast<char>(33 + x);
+    report += static_cast<char>(33 + y);
+    Tmux({"send-keys", "-l", report});
+  }
+  std::string Screen() const { return Tmux({"capture-pane", "-p"}).out; }
+  // The same with the colours and attributes as SGR sequences.
+  std::string ScreenWithColours() const { return Tmux({"capture-pane", "-p", "-e"}).out; }
+
+  // Waits until the pane shows `text`; false after ten seconds. A wait for
+  // the terminal, never a measure of speed.
+  bool WaitFor(const std::string& text, bool shown = true) const {
+    for (int i = 0; i < 200; ++i) {
+      if ((Screen().find(text) != std::string::npos) == shown) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  bool WaitForNo(const std::string& text) const { return WaitFor(text, false); }
+  // Waits until the program in the pane has ended; false after ten seconds.
+  // (tmux does not always learn the exit status: the pane may close first.)
+  bool WaitForEnd() const {
+    for (int i = 0; i < 200; ++i) {
+      if (Tmux({"display-message", "-p", "#{pane_dead}"}).out == "1\n") return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  // The process the pane runs.
+  int Pid() const { return std::stoi(Tmux({"display-message", "-p", "#{pane_pid}"}).out); }
+
+ private:
+  std::filesystem::path dir_;
+  std::string socket_;
+  static inline int next_ = 0;
+};
+
+std::string Editor(const std::string& script) {
+  return std::string("exec ") + DLGEDIT_PROGRAM + " " + script;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The numbers of the lines where `a` and `b` differ; both have as many.
+std::vector<std::size_t> DifferentLines(const std::string& a, const std::string& b) {
+  const auto la = Lines(a);
+  const auto lb = Lines(b);
+  EXPECT_EQ(la.size(), lb.size());
+  std::vector<std::size_t> different;
+  for (std::size_t i = 0; i < std::min(la.size(), lb.size()); ++i) {
+    if (la[i] != lb[i]) different.push_back(i + 1);
+  }
+  return different;
+}
+
+#define REQUIRE_TMUX() DLGTEST_REQUIRE_TOOL(TMUX_PROGRAM, "tmux")
+
+TEST(DlgeditOnATerminal, MovesByKeysAndMouseUndoesTheMouseAndSavesOneChangedLine) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  const std::string original = ReadFileBytes(kExamples + "allkinds.scp");
+  WriteFileBytes(dir / "ALLKINDS.SCP", original);
+  ASSERT_EQ(RunProgram(DLGWEAVE_PROGRAM, {"ALLKINDS", "BEFORE"}, dir.Path()).exitCode, 0);
+  TmuxPane pane(dir, Editor("ALLKINDS"));
+  ASSERT_TRUE(pane.WaitFor(" dlgedit  ALLKINDS.SCP")) << pane.Screen();
+  // The third control is the label at columns 2 to 12 of row 3; two
+  // columns right it covers 4 to 14, on the screen (surface from the second
+  // row, dialog at 5, 2) columns 9 to 19 of row 6.
+  pane.Keys({"Tab", "Tab", "Tab", "Right", "Right"});
+  ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
+  pane.Mouse(0, 10, 6);
+  pane.Mouse(32, 10, 7);
+  pane.Mouse(3, 10, 7);
+  pane.Keys({"C-z"});
+  pane.Keys({"C-s"});
+  ASSERT_TRUE(pane.WaitFor("Saved ALLKINDS.SCP.")) << pane.Screen();
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+
+  const std::string saved = ReadFileBytes(dir / "ALLKINDS.SCP");
+  EXPECT_EQ(DifferentLines(original, saved), std::vector<std::size_t>{26});
+  EXPECT_EQ(Lines(saved).at(25), "4 3 15 4\r");
+  ASSERT_EQ(RunProgram(DLGWEAVE_PROGRAM, {"ALLKINDS", "AFTER"}, dir.Path()).exitCode, 0);
+  const auto changed =
+      DifferentLines(ReadFileBytes(dir / "BEFORE.SRC"), ReadFileBytes(dir / "AFTER.SRC"));
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(Lines(ReadFileBytes(dir / "AFTER.SRC")).at(changed[0] - 1).substr(0, 21),
+            "  R.A.x := 4 * Charle");
+}
+
+TEST(DlgeditOnATerminal, OpenAndSaveWithoutAChangeIsTheSameFile) {
+  REQUIRE_TMUX();
+  for (const char* example : {"allkinds.scp", "one_btn.scp", "unsupp.scp"}) {
+    TempDir dir;
+    const std::string original = ReadFileBytes(kExamples + example);
+    WriteFileBytes(dir / "DEMO.SCP", original);
+    TmuxPane pane(dir, Editor("DEMO"));
+    // Keys go only once the editor has the terminal in raw mode: before, the
+    // terminal itself takes Ctrl-S.
+    ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+    pane.Keys({"C-s"});
+    ASSERT_TRUE(pane.WaitFor("Saved DEMO.SCP.")) << pane.Screen();
+    pane.Keys({"C-q"});
+    ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+    EXPECT_EQ(ReadFileBytes(dir / "DEMO.SCP"), original) << example;
+  }
+}
+
+// Raw mode: Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q are the editor's keys, not the
+// terminal's interrupt, suspend and flow control.
+TEST(DlgeditOnATerminal, TheControlKeysReachTheEditor) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
+  TmuxPane pane(dir, Editor("DEMO"));
+  ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+  // Shift with the arrows, as terminals send it, resizes.
+  pane.Keys({"Tab", "S-Right", "S-Down", "C-c", "C-v"});
+  ASSERT_TRUE(pane.WaitFor("  2 button")) << pane.Screen();
+  pane.Keys({"C-z"});
+  ASSERT_TRUE(pane.WaitForNo("  2 button")) << pane.Screen();
+  pane.Keys({"C-y"});
+  ASSERT_TRUE(pane.WaitFor("  2 button")) << pane.Screen();
+  pane.Keys({"C-s"});
+  ASSERT_TRUE(pane.WaitFor("Saved DEMO.SCP.")) << pane.Screen();
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+  const auto saved = Lines(ReadFileBytes(dir / "DEMO.SCP"));
+  EXPECT_EQ(saved.size(), 24u);  // a second button block
+  EXPECT_EQ(saved.at(11), "15 6 26 9\r");
+}
+
+TEST(DlgeditOnATerminal, EveryKindAddedToANewDialogTranslatesAndCompiles) {
+  REQUIRE_TMUX();
+  const std::string compiler = FPC_PROGRAM;
+  DLGTEST_REQUIRE_TOOL(compiler, "fp-compiler");
+  TempDir dir;
+  TmuxPane pane(dir, Editor("NEW"));
+  ASSERT_TRUE(pane.WaitFor(" dlgedit  NEW.SCP")) << pane.Screen();
+  for (int kind = 1; kind <= 13; ++kind) {
+    std::vector<std::string> keys = {"IC"};
+    for (int down = 1; down < kind; ++down) keys.push_back("Down");
+    keys.push_back("Enter");
+    pane.Keys(keys);
+  }
+  ASSERT_TRUE(pane.WaitFor(" 13 scroll bar")) << pane.Screen();
+  pane.Keys({"C-s"});
+  ASSERT_TRUE(pane.WaitFor("Saved NEW.SCP.")) << pane.Screen();
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+
+  // Kinds 3 and 7 are not the library's: the translation says so and ends
+  // with 1, the source complete.
+  const ProgramResult translated = RunProgram(DLGWEAVE_PROGRAM, {"NEW", "NEW"}, dir.Path());
+  EXPECT_EQ(translated.exitCode, 1) << translated.out;
+  EXPECT_NE(translated.out.find("UNSUPPORTED OBJECTS: TColourText, TNumberDial, "),
+            std::string::npos);
+  // The application declares the classes of the kinds the library lacks.
+  WriteFileBytes(dir / "prelude.inc",
+                 "type\r\n"
+                 "  PStateBoxes = ^TStateBoxes;\r\n"
+                 "  TStateBoxes = object(TMultiCheckBoxes)\r\n  end;\r\n"
+                 "  PNumberDial = ^TNumberDial;\r\n"
+                 "  TNumberDial = object(TView)\r\n"
+                 "    constructor Init(var Bounds: TRect; AStep: Word; AMin, AMax: LongInt;\r\n"
+                 "                     AValue: Word);\r\n  end;\r\n"
+                 "constructor TNumberDial.Init(var Bounds: TRect; AStep: Word;\r\n"
+                 "                             AMin, AMax: LongInt; AValue: Word);\r\n"
+                 "begin\r\nend;\r\n");
+  WriteFileBytes(dir / "check.pas",
+                 "program EveryKind;\r\nuses DlgStub;\r\n{$I prelude.inc}\r\n{$I NEW.SRC}\r\n"
+                 "begin\r\nend.\r\n");
+  const ProgramResult compiled =
+      RunProgram(compiler, {"-Sew", "-vew", "-Fu" + kStandInDir, "-FU" + dir.Path().string(),
+                            "check.pas"},
+                 dir.Path());
+  EXPECT_EQ(compiled.exitCode, 0) << compiled.out << compiled.err << ReadFileBytes(dir / "NEW.SRC");
+}
+
+TEST(DlgeditOnATerminal, AHangUpOrTerminationKeepsTheChangesAndTheNextOpenOffersThem) {
+  REQUIRE_TMUX();
+  for (const int signal : {SIGHUP, SIGTERM}) {
+    TempDir dir;
+    const std::string original = ReadFileBytes(kExamples + "one_btn.scp");
+    WriteFileBytes(dir / "DEMO.SCP", original);
+    {
+      TmuxPane pane(dir, Editor("DEMO"));
+      ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+      pane.Keys({"Tab", "Right"});
+      ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
+      ASSERT_EQ(::kill(pane.Pid(), signal), 0);
+      ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "DEMO.SCP"), original);
+    const std::string rescue = ReadFileBytes(dir / "DEMO.SCP.rescue");
+    EXPECT_EQ(DifferentLines(original, rescue), std::vector<std::size_t>{12});  // the bounds
+
+    TmuxPane pane(dir, Editor("DEMO"));
+    ASSERT_TRUE(pane.WaitFor("Unsaved changes were kept in DEMO.SCP.rescue. Open them? y/n"))
+        << pane.Screen();
+    pane.Keys({"y"});
+    ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
+    pane.Keys({"C-s"});
+    ASSERT_TRUE(pane.WaitFor("Saved DEMO.SCP.")) << pane.Screen();
+    pane.Keys({"C-q"});
+    ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+    EXPECT_EQ(ReadFileBytes(dir / "DEMO.SCP"), rescue);
+    EXPECT_FALSE(std::filesystem::exists(dir / "DEMO.SCP.rescue"));
+  }
+}
+
+// Whether `screen` sets a foreground or background colour anywhere: SGR
+// 30-37, 38;..., 40-47, 48;..., 90-97 or 100-107.
+bool HasColours(const std::string& screen) {
+  for (std::size_t at = screen.find("\033["); at != std::string::npos;
+       at = screen.find("\033[", at + 1)) {
+    std::size_t end = screen.find('m', at);
+    if (end == std::string::npos) break;
+    std::istringstream parameters(screen.substr(at + 2, end - at - 2));
+    for (std::string p; std::getline(parameters, p, ';');) {
+      const int n = p.empty() ? 0 : std::atoi(p.c_str());
+      if ((n >= 30 && n <= 38) || (n >= 40 && n <= 48) || (n >= 90 && n <= 97) ||
+          (n >= 100 && n <= 107)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST(DlgeditOnATerminal, ColoursAsTheTerminalTakesThemAndWithNoColorReverseVideoAlone) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
+  {
+    TmuxPane pane(dir, "exec env TERM=xterm-256color " + std::string(DLGEDIT_PROGRAM) + " DEMO");
+    ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+    EXPECT_NE(pane.ScreenWithColours().find("\033[38;5;"), std::string::npos);
+    pane.Keys({"C-q"});
+    ASSERT_TRUE(pane.WaitForEnd());
+  }
+  TmuxPane pane(dir, "exec env TERM=xterm-256color NO_COLOR=1 " + std::string(DLGEDIT_PROGRAM) +
+                         " DEMO");
+  ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+  pane.Keys({"Tab"});
+  ASSERT_TRUE(pane.WaitFor("  1 button")) << pane.Screen();
+  const std::string screen = pane.ScreenWithColours();
+  EXPECT_FALSE(HasColours(screen)) << screen;
+  EXPECT_NE(screen.find("\033[7m"), std::string::npos) << screen;  // the selection
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd());
+}
+
+TEST(DlgeditOnATerminal, ASmallTerminalIsToldSoAndAResizeRedraws) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
+  TmuxPane pane(dir, Editor("DEMO"));
+  ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+  pane.Tmux({"resize-window", "-x", "70", "-y", "20"});
+  ASSERT_TRUE(pane.WaitFor("dlgedit needs a terminal of at least 80x25; this one is 70x20."))
+      << pane.Screen();
+  pane.Tmux({"resize-window", "-x", "100", "-y", "40"});
+  ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+}
+
+}  // namespace
+}  // namespace dlgtest
