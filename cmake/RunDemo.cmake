@@ -1,6 +1,6 @@
 # Runs the tools on the bundled examples and says where the results are.
 # Called by the `demo` target with DLGWEAVE, PALSHIFT, EXAMPLES and OUT set,
-# and DLGSHOW when dlgshow was built.
+# and DLGSHOW and DLGEDIT when those were built.
 file(MAKE_DIRECTORY "${OUT}")
 
 # name of the example, the exit code it is meant to end with
@@ -32,10 +32,12 @@ foreach(bitmap IN LISTS bitmaps)
   endif()
 endforeach()
 
-# dlgshow: the screen of allkinds.scp as SVG, each example bitmap as PNG.
+# dlgshow: the screen of allkinds.scp as SVG and PNG, each example bitmap as
+# PNG.
 if(DLGSHOW)
   # input, output
-  set(shows allkinds.scp allkinds.svg bars40.bmp bars40.png bars12.bmp bars12.png)
+  set(shows allkinds.scp allkinds.svg allkinds.scp allkinds.png bars40.bmp bars40.png
+            bars12.bmp bars12.png)
   while(shows)
     list(POP_FRONT shows input output)
     if(NOT EXISTS "${EXAMPLES}/${input}")
@@ -46,6 +48,22 @@ if(DLGSHOW)
                     RESULT_VARIABLE code)
     if(NOT code EQUAL 0)
       message(FATAL_ERROR "dlgshow ${input} ended with ${code}")
+    endif()
+  endwhile()
+endif()
+# dlgedit: the problems the designer would show for each example script.
+if(DLGEDIT)
+  # name of the example, the exit code it is meant to end with
+  set(checks one_btn 0 allkinds 0 unsupp 1)
+  while(checks)
+    list(POP_FRONT checks name expected)
+    if(NOT EXISTS "${EXAMPLES}/${name}.scp")
+      continue()
+    endif()
+    message(STATUS "dlgedit --check ${name}.scp")
+    execute_process(COMMAND "${DLGEDIT}" --check "${EXAMPLES}/${name}.scp" RESULT_VARIABLE code)
+    if(NOT code EQUAL expected)
+      message(FATAL_ERROR "dlgedit --check ${name} ended with ${code}, expected ${expected}")
     endif()
   endwhile()
 endif()
