@@ -33,8 +33,7 @@ struct LexRun {
   CapturedRun run;
 };
 
-LexRun Lex(const std::string& body, const std::string& shape) {
-  TempDir dir;
+LexRun Lex(const TempDir& dir, const std::string& body, const std::string& shape) {
   dlgtest::WriteFileBytes(dir / "t.scp", "SCRIPT1\r\n" + body);
   LexRun result;
   TextStore texts;
@@ -53,6 +52,11 @@ LexRun Lex(const std::string& body, const std::string& shape) {
     }
   });
   return result;
+}
+
+LexRun Lex(const std::string& body, const std::string& shape) {
+  const TempDir dir;
+  return Lex(dir, body, shape);
 }
 
 struct TokenCase {
@@ -155,6 +159,87 @@ TEST(ScriptLexer, EchoOfA255CharacterLineKeepsItsLastCharacter) {
   const LexRun result = Lex(line + "\r\n", "n");
   EXPECT_EQ(result.run.messages, line + "\r\n" + std::string(225, ' ') +
                                      "Line 2 Error, Number expected^\r\n");
+}
+
+// The second report line as the report rules lay it out: the caret in
+// column `caret`, the text before it when the text is shorter than that
+// column, behind it otherwise.
+std::string CaretLine(long long lineNumber, std::size_t caret) {
+  const std::string text =
+      "Line " + std::to_string(lineNumber) + " Error, Unexpected end of file";
+  if (text.size() < caret) return Spaces(static_cast<long long>(caret - text.size() - 1)) + text + "^";
+  return Spaces(static_cast<long long>(caret) - 1) + "^" + text;
+}
+
+// The end of the file met while the last line is still being read: the
+// echo is that line exactly as the file holds it (its first 255
+// characters), wherever it stands in the reader's blocks.
+TEST(ScriptLexer, EndOfFileEchoesTheLastLineWhereverItStands) {
+  constexpr std::size_t kBlock = std::size_t{1} << 17;  // the reader's block
+  constexpr std::size_t kHeader = 9;                    // SCRIPT1 CR LF
+  const std::size_t lengths[] = {0, 1, 254, 255, 300};
+  std::vector<std::size_t> starts = {kHeader};  // where the last line begins
+  for (std::size_t at = kBlock - 20; at <= kBlock + 20; ++at) starts.push_back(at);
+
+  const TempDir dir;
+  for (const std::size_t start : starts) {
+    // Blank lines up to the last one, which the lexer passes as blanks:
+    // 100 blanks each, a shorter one to come out on `start`, and one of 254
+    // blanks right before the last line. Behind that long one, a last line
+    // in front of the boundary is the first the reader moves to the front
+    // of a block.
+    std::string filler;
+    long long fillerLines = 0;
+    const std::string lastFillerLine(254, ' ');
+    if (start > kHeader) {
+      const std::size_t room = start - kHeader - (lastFillerLine.size() + 2);
+      const std::size_t fullLines = (room - 2) / 102;
+      for (std::size_t i = 0; i < fullLines; ++i) filler += std::string(100, ' ') + "\r\n";
+      filler += std::string(room - fullLines * 102 - 2, ' ') + "\r\n";
+      filler += lastFillerLine + "\r\n";
+      fillerLines = static_cast<long long>(fullLines) + 2;
+    }
+    ASSERT_EQ(kHeader + filler.size(), start);
+
+    for (const std::size_t length : lengths) {
+      // An open string: a quote, then letters that show any byte moved.
+      std::string last;
+      if (length > 0) last = "\"";
+      while (last.size() < length) last += static_cast<char>('a' + last.size() % 26);
+      for (const bool lineEnd : {false, true}) {
+        for (const bool ctrlZ : {false, true}) {
+          std::string body = filler + last;
+          if (lineEnd) body += "\r\n";
+          if (ctrlZ) body += "\x1a" "9\r\n\"z\"\r\n";
+          const LexRun result = Lex(dir, body, length > 0 ? "s" : "n");
+
+          std::string echoed;
+          long long lineNumber;
+          std::size_t caret;
+          if (length > 0 || lineEnd) {
+            // Behind its last character, where the CR stood; a full line
+            // has no CR and its last column is as far as the caret goes.
+            echoed = last.substr(0, 255);
+            lineNumber = 2 + fillerLines;
+            caret = length < 255 ? length + 1 : 255;
+          } else if (fillerLines > 0) {  // no last line: the blank line before it
+            echoed = lastFillerLine;
+            lineNumber = 1 + fillerLines;
+            caret = 255;
+          } else {  // nothing behind the header: column 999, less one
+            lineNumber = 1;
+            caret = 998;
+          }
+          const std::string expected =
+              echoed + "\r\n" + CaretLine(lineNumber, caret) + "\r\n";
+          EXPECT_EQ(result.run.messages, expected)
+              << "last line of " << length << " at " << start << (lineEnd ? ", line end" : "")
+              << (ctrlZ ? ", Ctrl-Z" : "");
+          EXPECT_EQ(result.run.exitCode, 1);
+        }
+      }
+    }
+  }
 }
 
 TEST(Spaces, IsBoundedToAShortString) {
