@@ -12,13 +12,13 @@ constexpr char kCtrlZ = 26;
 constexpr char kLf = '\n';
 }  // namespace
 
-// Behind each block one spare byte, the CR of a last line that the end of
-// the file ended, and the look-behind of the line's readers.
+// Behind each block one spare byte: the CR of a last line that the end of
+// the file ended.
 DosTextReader::DosTextReader(HostFile file, std::string name)
     : file_(std::move(file)),
       name_(std::move(name)),
-      blocks_{std::make_unique_for_overwrite<char[]>(kBlockSize + 1 + kLineLookBehind),
-              std::make_unique_for_overwrite<char[]>(kBlockSize + 1 + kLineLookBehind)},
+      blocks_{std::make_unique_for_overwrite<char[]>(kBlockSize + 1),
+              std::make_unique_for_overwrite<char[]>(kBlockSize + 1)},
       buffer_(blocks_[0].get()) {}
 
 bool DosTextReader::Fill(std::size_t want) {

@@ -18,9 +18,6 @@
 namespace dlg {
 
 inline constexpr std::size_t kTextLineMax = 255;
-// Bytes behind a line (and its CR) that may be read, though they are no
-// part of it: room for reading sixteen characters at a time.
-inline constexpr std::size_t kLineLookBehind = 16;
 
 class DosTextReader {
  public:

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -62,20 +61,6 @@ class TextStore {
     return StoredText(copy);
   }
 
-  // Store for a text of 1 to 255 characters with 15 more readable bytes
-  // behind it (a lexer's line): copied sixteen bytes at a time.
-  StoredText StorePadded(std::string_view text) {
-    const std::size_t need = text.size() + 1;
-    if (kBlockSize - used_ < need + kPadding) StartBlock();
-    char* copy = current_ + used_;
-    copy[0] = static_cast<char>(text.size());
-    for (std::size_t i = 0; i < text.size(); i += kPadding + 1) {
-      std::memcpy(copy + 1 + i, text.data() + i, kPadding + 1);
-    }
-    used_ += need;
-    return StoredText(copy);
-  }
-
   // The place of `text`, which this store made (or the empty text).
   TextRef RefOf(StoredText text) const {
     if (text.empty()) return kEmptyTextRef;
@@ -92,7 +77,6 @@ class TextStore {
   }
 
  private:
-  static constexpr std::size_t kPadding = 15;
   static std::uintptr_t Address(const char* p) { return reinterpret_cast<std::uintptr_t>(p); }
   void StartBlock();
   TextRef RefInOlderBlock(StoredText text) const;

@@ -16,15 +16,13 @@ namespace {
 constexpr std::string_view kScriptHeader = "SCRIPT1";
 constexpr std::uint16_t kMaxClusterItems = 32768;
 
-// Numbers are kept at the width of their field: the low 16 or 8 bits. The
-// readers are inline where each field is read, so that every field's usual
-// case is predicted on its own.
-[[gnu::always_inline]] inline std::uint16_t ReadWord(LexState& lex) { return static_cast<std::uint16_t>(ReadNumber(lex)); }
-[[gnu::always_inline]] inline std::int16_t ReadSignedWord(LexState& lex) { return static_cast<std::int16_t>(ReadNumber(lex)); }
-[[gnu::always_inline]] inline std::uint8_t ReadByte(LexState& lex) { return static_cast<std::uint8_t>(ReadNumber(lex)); }
+// Numbers are kept at the width of their field: the low 16 or 8 bits.
+std::uint16_t ReadWord(LexState& lex) { return static_cast<std::uint16_t>(ReadNumber(lex)); }
+std::int16_t ReadSignedWord(LexState& lex) { return static_cast<std::int16_t>(ReadNumber(lex)); }
+std::uint8_t ReadByte(LexState& lex) { return static_cast<std::uint8_t>(ReadNumber(lex)); }
 
 // A kind number judged on its low 8 bits, read as a signed byte.
-[[gnu::always_inline]] inline ItemKind ReadKind(LexState& lex) { return static_cast<ItemKind>(ReadNumber(lex)); }
+ItemKind ReadKind(LexState& lex) { return static_cast<ItemKind>(ReadNumber(lex)); }
 
 void ReadCommonFields(LexState& lex, ScriptItem& item, ItemKind kind) {
   item.kind = kind;
