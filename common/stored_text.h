@@ -7,12 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "common/short_copy.h"
 #include "common/short_string.h"
+#include "common/store_block.h"
 
 namespace dlg {
 
@@ -44,8 +44,9 @@ inline constexpr TextRef kEmptyTextRef = 0;
 // Owns the characters of every StoredText it makes.
 class TextStore {
  public:
-  static constexpr unsigned kBlockBits = 20;
+  static constexpr unsigned kBlockBits = 21;
   static constexpr std::size_t kBlockSize = std::size_t{1} << kBlockBits;
+  static_assert(kBlockSize == kStoreBlockSize);
 
   // An owned copy of the first 255 characters of `text`. Inline: a script
   // stores a text or two for every line it has.
@@ -73,15 +74,18 @@ class TextStore {
 
   StoredText At(TextRef ref) const {
     if (ref == kEmptyTextRef) return StoredText();
-    return StoredText(blocks_[ref >> kBlockBits].get() + (ref & (kBlockSize - 1)));
+    return StoredText(BlockStart(ref >> kBlockBits) + (ref & (kBlockSize - 1)));
   }
 
  private:
   static std::uintptr_t Address(const char* p) { return reinterpret_cast<std::uintptr_t>(p); }
+  const char* BlockStart(std::size_t block) const {
+    return reinterpret_cast<const char*>(blocks_[block].get());
+  }
   void StartBlock();
   TextRef RefInOlderBlock(StoredText text) const;
 
-  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::vector<StoreBlock> blocks_;
   char* current_ = nullptr;
   // Position 0 of every block stays unused, so no text has the empty ref.
   std::size_t used_ = kBlockSize;
