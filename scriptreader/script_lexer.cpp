@@ -1,17 +1,12 @@
 #include "scriptreader/script_lexer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/run_exit.h"
 #include "common/short_string.h"
 
 namespace dlg {
-namespace {
-
-constexpr char kCr = 13;
-
-}  // namespace
-
 LexState::LexState(DosTextReader& scriptFile, MessageOutput& messages, TextStore& texts)
     : scriptFile(&scriptFile), messages(&messages), texts(&texts) {
   NextChar(*this);
@@ -25,7 +20,7 @@ std::string Spaces(long long n) {
 ErrorReport FormatErrorReport(const LexState& lex, std::string_view message) {
   ErrorReport report;
   std::size_t echoLength = static_cast<std::size_t>(lex.lineLength);
-  if (echoLength > 0 && lex.line[echoLength - 1] == kCr) --echoLength;
+  if (echoLength > 0 && lex.line[echoLength - 1] == lexer_detail::kCr) --echoLength;
   report.echoedLine.assign(lex.line, echoLength);
 
   const long long caretColumn = lex.column - 1 < 1 ? 1 : lex.column - 1;
@@ -59,4 +54,48 @@ void ReadScriptLine(LexState& lex) {
   lex.column = 1;
 }
 
+namespace lexer_detail {
+
+// The pair of a quote or backslash and its look-ahead decides, in the order
+// of the checks below; the accumulated text is cut at 255 characters.
+StoredText ReadQuotedOn(LexState& lex, const char* from, const char* at) {
+  char text[kShortStringMax];
+  std::size_t length = 0;
+  const auto append = [&](const char* piece, std::size_t count) {
+    const std::size_t taken = std::min(count, kShortStringMax - length);
+    std::memcpy(text + length, piece, taken);
+    length += taken;
+  };
+  for (;;) {
+    append(from, static_cast<std::size_t>(at - from));
+    const char* end = LineEnd(lex);
+    if (at == end) {  // the line is used up, its CR with it
+      TakeAt(lex, at);
+      at = Current(lex);
+    } else if (ClosesString(at, end)) {
+      TakeAt(lex, at + 1);
+      return lex.texts->Store(std::string_view(text, length));
+    } else {
+      const char c = *at;
+      const int next = at + 1 < end ? static_cast<unsigned char>(at[1]) : LexState::kNoLookahead;
+      if (c == '\\' && (next == '"' || next == '\\' || next == 'n')) {
+        const char escaped = next == 'n' ? kCr : static_cast<char>(next);
+        append(&escaped, 1);
+        at += 2;
+      } else if (c == '"' && next == '+') {  // a continuation: the string goes on
+        TakeAt(lex, at + 2);
+        SkipBlanks(lex);
+        if (lex.currentChar != '"') ReportError(lex, "Quoted string continuation expected");
+        at = Current(lex) + 1;
+      } else {  // a quote or backslash that stands for itself
+        append(at, 1);
+        at += 1;
+      }
+    }
+    from = at;
+    at = PlainRunEnd(from, LineEnd(lex));
+  }
+}
+
+}  // namespace lexer_detail
 }  // namespace dlg

@@ -2,10 +2,8 @@
 // integers, and the one report every script error is shown in.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -100,6 +98,24 @@ inline void TakeAt(LexState& lex, const char* at) {
   lex.currentChar = *at;
 }
 
+// The end of the run of characters from `from` on that stand for
+// themselves in a string: the first quote or backslash, or `end`.
+inline const char* PlainRunEnd(const char* from, const char* end) {
+  while (from < end && *from != '"' && *from != '\\') ++from;
+  return from;
+}
+
+// Whether the quote or backslash at `at` closes its string: a quote whose
+// look-ahead is no plus sign. A quote in the line's last column has no
+// look-ahead and does not close.
+inline bool ClosesString(const char* at, const char* end) {
+  return *at == '"' && at + 1 < end && at[1] != '+';
+}
+
+// A string read on from `at`, where the run of plain characters that began
+// at `from` ended on anything but the closing quote.
+StoredText ReadQuotedOn(LexState& lex, const char* from, const char* at);
+
 }  // namespace lexer_detail
 
 // Calls NextChar while the current character is a blank: TAB, CR or space.
@@ -114,63 +130,20 @@ inline void SkipBlanks(LexState& lex) {
 }
 
 // One quoted string token: escapes, continuations, line ends and the
-// 255-character cut. A string that closes on its own line with no escape,
-// the usual case, is stored straight from the line.
+// 255-character cut. Most strings are one run of plain characters closed
+// on their own line: those are stored straight from the line, and the
+// rest goes on where that run ended.
 inline StoredText ReadQuoted(LexState& lex) {
   using namespace lexer_detail;
   SkipBlanks(lex);
   if (lex.currentChar != '"') ReportError(lex, "Quoted string expected");
-  char text[kShortStringMax];
-  std::size_t length = 0;
-  const auto append = [&](const char* from, std::size_t count) {
-    const std::size_t taken = std::min(count, kShortStringMax - length);
-    std::memcpy(text + length, from, taken);
-    length += taken;
-  };
-  // Read through a place in the line; the state follows where a line ends
-  // and where the string does.
-  const char* at = Current(lex) + 1;
-  for (;;) {
-    // The characters that stand for themselves, taken as one run.
-    const char* end = LineEnd(lex);
-    const char* from = at;
-    while (at < end && *at != '"' && *at != '\\') ++at;
-    const auto run = static_cast<std::size_t>(at - from);
-    if (at == end) {  // the line is used up, its CR with it
-      append(from, run);
-      TakeAt(lex, at);
-      at = Current(lex);
-      continue;
-    }
-    // A quote or a backslash, decided on the pair of it and its look-ahead.
-    const char c = *at;
-    const int next = at + 1 < end ? static_cast<unsigned char>(at[1]) : LexState::kNoLookahead;
-    if (c == '"' && next != LexState::kNoLookahead && next != '+') {
-      StoredText stored;
-      if (length == 0) {
-        stored = lex.texts->Store(std::string_view(from, run));
-      } else {
-        append(from, run);
-        stored = lex.texts->Store(std::string_view(text, length));
-      }
-      TakeAt(lex, at + 1);
-      return stored;
-    }
-    append(from, run);
-    if (c == '\\' && (next == '"' || next == '\\' || next == 'n')) {
-      const char escaped = next == 'n' ? kCr : static_cast<char>(next);
-      append(&escaped, 1);
-      at += 2;
-    } else if (c == '"' && next == '+') {  // a continuation: the string goes on
-      TakeAt(lex, at + 2);
-      SkipBlanks(lex);
-      if (lex.currentChar != '"') ReportError(lex, "Quoted string continuation expected");
-      at = Current(lex) + 1;
-    } else {  // a quote or backslash that stands for itself
-      append(at, 1);
-      at += 1;
-    }
-  }
+  const char* from = Current(lex) + 1;
+  const char* end = LineEnd(lex);
+  const char* at = PlainRunEnd(from, end);
+  if (at == end || !ClosesString(at, end)) return ReadQuotedOn(lex, from, at);
+  const StoredText stored = lex.texts->Store(std::string_view(from, static_cast<std::size_t>(at - from)));
+  TakeAt(lex, at + 1);
+  return stored;
 }
 
 // One integer token: an optional minus sign and digits. Only the first 20

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ struct LexRun {
 };
 
 LexRun Lex(const TempDir& dir, const std::string& body, const std::string& shape) {
+  // Files of an earlier run go first: a file emptied and written again
+  // waits for its old blocks on some file systems.
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    std::filesystem::remove(entry.path());
+  }
   dlgtest::WriteFileBytes(dir / "t.scp", "SCRIPT1\r\n" + body);
   LexRun result;
   TextStore texts;
@@ -66,6 +72,9 @@ struct TokenCase {
   std::vector<Token> expected;
 };
 
+// Strings and numbers that a line holds whole, and those that need more:
+// escapes, continuations, line ends, full lines and cuts, all through the
+// readers the loader calls.
 TEST(ScriptLexer, ReadsTokens) {
   const TokenCase cases[] = {
       {"spread over lines and blanks", "\"a\"  12\r\n\t-7\r\n\r\n\"b c\"\r\n", "snns",
@@ -92,6 +101,10 @@ TEST(ScriptLexer, ReadsTokens) {
       {"backslash in the last column of a full line",
        "5 \"" + std::string(251, 'x') + "\\\r\n\" 1\r\n", "nsn",
        {Number(5), Text(std::string(251, 'x') + "\\"), Number(1)}},
+      // The opening quote in the last column of a full line: no CR follows
+      // it, and the string goes on at the start of the next line.
+      {"string opened in the last column of a full line",
+       std::string(254, ' ') + "\"\r\nab\" 2\r\n", "sn", {Text("ab"), Number(2)}},
       {"string cut at 255 characters",
        std::string("\"").append(200, 'z').append("\"+\r\n\"").append(100, 'z') + "\" 1\r\n", "sn",
        {Text(std::string(255, 'z')), Number(1)}},
