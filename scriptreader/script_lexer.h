@@ -141,7 +141,8 @@ inline StoredText ReadQuoted(LexState& lex) {
   const char* end = LineEnd(lex);
   const char* at = PlainRunEnd(from, end);
   if (at == end || !ClosesString(at, end)) return ReadQuotedOn(lex, from, at);
-  const StoredText stored = lex.texts->Store(std::string_view(from, static_cast<std::size_t>(at - from)));
+  const auto length = static_cast<std::size_t>(at - from);
+  const StoredText stored = lex.texts->Store(std::string_view(from, length));
   TakeAt(lex, at + 1);
   return stored;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -180,8 +181,12 @@ TEST(ScriptLexer, EchoOfA255CharacterLineKeepsItsLastCharacter) {
 std::string CaretLine(long long lineNumber, std::size_t caret) {
   const std::string text =
       "Line " + std::to_string(lineNumber) + " Error, Unexpected end of file";
-  if (text.size() < caret) return Spaces(static_cast<long long>(caret - text.size() - 1)) + text + "^";
-  return Spaces(static_cast<long long>(caret) - 1) + "^" + text;
+  if (text.size() < caret) {
+    // At most 255 blanks: a column further right is not reached.
+    const std::size_t blanks = std::min<std::size_t>(caret - text.size() - 1, 255);
+    return std::string(blanks, ' ') + text + "^";
+  }
+  return std::string(caret - 1, ' ') + "^" + text;
 }
 
 // The end of the file met while the last line is still being read: the
