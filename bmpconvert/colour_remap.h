@@ -23,19 +23,7 @@ ColourMap BuildColourMap(const HeaderBlock& header);
 
 // Rewrites, in place, every byte of `bitmap` from bfOffBits to its end
 // through the colour map of `header`, both pixels of each byte. Row padding
-// is rewritten too; a zero nibble stays zero. Takes the fastest path the
-// processor has.
+// is rewritten too; a zero nibble stays zero.
 void RemapPixels(const HeaderBlock& header, std::span<std::uint8_t> bitmap);
-
-// The ways of rewriting the pixel bytes, which all give the same bytes: one
-// table look-up per byte, or byte shuffles 16 (SSSE3) or 32 (AVX2) bytes at
-// a time with look-ups for the bytes around them.
-enum class RemapPath { kTable, kShuffles16, kShuffles32 };
-
-// Whether this build and this processor can take `path`; the table always.
-bool RemapPathAvailable(RemapPath path);
-
-// RemapPixels along `path`; a path that is not available takes the table.
-void RemapPixelsAlong(RemapPath path, const HeaderBlock& header, std::span<std::uint8_t> bitmap);
 
 }  // namespace dlg

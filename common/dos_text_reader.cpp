@@ -9,42 +9,51 @@ namespace dlg {
 namespace {
 constexpr std::size_t kBlockSize = 1 << 17;
 constexpr char kCtrlZ = 26;
-constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 }  // namespace
 
-// Behind a block: the CR of a last line, and a margin of bytes the line's
-// readers may look at (set behind the data, never taken as characters).
+// Behind each block one spare byte: the CR of a last line that the end of
+// the file ended.
 DosTextReader::DosTextReader(HostFile file, std::string name)
     : file_(std::move(file)),
       name_(std::move(name)),
-      buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize + 1 + kLineLookBehind)) {}
+      blocks_{std::make_unique_for_overwrite<char[]>(kBlockSize + 1),
+              std::make_unique_for_overwrite<char[]>(kBlockSize + 1)},
+      buffer_(blocks_[0].get()) {}
 
 bool DosTextReader::Fill(std::size_t want) {
   while (end_ - pos_ < want && !physicalEnd_) {
-    // Keep what is left at the front and read behind it.
-    std::memmove(buffer_.get(), buffer_.get() + pos_, end_ - pos_);
-    end_ -= pos_;
+    // What is left goes to the front of a block and the file is read
+    // behind it, in the other block while this one holds the last line.
+    const std::size_t left = end_ - pos_;
+    char* to = buffer_;
+    if (lineInBuffer_) {
+      to = buffer_ == blocks_[0].get() ? blocks_[1].get() : blocks_[0].get();
+      lineInBuffer_ = false;
+    }
+    std::memmove(to, buffer_ + pos_, left);
+    buffer_ = to;
     pos_ = 0;
-    const long long got = file_.ReadBlock(buffer_.get() + end_, kBlockSize - end_);
+    end_ = left;
+    const long long got = file_.ReadBlock(buffer_ + end_, kBlockSize - end_);
     if (got < 0) FailFileOperation(kReadFault, "read", name_);
     const auto count = static_cast<std::size_t>(got);
     // A Ctrl-Z ends the file here and now: nothing behind it is ever read.
-    if (const void* ctrlZ = std::memchr(buffer_.get() + end_, kCtrlZ, count)) {
-      end_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.get());
+    // One scan of the block costs less than a second look at every line.
+    if (const void* ctrlZ = std::memchr(buffer_ + end_, kCtrlZ, count)) {
+      end_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_);
       physicalEnd_ = true;
     } else {
       end_ += count;
       physicalEnd_ = count == 0;
     }
-    std::memset(buffer_.get() + end_, 0, 1 + kLineLookBehind);
   }
   return pos_ < end_;
 }
 
 void DosTextReader::SkipLineEnd() {
   while (skipRest_ && Fill(1)) {
-    const char* start = buffer_.get() + pos_;
+    const char* start = buffer_ + pos_;
     const void* cr = std::memchr(start, kCr, end_ - pos_);
     if (cr == nullptr) {
       pos_ = end_;
@@ -67,11 +76,12 @@ bool DosTextReader::AtEnd() {
 std::string_view DosTextReader::ReadLine() {
   SkipLineEnd();
   Fill(kLineWindow);
-  char* start = buffer_.get() + pos_;
+  lineInBuffer_ = true;
+  char* start = buffer_ + pos_;
   const std::size_t avail = end_ - pos_;
   const std::size_t window = avail < kLineWindow ? avail : kLineWindow;
-  if (const void* cr = std::memchr(start, kCr, window)) {
-    const auto length = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
+  const std::size_t length = CrOffset(start, window);
+  if (length < window) {
     pos_ += length + 1;
     skipLf_ = true;
     return {start, length};
@@ -86,6 +96,12 @@ std::string_view DosTextReader::ReadLine() {
   start[avail] = kCr;
   pos_ = end_;
   return {start, avail};
+}
+
+bool DosTextReader::ReadLineAfterAll(std::string_view& line) {
+  if (AtEnd()) return false;
+  line = ReadLine();
+  return true;
 }
 
 void DosTextReader::Close() {

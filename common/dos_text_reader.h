@@ -15,16 +15,9 @@
 
 #include "common/host_file.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace dlg {
 
 inline constexpr std::size_t kTextLineMax = 255;
-// Bytes behind a line (and its CR) that may be read, though they are no
-// part of it: room for reading sixteen characters at a time.
-inline constexpr std::size_t kLineLookBehind = 16;
 
 class DosTextReader {
  public:
@@ -34,31 +27,34 @@ class DosTextReader {
   // True when no character is left before Ctrl-Z or the physical end.
   bool AtEnd();
 
-  // The next line (at most kTextLineMax characters), held in the reader's
-  // buffer until the next call. A line shorter than kTextLineMax has a CR
-  // right behind it, whatever ended it; kLineLookBehind bytes behind the
-  // line and its CR are readable. At the end of the file the line is empty.
+  // The next line (at most kTextLineMax characters). A line shorter than
+  // kTextLineMax has a CR right behind it, whatever ended it. At the end of
+  // the file the line is empty.
+  //
+  // A line stays where it is, unchanged, until the next line is asked for,
+  // even when that asking finds the end of the file: the last line can
+  // still be shown then.
   std::string_view ReadLine();
 
   // ReadLine when a line is left (AtEnd false); false, `line` untouched and
-  // the last line still in the buffer, when none is.
+  // the last line still in place, when none is.
   bool ReadLineIfAny(std::string_view& line) {
-    // The usual case: a whole line ended by a CR, in the buffer already.
+    // The usual case: a line ended by a CR within the bytes read already,
+    // with room behind it for the longest line.
     if (!skipRest_ && end_ - pos_ > kLineWindow) {
       if (skipLf_ && buffer_[pos_] == '\n') ++pos_;
       skipLf_ = false;
-      char* start = buffer_.get() + pos_;
-      const std::size_t length = CrOffset(start);
+      char* start = buffer_ + pos_;
+      const std::size_t length = CrOffset(start, kLineWindow);
       if (length < kLineWindow) {
         pos_ += length + 1;
         skipLf_ = true;
+        lineInBuffer_ = true;
         line = std::string_view(start, length);
         return true;
       }
     }
-    if (AtEnd()) return false;
-    line = ReadLine();
-    return true;
+    return ReadLineAfterAll(line);
   }
 
   // Closes the file; a failure ends the run with the read fault number.
@@ -67,31 +63,16 @@ class DosTextReader {
  private:
   // A whole line and the character behind it: what one ReadLine looks at.
   static constexpr std::size_t kLineWindow = kTextLineMax + 1;
+  static constexpr char kCr = '\r';
 
-  // Where the first CR of the kLineWindow bytes at `start` is; kLineWindow
-  // when there is none. Most lines are short: 32 bytes are looked at at
-  // once, without a library call.
-  static std::size_t CrOffset(const char* start) {
-#if defined(__SSE2__)
-    static_assert(kLineWindow % 32 == 0, "the window is read in pieces of 32");
-    const __m128i cr = _mm_set1_epi8('\r');
-    for (std::size_t i = 0; i < kLineWindow; i += 32) {
-      const auto* piece = reinterpret_cast<const __m128i*>(start + i);
-      const auto low = static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(piece), cr)));
-      const auto high = static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(piece + 1), cr)));
-      const unsigned mask = low | high << 16;
-      if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(mask));
-    }
-    return kLineWindow;
-#else
-    const void* found = std::memchr(start, '\r', kLineWindow);
-    return found == nullptr ? kLineWindow
-                            : static_cast<std::size_t>(static_cast<const char*>(found) - start);
-#endif
+  // Where the first CR of the `count` bytes at `start` is; `count` when
+  // there is none. Ctrl-Z needs no test here: the block ends before one.
+  static std::size_t CrOffset(const char* start, std::size_t count) {
+    const void* cr = std::memchr(start, kCr, count);
+    return cr == nullptr ? count : static_cast<std::size_t>(static_cast<const char*>(cr) - start);
   }
-
+  // ReadLineIfAny where the usual case does not hold.
+  bool ReadLineAfterAll(std::string_view& line);
   // Makes at least `want` bytes available from `pos_` unless the file ends
   // first; false when none is left.
   bool Fill(std::size_t want);
@@ -99,7 +80,11 @@ class DosTextReader {
 
   HostFile file_;
   std::string name_;
-  std::unique_ptr<char[]> buffer_;
+  // Two blocks, read into by turns: while the last line handed out lies in
+  // one, the bytes still to come move to the other, so that line stays.
+  std::unique_ptr<char[]> blocks_[2];
+  char* buffer_;                // the block being read
+  bool lineInBuffer_ = false;   // the last line handed out lies in buffer_
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool physicalEnd_ = false;  // no more bytes: end of the file or a Ctrl-Z read

@@ -11,15 +11,15 @@ constexpr std::size_t kMaxBlocks = std::size_t{1} << (32 - TextStore::kBlockBits
 
 void TextStore::StartBlock() {
   if (blocks_.size() == kMaxBlocks) throw std::bad_alloc();
-  auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
+  StoreBlock block = NewStoreBlock(blocks_.empty());
   blocks_.push_back(std::move(block));
-  current_ = blocks_.back().get();
+  current_ = reinterpret_cast<char*>(blocks_.back().get());
   used_ = 1;
 }
 
 TextRef TextStore::RefInOlderBlock(StoredText text) const {
   for (std::size_t i = 0; i < blocks_.size(); ++i) {
-    const std::uintptr_t offset = Address(text.data_) - Address(blocks_[i].get());
+    const std::uintptr_t offset = Address(text.data_) - Address(BlockStart(i));
     if (offset > 0 && offset < kBlockSize) return static_cast<TextRef>((i << kBlockBits) | offset);
   }
   throw std::invalid_argument("TextStore::RefOf: a text of another store");

@@ -7,13 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "common/short_copy.h"
 #include "common/short_string.h"
+#include "common/store_block.h"
 
 namespace dlg {
 
@@ -45,8 +44,9 @@ inline constexpr TextRef kEmptyTextRef = 0;
 // Owns the characters of every StoredText it makes.
 class TextStore {
  public:
-  static constexpr unsigned kBlockBits = 20;
+  static constexpr unsigned kBlockBits = 21;
   static constexpr std::size_t kBlockSize = std::size_t{1} << kBlockBits;
+  static_assert(kBlockSize == kStoreBlockSize);
 
   // An owned copy of the first 255 characters of `text`. Inline: a script
   // stores a text or two for every line it has.
@@ -58,20 +58,6 @@ class TextStore {
     char* copy = current_ + used_;
     copy[0] = static_cast<char>(text.size());
     CopyShort(copy + 1, text.data(), text.size());
-    used_ += need;
-    return StoredText(copy);
-  }
-
-  // Store for a text of 1 to 255 characters with 15 more readable bytes
-  // behind it (a lexer's line): copied sixteen bytes at a time.
-  StoredText StorePadded(std::string_view text) {
-    const std::size_t need = text.size() + 1;
-    if (kBlockSize - used_ < need + kPadding) StartBlock();
-    char* copy = current_ + used_;
-    copy[0] = static_cast<char>(text.size());
-    for (std::size_t i = 0; i < text.size(); i += kPadding + 1) {
-      std::memcpy(copy + 1 + i, text.data() + i, kPadding + 1);
-    }
     used_ += need;
     return StoredText(copy);
   }
@@ -88,16 +74,18 @@ class TextStore {
 
   StoredText At(TextRef ref) const {
     if (ref == kEmptyTextRef) return StoredText();
-    return StoredText(blocks_[ref >> kBlockBits].get() + (ref & (kBlockSize - 1)));
+    return StoredText(BlockStart(ref >> kBlockBits) + (ref & (kBlockSize - 1)));
   }
 
  private:
-  static constexpr std::size_t kPadding = 15;
   static std::uintptr_t Address(const char* p) { return reinterpret_cast<std::uintptr_t>(p); }
+  const char* BlockStart(std::size_t block) const {
+    return reinterpret_cast<const char*>(blocks_[block].get());
+  }
   void StartBlock();
   TextRef RefInOlderBlock(StoredText text) const;
 
-  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::vector<StoreBlock> blocks_;
   char* current_ = nullptr;
   // Position 0 of every block stays unused, so no text has the empty ref.
   std::size_t used_ = kBlockSize;

@@ -26,7 +26,8 @@ void WriteUsage(MessageOutput& console) {
 // file is created, so a script error never touches an existing source file.
 // The source replaces an existing file only once it is complete, and it is
 // never the script or the error file.
-void Translate(const std::vector<std::string>& args, MessageOutput& messages) {
+void Translate(const std::vector<std::string>& args, MessageOutput& messages,
+               LoadedScript& script) {
   // Asked for, help and version are no usage errors. Only as the sole
   // argument, so they never stand for a script name. Their lines end as
   // the host's do, so `$(dlgweave --version)` holds no CR.
@@ -54,7 +55,6 @@ void Translate(const std::vector<std::string>& args, MessageOutput& messages) {
     messages.RedirectTo(std::move(errorFile), errorName);
   }
 
-  LoadedScript script;
   LoadScript(scriptName, messages, script);
 
   const std::string sourceName = AddDefaultExtension(args[1], ".SRC");
@@ -75,12 +75,28 @@ void Translate(const std::vector<std::string>& args, MessageOutput& messages) {
   messages.Close();
 }
 
+// A run within a longer process gives its script back when it ends.
+void TranslateAndRelease(const std::vector<std::string>& args, MessageOutput& messages) {
+  LoadedScript script;
+  Translate(args, messages, script);
+}
+
+// The program's own run keeps its script to the end of the process, which
+// takes all its memory back at once: releasing the blocks one by one first
+// would only cost time. The script stays reachable from here.
+void TranslateToTheEnd(const std::vector<std::string>& args, MessageOutput& messages) {
+  static LoadedScript* const script = new LoadedScript;
+  Translate(args, messages, *script);
+}
+
 }  // namespace
 
 int RunTranslator(const std::vector<std::string>& args, MessageOutput& messages) {
-  return RunGuarded(Translate, args, messages);
+  return RunGuarded(TranslateAndRelease, args, messages);
 }
 
-int RunTranslator(int argc, char** argv) { return RunFromCommandLine(Translate, argc, argv); }
+int RunTranslator(int argc, char** argv) {
+  return RunFromCommandLine(TranslateToTheEnd, argc, argv);
+}
 
 }  // namespace dlg

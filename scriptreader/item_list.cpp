@@ -281,7 +281,7 @@ void ItemList::Append(const ScriptItem& item) {
   if (chunks_.empty() || kChunkBytes - chunks_.back().used < bound) {
     // The chunk exists before the list knows of it, and push_back leaves
     // the list as it was when it cannot grow: no empty chunk stays behind.
-    Chunk chunk{std::make_unique_for_overwrite<unsigned char[]>(kChunkBytes), 0};
+    Chunk chunk{NewStoreBlock(chunks_.empty()), 0};
     chunks_.push_back(std::move(chunk));
   }
   Chunk& chunk = chunks_.back();

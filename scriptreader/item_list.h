@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/store_block.h"
 #include "common/stored_text.h"
 #include "scriptreader/script_item.h"
 
@@ -37,12 +38,12 @@ enum class CommonText : unsigned {
 
 class ItemList {
   struct Chunk {
-    std::unique_ptr<unsigned char[]> bytes;
+    StoreBlock bytes;
     std::size_t used = 0;
   };
 
  public:
-  static constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
+  static constexpr std::size_t kChunkBytes = kStoreBlockSize;
 
   // A walk in file order. The item it shows is rebuilt when first looked
   // at and lives in the iterator: it stays valid until the iterator moves on.

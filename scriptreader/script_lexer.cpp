@@ -1,25 +1,12 @@
 #include "scriptreader/script_lexer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/run_exit.h"
 #include "common/short_string.h"
-#include "scriptreader/char_runs.h"
 
 namespace dlg {
-namespace {
-
-constexpr char kCr = 13;
-constexpr std::size_t kNumberTextMax = 20;
-
-using char_runs::IsDigit;
-using lexer_runs::Behind;
-using lexer_runs::LineEnd;
-using lexer_runs::SkipBlanksHere;
-using lexer_runs::TakeAt;
-
-}  // namespace
-
 LexState::LexState(DosTextReader& scriptFile, MessageOutput& messages, TextStore& texts)
     : scriptFile(&scriptFile), messages(&messages), texts(&texts) {
   NextChar(*this);
@@ -33,7 +20,7 @@ std::string Spaces(long long n) {
 ErrorReport FormatErrorReport(const LexState& lex, std::string_view message) {
   ErrorReport report;
   std::size_t echoLength = static_cast<std::size_t>(lex.lineLength);
-  if (echoLength > 0 && lex.line[echoLength - 1] == kCr) --echoLength;
+  if (echoLength > 0 && lex.line[echoLength - 1] == lexer_detail::kCr) --echoLength;
   report.echoedLine.assign(lex.line, echoLength);
 
   const long long caretColumn = lex.column - 1 < 1 ? 1 : lex.column - 1;
@@ -67,64 +54,48 @@ void ReadScriptLine(LexState& lex) {
   lex.column = 1;
 }
 
-void SkipBlanks(LexState& lex) { SkipBlanksHere(lex); }
+namespace lexer_detail {
 
-StoredText ReadQuotedInFull(LexState& lex) {
+// The pair of a quote or backslash and its look-ahead decides, in the order
+// of the checks below; the accumulated text is cut at 255 characters.
+StoredText ReadQuotedOn(LexState& lex, const char* from, const char* at) {
   char text[kShortStringMax];
   std::size_t length = 0;
-  auto append = [&](char c) {
-    if (length < kShortStringMax) text[length++] = c;
+  const auto append = [&](const char* piece, std::size_t count) {
+    const std::size_t taken = std::min(count, kShortStringMax - length);
+    std::memcpy(text + length, piece, taken);
+    length += taken;
   };
-  NextChar(lex);
   for (;;) {
-    const char c = lex.currentChar;
-    const int next = LookaheadChar(lex);
-    if (c == '"' && next != LexState::kNoLookahead && next != '+') {
-      NextChar(lex);
+    append(from, static_cast<std::size_t>(at - from));
+    const char* end = LineEnd(lex);
+    if (at == end) {  // the line is used up, its CR with it
+      TakeAt(lex, at);
+      at = Current(lex);
+    } else if (ClosesString(at, end)) {
+      TakeAt(lex, at + 1);
       return lex.texts->Store(std::string_view(text, length));
-    }
-    if (c == '\\' && (next == '"' || next == '\\' || next == 'n')) {
-      append(next == 'n' ? kCr : static_cast<char>(next));
-      NextChar(lex);
-      NextChar(lex);
-    } else if (c == '"' && next == '+') {  // a continuation: the string goes on
-      NextChar(lex);
-      NextChar(lex);
-      SkipBlanks(lex);
-      if (lex.currentChar != '"') ReportError(lex, "Quoted string continuation expected");
-      NextChar(lex);
     } else {
-      append(c);
-      const char* from = Behind(lex);
-      const std::size_t run = PlainRun(from, LineEnd(lex));
-      const std::size_t room = kShortStringMax - length;
-      std::memcpy(text + length, from, run < room ? run : room);
-      length += run < room ? run : room;
-      TakeAt(lex, from + run);
+      const char c = *at;
+      const int next = at + 1 < end ? static_cast<unsigned char>(at[1]) : LexState::kNoLookahead;
+      if (c == '\\' && (next == '"' || next == '\\' || next == 'n')) {
+        const char escaped = next == 'n' ? kCr : static_cast<char>(next);
+        append(&escaped, 1);
+        at += 2;
+      } else if (c == '"' && next == '+') {  // a continuation: the string goes on
+        TakeAt(lex, at + 2);
+        SkipBlanks(lex);
+        if (lex.currentChar != '"') ReportError(lex, "Quoted string continuation expected");
+        at = Current(lex) + 1;
+      } else {  // a quote or backslash that stands for itself
+        append(at, 1);
+        at += 1;
+      }
     }
+    from = at;
+    at = PlainRunEnd(from, LineEnd(lex));
   }
 }
 
-std::int32_t ReadNumberInFull(LexState& lex, bool negative) {
-  const long long limit = negative ? 2147483648LL : 2147483647LL;
-  std::size_t counted = negative ? 1 : 0;
-  long long value = 0;
-  bool tooLarge = false;
-  const auto take = [&](char digit) {
-    if (counted == kNumberTextMax || tooLarge) return;
-    ++counted;
-    value = value * 10 + (digit - '0');
-    tooLarge = value > limit;
-  };
-  while (IsDigit(lex.currentChar)) {
-    take(lex.currentChar);
-    const char* from = Behind(lex);
-    const char* to = from + DigitRun(from, LineEnd(lex));
-    for (const char* p = from; p < to; ++p) take(*p);
-    TakeAt(lex, to);
-  }
-  if (tooLarge) ReportError(lex, "Numerical error");
-  return static_cast<std::int32_t>(negative ? -value : value);
-}
-
+}  // namespace lexer_detail
 }  // namespace dlg

@@ -2,14 +2,15 @@
 // integers, and the one report every script error is shown in.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "common/dos_text_reader.h"
 #include "common/message_output.h"
+#include "common/short_string.h"
 #include "common/stored_text.h"
-#include "scriptreader/char_runs.h"
 
 namespace dlg {
 
@@ -67,30 +68,28 @@ inline void NextChar(LexState& lex) {
   ++lex.column;
 }
 
-void SkipBlanks(LexState& lex);
+// The token readers are inline: a script has a token or two for every
+// field of every control, and each is read where its field is.
 
-// The token readers run a script's every field: their usual cases are
-// inline, the rest is read by the InFull functions.
+namespace lexer_detail {
 
-namespace lexer_runs {
+inline constexpr char kCr = 13;
+// Characters of a number that make its value, the sign among them.
+inline constexpr std::size_t kNumberTextMax = 20;
 
-static_assert(kLineLookBehind >= 16, "the runs read sixteen characters at a time");
+inline bool IsBlank(int c) { return c == ' ' || c == kCr || c == '\t'; }
+inline bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
-// Digits of a number read on the direct path; fewer than 10 never leave
-// the 32-bit range.
-inline constexpr std::size_t kShortNumberDigits = 8;
-
-// The characters behind the current one, up to the end of the line. The
-// runs are scanned in the line directly, which spares a NextChar call per
-// character.
-inline const char* Behind(const LexState& lex) { return lex.line + lex.column - 1; }
+// The current character's place in the line, and the end of the line.
+inline const char* Current(const LexState& lex) { return lex.line + lex.column - 2; }
 inline const char* LineEnd(const LexState& lex) { return lex.line + lex.lineLength; }
 
-// Takes the character at `at` as the current one: the state NextChar
-// would leave after stepping there one character at a time.
+// Takes the character at `at` as the current one, or the first of the next
+// line when `at` is the line's end: the state NextChar would leave after
+// stepping there one character at a time. Runs of characters are so taken
+// from the line directly.
 inline void TakeAt(LexState& lex, const char* at) {
-  const char* end = LineEnd(lex);
-  if (at == end) {
+  if (at == LineEnd(lex)) {
     lex.column = lex.lineLength + 1;
     NextChar(lex);
     return;
@@ -99,75 +98,84 @@ inline void TakeAt(LexState& lex, const char* at) {
   lex.currentChar = *at;
 }
 
-inline void SkipBlanksHere(LexState& lex) {
-  while (char_runs::IsBlank(static_cast<char>(lex.currentChar))) {
-    const char* from = Behind(lex);
+// The end of the run of characters from `from` on that stand for
+// themselves in a string: the first quote or backslash, or `end`.
+inline const char* PlainRunEnd(const char* from, const char* end) {
+  while (from < end && *from != '"' && *from != '\\') ++from;
+  return from;
+}
+
+// Whether the quote or backslash at `at` closes its string: a quote whose
+// look-ahead is no plus sign. A quote in the line's last column has no
+// look-ahead and does not close.
+inline bool ClosesString(const char* at, const char* end) {
+  return *at == '"' && at + 1 < end && at[1] != '+';
+}
+
+// A string read on from `at`, where the run of plain characters that began
+// at `from` ended on anything but the closing quote.
+StoredText ReadQuotedOn(LexState& lex, const char* from, const char* at);
+
+}  // namespace lexer_detail
+
+// Calls NextChar while the current character is a blank: TAB, CR or space.
+inline void SkipBlanks(LexState& lex) {
+  using namespace lexer_detail;
+  while (IsBlank(lex.currentChar)) {
+    const char* at = Current(lex) + 1;
     const char* end = LineEnd(lex);
-    if (from < end && !char_runs::IsBlank(*from)) {  // the usual single blank
-      TakeAt(lex, from);
-      return;
-    }
-    TakeAt(lex, from + BlankRun(from, end));
+    while (at < end && IsBlank(*at)) ++at;
+    TakeAt(lex, at);
   }
 }
 
-}  // namespace lexer_runs
-
-// A string character by character from its opening quote, the current
-// character: escapes, continuations, line ends and the 255-character cut.
-[[gnu::noinline]] StoredText ReadQuotedInFull(LexState& lex);
-
-// A number digit by digit from its first digit, the current character.
-// Only the first 20 characters, the sign among them, make the value; a
-// value past the limit is reported once all the digits have been read.
-[[gnu::noinline]] std::int32_t ReadNumberInFull(LexState& lex, bool negative);
-
-[[gnu::always_inline]] inline StoredText ReadQuoted(LexState& lex) {
-  using namespace lexer_runs;
-  SkipBlanksHere(lex);
+// One quoted string token: escapes, continuations, line ends and the
+// 255-character cut. Most strings are one run of plain characters closed
+// on their own line: those are stored straight from the line, and the
+// rest goes on where that run ended.
+inline StoredText ReadQuoted(LexState& lex) {
+  using namespace lexer_detail;
+  SkipBlanks(lex);
   if (lex.currentChar != '"') ReportError(lex, "Quoted string expected");
-
-  // Most strings close on their own line with no escape and no plus sign:
-  // stored straight from the line, the state left as after reading them
-  // character by character. A quote in the line's last column has no
-  // look-ahead and does not close.
-  const char* start = Behind(lex);
+  const char* from = Current(lex) + 1;
   const char* end = LineEnd(lex);
-  if (start + 1 < end && *start == '"' && start[1] != '+') {  // the empty string
-    TakeAt(lex, start + 1);
-    return StoredText();
-  }
-  const char* close = start + PlainRun(start, end);
-  if (close + 1 < end && *close == '"' && close[1] != '+') {
-    // Shorter than its line, and the line has readable bytes behind it.
-    const StoredText stored =
-        lex.texts->StorePadded(std::string_view(start, static_cast<std::size_t>(close - start)));
-    TakeAt(lex, close + 1);
-    return stored;
-  }
-  return ReadQuotedInFull(lex);
+  const char* at = PlainRunEnd(from, end);
+  if (at == end || !ClosesString(at, end)) return ReadQuotedOn(lex, from, at);
+  const auto length = static_cast<std::size_t>(at - from);
+  const StoredText stored = lex.texts->Store(std::string_view(from, length));
+  TakeAt(lex, at + 1);
+  return stored;
 }
 
-[[gnu::always_inline]] inline std::int32_t ReadNumber(LexState& lex) {
-  using namespace lexer_runs;
-  SkipBlanksHere(lex);
+// One integer token: an optional minus sign and digits. Only the first 20
+// characters, the sign among them, make the value; a value past the 32-bit
+// range is reported once all the digits have been read.
+inline std::int32_t ReadNumber(LexState& lex) {
+  using namespace lexer_detail;
+  SkipBlanks(lex);
   const bool negative = lex.currentChar == '-';
   if (negative) NextChar(lex);
-  if (!char_runs::IsDigit(static_cast<char>(lex.currentChar))) {
-    ReportError(lex, "Number expected");
-  }
+  if (!IsDigit(lex.currentChar)) ReportError(lex, "Number expected");
 
-  // Most numbers are a digit or two, ended within their line.
-  const char* p = Behind(lex);
-  const char* end = LineEnd(lex);
-  std::int32_t value = lex.currentChar - '0';
-  const char* stop = p + kShortNumberDigits - 1 < end ? p + kShortNumberDigits - 1 : end;
-  for (; p < stop && char_runs::IsDigit(*p); ++p) value = value * 10 + (*p - '0');
-  if (p < stop) {
-    TakeAt(lex, p);
-    return negative ? -value : value;
-  }
-  return ReadNumberInFull(lex, negative);
+  // Digits past the limit leave the value as it is: beyond it already.
+  const long long limit = negative ? 2147483648LL : 2147483647LL;
+  std::size_t counted = negative ? 1 : 0;
+  long long value = 0;
+  do {
+    // The digits from the current one on, taken as one run of the line;
+    // only a full line, which has no CR, lets a number go on in the next.
+    const char* at = Current(lex);
+    const char* end = LineEnd(lex);
+    for (; at < end && IsDigit(*at); ++at) {
+      if (counted < kNumberTextMax && value <= limit) {
+        value = value * 10 + (*at - '0');
+        ++counted;
+      }
+    }
+    TakeAt(lex, at);
+  } while (IsDigit(lex.currentChar));
+  if (value > limit) ReportError(lex, "Numerical error");
+  return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 // `n` spaces; none for n below 1, at most 255.

@@ -147,17 +147,21 @@ TEST(RemapPixels, BitmapShorterThanTheHeaderBlock) {
 
 }  // namespace
 
-// Long runs are remapped many bytes at a time where the processor allows;
-// every byte value, wherever the pixels start and end, must still come out
-// as its two nibbles looked up one by one.
+// Every byte value, wherever the pixels start and end, comes out as its two
+// nibbles looked up one by one; the headers and what lies behind the
+// bitmap stay as they are.
 TEST(RemapPixels, EveryByteValueWhereverThePixelsStartAndEnd) {
+  constexpr std::uint8_t kGuard = 0x5A;
   for (std::uint32_t offBits = 118; offBits < 118 + 33; ++offBits) {
     const HeaderBlock header = InfoHeader(8, 1, offBits);
     const std::size_t skipped = offBits - 118;
     std::vector<std::uint8_t> pixels(skipped + 3 * 256 + offBits % 7);
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 5);
     std::vector<std::uint8_t> bitmap = LoadedBitmap(header, pixels);
-    dlg::RemapPixels(header, bitmap);
+    bitmap.push_back(kGuard);
+    dlg::RemapPixels(header, std::span(bitmap).first(bitmap.size() - 1));
+    ASSERT_TRUE(std::equal(header.begin(), header.end(), bitmap.begin()));
+    ASSERT_EQ(bitmap.back(), kGuard);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
       const std::uint8_t byte = pixels[i];
       const auto expected = i < skipped ? byte
@@ -167,74 +171,3 @@ TEST(RemapPixels, EveryByteValueWhereverThePixelsStartAndEnd) {
     }
   }
 }
-
-namespace {
-
-// Each path on its own, since a machine runs only the one its processor
-// picks: every byte value, pixels starting at each of the 32 positions
-// within a shuffle's width, runs ending anywhere in it, and no byte written
-// past the end.
-class RemapAlong : public ::testing::TestWithParam<dlg::RemapPath> {};
-
-std::string PathName(dlg::RemapPath path) {
-  switch (path) {
-    case dlg::RemapPath::kShuffles16:
-      return "Shuffles16";
-    case dlg::RemapPath::kShuffles32:
-      return "Shuffles32";
-    default:
-      return "Table";
-  }
-}
-
-}  // namespace
-
-namespace dlg {
-void PrintTo(RemapPath path, std::ostream* os) { *os << PathName(path); }
-}  // namespace dlg
-
-namespace {
-
-TEST_P(RemapAlong, EveryByteValueAtEveryAlignmentAndLength) {
-  if (!dlg::RemapPathAvailable(GetParam())) GTEST_SKIP() << "this processor lacks the path";
-  const HeaderBlock header = InfoHeader(8, 1);  // pixels from byte 118
-  constexpr std::size_t kLongest = 4 * 256 + 70;
-  constexpr std::uint8_t kGuard = 0x5A;
-  std::vector<std::uint8_t> storage(32 + 32 + 118 + kLongest + 1);
-  // `base` + 118 lies on a 32-byte boundary.
-  const auto address = reinterpret_cast<std::uintptr_t>(storage.data()) + 118;
-  const std::size_t base = (32 - address % 32) % 32;
-
-  std::vector<std::size_t> lengths;
-  for (std::size_t n = 0; n <= 70; ++n) lengths.push_back(n);
-  for (std::size_t n = 4 * 256; n <= kLongest; ++n) lengths.push_back(n);
-  for (std::size_t align = 0; align < 32; ++align) {
-    for (const std::size_t length : lengths) {
-      const std::size_t at = base + align;
-      std::copy(header.begin(), header.end(), storage.begin() + static_cast<std::ptrdiff_t>(at));
-      for (std::size_t i = 0; i < length; ++i) {
-        storage[at + 118 + i] = static_cast<std::uint8_t>(i * 7 + align);  // all 256 values
-      }
-      storage[at + 118 + length] = kGuard;
-      dlg::RemapPixelsAlong(GetParam(), header, std::span(storage).subspan(at, 118 + length));
-      for (std::size_t i = 0; i < length; ++i) {
-        const auto byte = static_cast<std::uint8_t>(i * 7 + align);
-        const auto expected = static_cast<std::uint8_t>(kWorkedExampleMap[byte >> 4] << 4 |
-                                                        kWorkedExampleMap[byte & 15]);
-        ASSERT_EQ(storage[at + 118 + i], expected)
-            << "alignment " << align << ", length " << length << ", pixel byte " << i;
-      }
-      ASSERT_EQ(storage[at + 118 + length], kGuard)
-          << "alignment " << align << ", length " << length;
-      ASSERT_TRUE(std::equal(header.begin(), header.end(),
-                             storage.begin() + static_cast<std::ptrdiff_t>(at)));
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, RemapAlong,
-                         ::testing::Values(dlg::RemapPath::kTable, dlg::RemapPath::kShuffles16,
-                                           dlg::RemapPath::kShuffles32),
-                         [](const auto& info) { return PathName(info.param); });
-
-}  // namespace

@@ -18,13 +18,18 @@ std::vector<std::string> ReadAllLines(const std::string& bytes) {
   EXPECT_EQ(OpenExisting((dir / "t.txt").string(), file), kNoError);
   DosTextReader reader(std::move(file), "t.txt");
   std::vector<std::string> lines;
+  std::string_view line;
   while (!reader.AtEnd()) {
-    const std::string_view line = reader.ReadLine();
+    line = reader.ReadLine();
     // Every line but a full one has a CR right behind it.
     if (line.size() < kTextLineMax) {
       EXPECT_EQ(line.data()[line.size()], '\r') << line;
     }
     lines.emplace_back(line);
+  }
+  // Finding the end leaves the last line where it was, as it was.
+  if (!lines.empty()) {
+    EXPECT_EQ(line, lines.back());
   }
   reader.Close();
   return lines;

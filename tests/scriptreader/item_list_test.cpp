@@ -72,10 +72,10 @@ TEST(ItemList, GivesEveryControlBackInOrder) {
   TextStore texts;
   ItemList list(texts);
   std::vector<TextRef> itemTexts;
-  constexpr std::size_t kCount = 20000;
+  constexpr std::size_t kCount = 100000;
   for (std::size_t i = 0; i < kCount; ++i) list.Append(Control(i, texts, itemTexts));
   ASSERT_EQ(list.size(), kCount);
-  EXPECT_GT(list.ChunkCount(), 3u);
+  EXPECT_GT(list.ChunkCount(), 2u);
 
   std::size_t i = 0;
   for (const ScriptItem& item : list) {

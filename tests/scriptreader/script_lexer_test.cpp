@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,8 +35,12 @@ struct LexRun {
   CapturedRun run;
 };
 
-LexRun Lex(const std::string& body, const std::string& shape) {
-  TempDir dir;
+LexRun Lex(const TempDir& dir, const std::string& body, const std::string& shape) {
+  // Files of an earlier run go first: a file emptied and written again
+  // waits for its old blocks on some file systems.
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    std::filesystem::remove(entry.path());
+  }
   dlgtest::WriteFileBytes(dir / "t.scp", "SCRIPT1\r\n" + body);
   LexRun result;
   TextStore texts;
@@ -55,6 +61,11 @@ LexRun Lex(const std::string& body, const std::string& shape) {
   return result;
 }
 
+LexRun Lex(const std::string& body, const std::string& shape) {
+  const TempDir dir;
+  return Lex(dir, body, shape);
+}
+
 struct TokenCase {
   const char* what;
   std::string body;
@@ -62,6 +73,9 @@ struct TokenCase {
   std::vector<Token> expected;
 };
 
+// Strings and numbers that a line holds whole, and those that need more:
+// escapes, continuations, line ends, full lines and cuts, all through the
+// readers the loader calls.
 TEST(ScriptLexer, ReadsTokens) {
   const TokenCase cases[] = {
       {"spread over lines and blanks", "\"a\"  12\r\n\t-7\r\n\r\n\"b c\"\r\n", "snns",
@@ -88,6 +102,10 @@ TEST(ScriptLexer, ReadsTokens) {
       {"backslash in the last column of a full line",
        "5 \"" + std::string(251, 'x') + "\\\r\n\" 1\r\n", "nsn",
        {Number(5), Text(std::string(251, 'x') + "\\"), Number(1)}},
+      // The opening quote in the last column of a full line: no CR follows
+      // it, and the string goes on at the start of the next line.
+      {"string opened in the last column of a full line",
+       std::string(254, ' ') + "\"\r\nab\" 2\r\n", "sn", {Text("ab"), Number(2)}},
       {"string cut at 255 characters",
        std::string("\"").append(200, 'z').append("\"+\r\n\"").append(100, 'z') + "\" 1\r\n", "sn",
        {Text(std::string(255, 'z')), Number(1)}},
@@ -155,6 +173,91 @@ TEST(ScriptLexer, EchoOfA255CharacterLineKeepsItsLastCharacter) {
   const LexRun result = Lex(line + "\r\n", "n");
   EXPECT_EQ(result.run.messages, line + "\r\n" + std::string(225, ' ') +
                                      "Line 2 Error, Number expected^\r\n");
+}
+
+// The second report line as the report rules lay it out: the caret in
+// column `caret`, the text before it when the text is shorter than that
+// column, behind it otherwise.
+std::string CaretLine(long long lineNumber, std::size_t caret) {
+  const std::string text =
+      "Line " + std::to_string(lineNumber) + " Error, Unexpected end of file";
+  if (text.size() < caret) {
+    // At most 255 blanks: a column further right is not reached.
+    const std::size_t blanks = std::min<std::size_t>(caret - text.size() - 1, 255);
+    return std::string(blanks, ' ') + text + "^";
+  }
+  return std::string(caret - 1, ' ') + "^" + text;
+}
+
+// The end of the file met while the last line is still being read: the
+// echo is that line exactly as the file holds it (its first 255
+// characters), wherever it stands in the reader's blocks.
+TEST(ScriptLexer, EndOfFileEchoesTheLastLineWhereverItStands) {
+  constexpr std::size_t kBlock = std::size_t{1} << 17;  // the reader's block
+  constexpr std::size_t kHeader = 9;                    // SCRIPT1 CR LF
+  const std::size_t lengths[] = {0, 1, 254, 255, 300};
+  std::vector<std::size_t> starts = {kHeader};  // where the last line begins
+  for (std::size_t at = kBlock - 20; at <= kBlock + 20; ++at) starts.push_back(at);
+
+  const TempDir dir;
+  for (const std::size_t start : starts) {
+    // Blank lines up to the last one, which the lexer passes as blanks:
+    // 100 blanks each, a shorter one to come out on `start`, and one of 254
+    // blanks right before the last line. Behind that long one, a last line
+    // in front of the boundary is the first the reader moves to the front
+    // of a block.
+    std::string filler;
+    long long fillerLines = 0;
+    const std::string lastFillerLine(254, ' ');
+    if (start > kHeader) {
+      const std::size_t room = start - kHeader - (lastFillerLine.size() + 2);
+      const std::size_t fullLines = (room - 2) / 102;
+      for (std::size_t i = 0; i < fullLines; ++i) filler += std::string(100, ' ') + "\r\n";
+      filler += std::string(room - fullLines * 102 - 2, ' ') + "\r\n";
+      filler += lastFillerLine + "\r\n";
+      fillerLines = static_cast<long long>(fullLines) + 2;
+    }
+    ASSERT_EQ(kHeader + filler.size(), start);
+
+    for (const std::size_t length : lengths) {
+      // An open string: a quote, then letters that show any byte moved.
+      std::string last;
+      if (length > 0) last = "\"";
+      while (last.size() < length) last += static_cast<char>('a' + last.size() % 26);
+      for (const bool lineEnd : {false, true}) {
+        for (const bool ctrlZ : {false, true}) {
+          std::string body = filler + last;
+          if (lineEnd) body += "\r\n";
+          if (ctrlZ) body += "\x1a" "9\r\n\"z\"\r\n";
+          const LexRun result = Lex(dir, body, length > 0 ? "s" : "n");
+
+          std::string echoed;
+          long long lineNumber;
+          std::size_t caret;
+          if (length > 0 || lineEnd) {
+            // Behind its last character, where the CR stood; a full line
+            // has no CR and its last column is as far as the caret goes.
+            echoed = last.substr(0, 255);
+            lineNumber = 2 + fillerLines;
+            caret = length < 255 ? length + 1 : 255;
+          } else if (fillerLines > 0) {  // no last line: the blank line before it
+            echoed = lastFillerLine;
+            lineNumber = 1 + fillerLines;
+            caret = 255;
+          } else {  // nothing behind the header: column 999, less one
+            lineNumber = 1;
+            caret = 998;
+          }
+          const std::string expected =
+              echoed + "\r\n" + CaretLine(lineNumber, caret) + "\r\n";
+          EXPECT_EQ(result.run.messages, expected)
+              << "last line of " << length << " at " << start << (lineEnd ? ", line end" : "")
+              << (ctrlZ ? ", Ctrl-Z" : "");
+          EXPECT_EQ(result.run.exitCode, 1);
+        }
+      }
+    }
+  }
 }
 
 TEST(Spaces, IsBoundedToAShortString) {
