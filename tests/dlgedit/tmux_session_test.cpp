@@ -319,5 +319,27 @@ TEST(DlgeditOnATerminal, ASmallTerminalIsToldSoAndAResizeRedraws) {
   ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
 }
 
+// The terminal's modes as `stty -g` prints them before the editor starts
+// and after it ends, by a signal it catches or by a fault.
+TEST(DlgeditOnATerminal, TheTerminalModesComeBackAfterASignalOrAFault) {
+  REQUIRE_TMUX();
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT}) {
+    TempDir dir;
+    WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
+    // The inner shell gives the editor its own process id to be signalled.
+    const std::string command = "stty -g > before; sh -c 'echo $$ > pid; exec " +
+                                std::string(DLGEDIT_PROGRAM) +
+                                " DEMO'; stty -g > after; echo ended; sleep 60";
+    TmuxPane pane(dir, command);
+    ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+    const int pid = std::stoi(ReadFileBytes(dir / "pid"));
+    ASSERT_EQ(::kill(pid, signal), 0);
+    ASSERT_TRUE(pane.WaitFor("ended")) << "signal " << signal << "\n" << pane.Screen();
+    const std::string before = ReadFileBytes(dir / "before");
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(ReadFileBytes(dir / "after"), before) << "signal " << signal;
+  }
+}
+
 }  // namespace
 }  // namespace dlgtest
