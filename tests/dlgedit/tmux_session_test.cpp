@@ -292,6 +292,38 @@ TEST(DlgeditOnATerminal, ColoursAsTheTerminalTakesThemAndWithNoColorReverseVideo
     pane.Keys({"C-q"});
     ASSERT_TRUE(pane.WaitForEnd());
   }
+  {
+    // A terminal that takes 24-bit colours, described to curses here (the
+    // usual entries of such terminals are not always installed): the
+    // display's own colours go out as they are, light grey 192,192,192.
+    WriteFileBytes(dir / "direct.src",
+                   "dlgtest-direct|a terminal of direct colours,\n"
+                   "\tcolors#0x1000000, pairs#0x10000, RGB,\n"
+                   "\tsetaf=\\E[%?%p1%{8}%<%t3%p1%d%e38\\:2\\:\\:%p1%{65536}%/%d\\:"
+                   "%p1%{256}%/%{255}%&%d\\:%p1%{255}%&%d%;m,\n"
+                   "\tsetab=\\E[%?%p1%{8}%<%t4%p1%d%e48\\:2\\:\\:%p1%{65536}%/%d\\:"
+                   "%p1%{256}%/%{255}%&%d\\:%p1%{255}%&%d%;m,\n"
+                   "\tuse=tmux-256color,\n");
+    TmuxPane pane(dir, "mkdir ti && tic -x -o ti direct.src && exec env TERMINFO=ti "
+                       "TERM=dlgtest-direct COLORTERM=truecolor " +
+                           std::string(DLGEDIT_PROGRAM) + " DEMO");
+    ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+    EXPECT_NE(pane.ScreenWithColours().find("\033[48;2;192;192;192m"), std::string::npos)
+        << pane.ScreenWithColours();
+    pane.Keys({"C-q"});
+    ASSERT_TRUE(pane.WaitForEnd());
+  }
+  {
+    // Eight colours: the bright ones are the dark ones made bold.
+    TmuxPane pane(dir, "exec env TERM=xterm " + std::string(DLGEDIT_PROGRAM) + " DEMO");
+    ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+    const std::string screen = pane.ScreenWithColours();
+    EXPECT_NE(screen.find("\033[47m"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("\033[38;"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("\033[48;"), std::string::npos) << screen;
+    pane.Keys({"C-q"});
+    ASSERT_TRUE(pane.WaitForEnd());
+  }
   TmuxPane pane(dir, "exec env TERM=xterm-256color NO_COLOR=1 " + std::string(DLGEDIT_PROGRAM) +
                          " DEMO");
   ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
