@@ -379,7 +379,9 @@ void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
   }
   const int lines = view_.focus == Focus::kHelp ? static_cast<int>(HelpLines().size())
                                                 : static_cast<int>(view_.sourceLines.size());
-  view_.scroll = std::clamp(view_.scroll, 0, std::max(0, lines - 1));
+  // The last screen is a full one: no scrolling past the end into blanks.
+  const int shown = std::max(1, layout.surface.Height() - 1);
+  view_.scroll = std::clamp(view_.scroll, 0, std::max(0, lines - shown));
 }
 
 void EditSession::HandleProblemsKey(const Key& key) {

@@ -278,6 +278,12 @@ TEST(EditSession, HelpListsEveryKeyOfTheTableTheEditorReads) {
         << dlg::PlaceTitle(place);
   }
   EXPECT_EQ(f.Type("<esc>").picture.RowText(1).find("Keys"), std::string::npos);
+  // Paged to the end, the last screen is full: the list's last line on the
+  // surface's last row (38 of 40), none of it scrolled into blanks.
+  SessionFixture paged("allkinds.scp");
+  const SessionRun end = paged.Type("<f1><pgdn><pgdn><pgdn><pgdn><down>");
+  EXPECT_EQ(end.picture.RowText(38).find("  Shift+click adds to the selection."), 0u);
+  EXPECT_EQ(paged.Type("<home>").picture.RowText(2).find(" On the design surface:"), 0u);
   // F1 closes the list it opened; F4 there goes on to the source.
   EXPECT_EQ(f.Type("<f1><f1>").picture.RowText(1).find("Keys"), std::string::npos);
   EXPECT_EQ(f.Type("<f1><f4>").picture.RowText(1).find(" Generated source"), 0u);
