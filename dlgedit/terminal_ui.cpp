@@ -128,6 +128,7 @@ std::optional<Key> CharacterKey(wint_t c) {
 void RestoreTerminal() {
   if (!terminalTaken) return;
   terminalTaken = false;
+  leaveScreenLength = 0;  // a fault from here on finds the screen given back
   std::fputs(kMouseOff, stdout);
   std::fflush(stdout);
   endwin();
