@@ -17,8 +17,6 @@ namespace {
 constexpr std::string_view kOverwriteQuestion = "overwrite? y/n";
 constexpr std::string_view kSaveChangesQuestion = "Save changes? (y/n, Esc to go back)";
 
-bool IsKey(const Key& key, char32_t c) { return key == Key::Char(c); }
-
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -116,9 +114,10 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
 }
 
 void EditSession::HandleAnswer(const Key& key) {
-  const bool yes = IsKey(key, U'y') || IsKey(key, U'Y');
-  const bool no = IsKey(key, U'n') || IsKey(key, U'N');
-  const bool escape = key.Is(NamedKey::kEscape);
+  const std::optional<EditAction> answer = ActionOfKey(key, KeyPlace::kQuestion);
+  const bool yes = answer == EditAction::kYes;
+  const bool no = answer == EditAction::kNo;
+  const bool escape = answer == EditAction::kGoBack;
   switch (question_) {
     case Question::kOverwrite:
       if (yes) {
@@ -182,11 +181,12 @@ void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
   }
   if (view_.mode != EditMode::kNormal && !editor_.Selected().IsDialog()) {
     const std::size_t control = editor_.Selected().controls.back();
-    if (key.Is(NamedKey::kEnter)) {
+    const std::optional<EditAction> pick = ActionOfKey(key, KeyPlace::kMode);
+    if (pick == EditAction::kPick) {
       HandleModePick(control, false);
       return;
     }
-    if (view_.mode == EditMode::kTabOrder && IsKey(key, U's')) {
+    if (pick == EditAction::kStartAfter && view_.mode == EditMode::kTabOrder) {
       HandleModePick(control, true);
       return;
     }
@@ -305,6 +305,22 @@ void EditSession::Perform(EditAction action) {
       view_.mode = EditMode::kNormal;
       view_.focus = Focus::kSurface;
       break;
+    case EditAction::kPick:
+    case EditAction::kStartAfter:
+    case EditAction::kLineDown:
+    case EditAction::kLineUp:
+    case EditAction::kScreenDown:
+    case EditAction::kScreenUp:
+    case EditAction::kToTop:
+    case EditAction::kChoose:
+    case EditAction::kClose:
+    case EditAction::kSetValue:
+    case EditAction::kCancelValue:
+    case EditAction::kEraseCharacter:
+    case EditAction::kYes:
+    case EditAction::kNo:
+    case EditAction::kGoBack:
+      break;  // keys of the other places, handled there
   }
 }
 
@@ -344,44 +360,51 @@ void EditSession::Link(std::size_t target) {
 
 void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
   const int page = std::max(1, layout.surface.Height() - 2);
-  if (key.Is(NamedKey::kDown)) view_.scroll += 1;
-  else if (key.Is(NamedKey::kUp)) view_.scroll -= 1;
-  else if (key.Is(NamedKey::kPageDown)) view_.scroll += page;
-  else if (key.Is(NamedKey::kPageUp)) view_.scroll -= page;
-  else if (key.Is(NamedKey::kHome)) view_.scroll = 0;
-  else if (key.Is(NamedKey::kEscape) ||
-           (view_.focus == Focus::kHelp && key.Is(NamedKey::kF1))) {
+  const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kList);
+  if (own == EditAction::kLineDown) view_.scroll += 1;
+  else if (own == EditAction::kLineUp) view_.scroll -= 1;
+  else if (own == EditAction::kScreenDown) view_.scroll += page;
+  else if (own == EditAction::kScreenUp) view_.scroll -= page;
+  else if (own == EditAction::kToTop) view_.scroll = 0;
+  else if (own == EditAction::kClose) view_.focus = Focus::kSurface;
+  else if (const auto action = ActionOfKey(key)) {
+    // The keys that are no scrolling act as on the surface; the key that
+    // opened the list closes it.
+    const Focus shown = view_.focus;
     view_.focus = Focus::kSurface;
-  } else if (const auto action = ActionOfKey(key)) {
-    // The keys that are no scrolling act as on the surface.
-    view_.focus = Focus::kSurface;
-    if (action != EditAction::kSource) Perform(*action);
+    const bool opener = (action == EditAction::kHelp && shown == Focus::kHelp) ||
+                        (action == EditAction::kSource && shown == Focus::kSource);
+    if (!opener) Perform(*action);
     return;
   }
   const int lines = view_.focus == Focus::kHelp ? static_cast<int>(HelpLines().size())
                                                 : static_cast<int>(view_.sourceLines.size());
-  view_.scroll = std::clamp(view_.scroll, 0, std::max(0, lines - 1));
+  // The last screen is a full one: no scrolling past the end into blanks.
+  const int shown = std::max(1, layout.surface.Height() - 1);
+  view_.scroll = std::clamp(view_.scroll, 0, std::max(0, lines - shown));
 }
 
 void EditSession::HandleProblemsKey(const Key& key) {
   const std::size_t count = view_.problems->size();
-  if (key.Is(NamedKey::kDown) && view_.problemRow + 1 < count) ++view_.problemRow;
-  else if (key.Is(NamedKey::kUp) && view_.problemRow > 0) --view_.problemRow;
-  else if (key.Is(NamedKey::kEnter) && view_.problemRow < count) {
+  const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kProblems);
+  if (own == EditAction::kLineDown && view_.problemRow + 1 < count) ++view_.problemRow;
+  else if (own == EditAction::kLineUp && view_.problemRow > 0) --view_.problemRow;
+  else if (own == EditAction::kChoose && view_.problemRow < count) {
     const std::size_t item = (*view_.problems)[view_.problemRow].control;
     editor_.Select(item == kDialogIndex ? Selection{} : Selection{{item}});
     view_.focus = Focus::kSurface;
-  } else if (key.Is(NamedKey::kEscape) || key.Is(NamedKey::kF5)) {
+  } else if (own == EditAction::kClose || ActionOfKey(key) == EditAction::kProblems) {
     view_.focus = Focus::kSurface;
   }
 }
 
 void EditSession::HandleWidgetKey(const Key& key) {
   const std::size_t count = WidgetNames().size();
-  if (key.Is(NamedKey::kDown)) view_.widgetRow = (view_.widgetRow + 1) % count;
-  else if (key.Is(NamedKey::kUp)) view_.widgetRow = (view_.widgetRow + count - 1) % count;
-  else if (key.Is(NamedKey::kEscape)) view_.focus = Focus::kSurface;
-  else if (key.Is(NamedKey::kEnter)) {
+  const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kWidgetBox);
+  if (own == EditAction::kLineDown) view_.widgetRow = (view_.widgetRow + 1) % count;
+  else if (own == EditAction::kLineUp) view_.widgetRow = (view_.widgetRow + count - 1) % count;
+  else if (own == EditAction::kClose) view_.focus = Focus::kSurface;
+  else if (own == EditAction::kChoose) {
     const auto [column, row] = InsertionPoint();
     editor_.Add(static_cast<ItemKind>(kButtonKind + view_.widgetRow), column, row);
     view_.focus = Focus::kSurface;

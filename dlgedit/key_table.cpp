@@ -1,55 +1,116 @@
 #include "dlgedit/key_table.h"
 
-#include <array>
+#include <span>
 
 namespace dlg {
 namespace {
 
-constexpr std::array<KeyBinding, 35> kBindings = {{
-    {"<tab>", EditAction::kNextItem, "select the next item in creation order"},
-    {"<s-tab>", EditAction::kPreviousItem, "select the previous item"},
-    {"<left>", EditAction::kMoveLeft, "move the selection one column left"},
-    {"<right>", EditAction::kMoveRight, "move the selection one column right"},
-    {"<up>", EditAction::kMoveUp, "move the selection one row up"},
-    {"<down>", EditAction::kMoveDown, "move the selection one row down"},
-    {"<s-left>", EditAction::kGrowLeft, "make the selection one column narrower"},
-    {"<s-right>", EditAction::kGrowRight, "make the selection one column wider"},
-    {"<s-up>", EditAction::kGrowUp, "make the selection one row shorter"},
-    {"<s-down>", EditAction::kGrowDown, "make the selection one row taller"},
-    {"<ins>", EditAction::kAdd, "add a control (the widget box)"},
-    {"<del>", EditAction::kDelete, "delete the selected controls"},
-    {"<ret>", EditAction::kProperties, "open the property form of the selection"},
-    {"<c-z>", EditAction::kUndo, "undo"},
-    {"<c-y>", EditAction::kRedo, "redo"},
-    {"<c-c>", EditAction::kCopy, "copy the selected controls"},
-    {"<c-v>", EditAction::kPaste, "paste"},
-    {"<c-d>", EditAction::kDuplicate, "duplicate the selected controls"},
-    {"<c-a>", EditAction::kSelectAll, "select every control"},
-    {"<a-left>", EditAction::kAlignLeft, "align the selected controls' left edges"},
-    {"<a-right>", EditAction::kAlignRight, "align their right edges"},
-    {"<a-up>", EditAction::kAlignTop, "align their top edges"},
-    {"<a-down>", EditAction::kAlignBottom, "align their bottom edges"},
-    {"<a-w>", EditAction::kSameWidth, "make them as wide as the first selected"},
-    {"<a-h>", EditAction::kSameHeight, "make them as tall as the first selected"},
-    {"<pgup>", EditAction::kEarlier, "move the control one place earlier in tab order"},
-    {"<pgdn>", EditAction::kLater, "move the control one place later in tab order"},
-    {"<c-s>", EditAction::kSave, "save"},
-    {"<c-q>", EditAction::kQuit, "quit"},
-    {"<f1>", EditAction::kHelp, "this list of keys"},
-    {"<f2>", EditAction::kTabOrderMode, "tab-order mode: pick controls in their new order"},
-    {"<f3>", EditAction::kLinkMode, "link mode: pick what a label, history or list box names"},
-    {"<f4>", EditAction::kSource, "show or hide the generated source"},
-    {"<f5>", EditAction::kProblems, "go to the problems list"},
-    {"<esc>", EditAction::kLeaveMode, "leave a mode, a form or a list"},
-}};
+constexpr KeyPlace S = KeyPlace::kSurface;
+constexpr KeyPlace M = KeyPlace::kMode;
+constexpr KeyPlace L = KeyPlace::kList;
+constexpr KeyPlace P = KeyPlace::kProblems;
+constexpr KeyPlace W = KeyPlace::kWidgetBox;
+constexpr KeyPlace F = KeyPlace::kForm;
+constexpr KeyPlace T = KeyPlace::kFormField;
+constexpr KeyPlace Q = KeyPlace::kQuestion;
+
+constexpr KeyBinding kBindings[] = {
+    {S, "<tab>", EditAction::kNextItem, "select the next item in creation order"},
+    {S, "<s-tab>", EditAction::kPreviousItem, "select the previous item"},
+    {S, "<left>", EditAction::kMoveLeft, "move the selection one column left"},
+    {S, "<right>", EditAction::kMoveRight, "move the selection one column right"},
+    {S, "<up>", EditAction::kMoveUp, "move the selection one row up"},
+    {S, "<down>", EditAction::kMoveDown, "move the selection one row down"},
+    {S, "<s-left>", EditAction::kGrowLeft, "make the selection one column narrower"},
+    {S, "<s-right>", EditAction::kGrowRight, "make the selection one column wider"},
+    {S, "<s-up>", EditAction::kGrowUp, "make the selection one row shorter"},
+    {S, "<s-down>", EditAction::kGrowDown, "make the selection one row taller"},
+    {S, "<ins>", EditAction::kAdd, "add a control (the widget box)"},
+    {S, "<del>", EditAction::kDelete, "delete the selected controls"},
+    {S, "<ret>", EditAction::kProperties, "open the property form of the selection"},
+    {S, "<c-z>", EditAction::kUndo, "undo"},
+    {S, "<c-y>", EditAction::kRedo, "redo"},
+    {S, "<c-c>", EditAction::kCopy, "copy the selected controls"},
+    {S, "<c-v>", EditAction::kPaste, "paste"},
+    {S, "<c-d>", EditAction::kDuplicate, "duplicate the selected controls"},
+    {S, "<c-a>", EditAction::kSelectAll, "select every control"},
+    {S, "<a-left>", EditAction::kAlignLeft, "align the selected controls' left edges"},
+    {S, "<a-right>", EditAction::kAlignRight, "align their right edges"},
+    {S, "<a-up>", EditAction::kAlignTop, "align their top edges"},
+    {S, "<a-down>", EditAction::kAlignBottom, "align their bottom edges"},
+    {S, "<a-w>", EditAction::kSameWidth, "make them as wide as the first selected"},
+    {S, "<a-h>", EditAction::kSameHeight, "make them as tall as the first selected"},
+    {S, "<pgup>", EditAction::kEarlier, "one place earlier in tab (creation) order"},
+    {S, "<pgdn>", EditAction::kLater, "one place later in tab (creation) order"},
+    {S, "<c-s>", EditAction::kSave, "save"},
+    {S, "<c-q>", EditAction::kQuit, "quit"},
+    {S, "<f1>", EditAction::kHelp, "this list of keys"},
+    {S, "<f2>", EditAction::kTabOrderMode, "tab-order mode: pick the controls in order"},
+    {S, "<f3>", EditAction::kLinkMode, "link mode: pick what the selected one names"},
+    {S, "<f4>", EditAction::kSource, "show or hide the generated source"},
+    {S, "<f5>", EditAction::kProblems, "go to the problems list"},
+    {S, "<esc>", EditAction::kLeaveMode, "leave a mode, a form or a list"},
+
+    {M, "<ret>", EditAction::kPick, "pick the selected control (a click picks too)"},
+    {M, "s", EditAction::kStartAfter, "tab order: pick after the selected control"},
+
+    {L, "<down>", EditAction::kLineDown, "one line down"},
+    {L, "<up>", EditAction::kLineUp, "one line up"},
+    {L, "<pgdn>", EditAction::kScreenDown, "one screen down"},
+    {L, "<pgup>", EditAction::kScreenUp, "one screen up"},
+    {L, "<home>", EditAction::kToTop, "back to the top"},
+    {L, "<esc>", EditAction::kClose, "close it (so do F1 and F4 again)"},
+
+    {P, "<down>", EditAction::kLineDown, "the next problem"},
+    {P, "<up>", EditAction::kLineUp, "the problem before"},
+    {P, "<ret>", EditAction::kChoose, "select the control the problem concerns"},
+    {P, "<esc>", EditAction::kClose, "back to the surface (so does F5)"},
+
+    {W, "<down>", EditAction::kLineDown, "the next kind"},
+    {W, "<up>", EditAction::kLineUp, "the kind before"},
+    {W, "<ret>", EditAction::kChoose, "add a control of the kind chosen"},
+    {W, "<esc>", EditAction::kClose, "add nothing"},
+
+    {F, "<down>", EditAction::kLineDown, "the next field"},
+    {F, "<up>", EditAction::kLineUp, "the field before"},
+    {F, "<ret>", EditAction::kChoose, "type a new value for the field"},
+    {F, "<esc>", EditAction::kClose, "back to the surface (Ctrl-Z, -Y, -S, -Q work)"},
+
+    {T, "<ret>", EditAction::kSetValue, "set the value typed, or say why it cannot be"},
+    {T, "<esc>", EditAction::kCancelValue, "leave the field as it was"},
+    {T, "<backspace>", EditAction::kEraseCharacter, "erase the last character typed"},
+
+    {Q, "y", EditAction::kYes, "yes (Y too)"},
+    {Q, "n", EditAction::kNo, "no (N too)"},
+    {Q, "<esc>", EditAction::kGoBack, "back to editing (to a y/n question: no)"},
+};
 
 }  // namespace
 
 std::span<const KeyBinding> KeyBindings() { return kBindings; }
 
-std::optional<EditAction> ActionOfKey(const Key& key) {
+std::string_view PlaceTitle(KeyPlace place) {
+  switch (place) {
+    case KeyPlace::kSurface: return "On the design surface";
+    case KeyPlace::kMode: return "In tab-order mode (F2) and link mode (F3)";
+    case KeyPlace::kList: return "In this list and the generated source (F4)";
+    case KeyPlace::kProblems: return "In the problems list (F5)";
+    case KeyPlace::kWidgetBox: return "In the widget box (Ins)";
+    case KeyPlace::kForm: return "In the property form (Enter)";
+    case KeyPlace::kFormField: return "Typing a field's value";
+    case KeyPlace::kQuestion: return "Answering a question on the status line";
+  }
+  return {};
+}
+
+std::optional<EditAction> ActionOfKey(const Key& key, KeyPlace place) {
+  Key wanted = key;
+  if (place == KeyPlace::kQuestion && key.IsText() && key.character >= U'A' &&
+      key.character <= U'Z') {
+    wanted.character = key.character - U'A' + U'a';
+  }
   for (const KeyBinding& binding : kBindings) {
-    if (ParseKey(binding.key) == key) return binding.action;
+    if (binding.place == place && ParseKey(binding.key) == wanted) return binding.action;
   }
   return std::nullopt;
 }

@@ -1,6 +1,6 @@
-// Every key the editor answers on its design surface, with what it does:
-// the one table the key handling reads and the help screen (F1) lists, so
-// the two cannot differ.
+// Every key the editor answers, in each place it answers it, with what it
+// does: the one table the key handling reads and the help screen (F1)
+// lists, so the two cannot differ.
 #pragma once
 
 #include <optional>
@@ -47,18 +47,53 @@ enum class EditAction {
   kSource,
   kProblems,
   kLeaveMode,
+  // The keys of the other places: modes, lists, the widget box, the form
+  // and the questions.
+  kPick,        // a mode: the selected control is the one picked
+  kStartAfter,  // tab-order mode: the picks go after the selected control
+  kLineDown,
+  kLineUp,
+  kScreenDown,
+  kScreenUp,
+  kToTop,
+  kChoose,  // the row chosen: the problem's control, the kind to add, the field to edit
+  kClose,
+  kSetValue,
+  kCancelValue,
+  kEraseCharacter,
+  kYes,
+  kNo,
+  kGoBack,
+};
+
+// Where a key is pressed; each place has keys of its own, and a key that
+// is none of them acts as on the surface where the place says so.
+enum class KeyPlace {
+  kSurface,
+  kMode,       // tab-order or link mode, on the surface
+  kList,       // the key list or the generated source
+  kProblems,
+  kWidgetBox,
+  kForm,
+  kFormField,  // a field of the form being typed
+  kQuestion,
 };
 
 struct KeyBinding {
+  KeyPlace place;
   std::string_view key;  // as ParseKey reads it
   EditAction action;
   std::string_view help;
 };
 
-// In the order the help screen lists them.
+// In the order the help screen lists them, place by place.
 std::span<const KeyBinding> KeyBindings();
 
-// The action bound to `key`, if any.
-std::optional<EditAction> ActionOfKey(const Key& key);
+// The heading of a place's keys on the help screen.
+std::string_view PlaceTitle(KeyPlace place);
+
+// The action bound to `key` in `place`, if any. A question takes its
+// letters in either case.
+std::optional<EditAction> ActionOfKey(const Key& key, KeyPlace place = KeyPlace::kSurface);
 
 }  // namespace dlg

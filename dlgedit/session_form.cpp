@@ -33,12 +33,13 @@ void EditSession::FillForm() {
 
 void EditSession::HandleFormKey(const Key& key) {
   if (view_.formEditing) {
-    if (key.Is(NamedKey::kEnter)) {
+    const std::optional<EditAction> typing = ActionOfKey(key, KeyPlace::kFormField);
+    if (typing == EditAction::kSetValue) {
       CommitFormRow();
-    } else if (key.Is(NamedKey::kEscape)) {
+    } else if (typing == EditAction::kCancelValue) {
       view_.formEditing = false;
       view_.status.clear();
-    } else if (key.Is(NamedKey::kBackspace)) {
+    } else if (typing == EditAction::kEraseCharacter) {
       std::u32string text = DecodeUtf8(view_.formInput);
       if (!text.empty()) text.pop_back();
       view_.formInput.clear();
@@ -48,12 +49,13 @@ void EditSession::HandleFormKey(const Key& key) {
     }
     return;
   }
-  if (key.Is(NamedKey::kDown) && view_.formRow + 1 < view_.form.size()) ++view_.formRow;
-  else if (key.Is(NamedKey::kUp) && view_.formRow > 0) --view_.formRow;
-  else if (key.Is(NamedKey::kEnter) && view_.formRow < view_.form.size()) {
+  const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kForm);
+  if (own == EditAction::kLineDown && view_.formRow + 1 < view_.form.size()) ++view_.formRow;
+  else if (own == EditAction::kLineUp && view_.formRow > 0) --view_.formRow;
+  else if (own == EditAction::kChoose && view_.formRow < view_.form.size()) {
     view_.formEditing = true;
     view_.formInput = view_.form[view_.formRow].value;
-  } else if (key.Is(NamedKey::kEscape)) {
+  } else if (own == EditAction::kClose) {
     view_.focus = Focus::kSurface;
   } else if (const auto action = ActionOfKey(key);
              action == EditAction::kUndo || action == EditAction::kRedo ||

@@ -1,6 +1,7 @@
 #include "dlgedit/session_view.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "designer/control_defaults.h"
 #include "designer/document.h"
@@ -232,7 +233,16 @@ int SurfaceRows(const LoadedScript& script) {
 
 std::vector<std::string> HelpLines() {
   std::vector<std::string> lines;
+  std::optional<KeyPlace> place;
   for (const KeyBinding& binding : KeyBindings()) {
+    if (binding.place != place) {
+      if (place) lines.push_back("");
+      place = binding.place;
+      std::string heading(1, ' ');
+      heading += PlaceTitle(binding.place);
+      heading += ':';
+      lines.push_back(std::move(heading));
+    }
     std::string key(binding.key);
     key.resize(12, ' ');
     lines.push_back("  " + key + std::string(binding.help));

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,43 @@ void CatchStopSignals() {
     if (current.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
   }
   ::signal(SIGPIPE, SIG_IGN);
+}
+
+// What a crash leaves behind must not be a terminal in raw mode with mouse
+// reports on: the handler of a fault puts back the modes saved before the
+// screen was taken and the words that end the full-screen mode, with the
+// calls a signal handler may make, then lets the fault end the run.
+struct termios savedModes = {};
+bool modesSaved = false;
+char leaveScreen[128] = {};
+std::size_t leaveScreenLength = 0;
+
+void AddLeaveWords(const char* words) {
+  if (words == nullptr || words == reinterpret_cast<char*>(-1)) return;
+  for (; *words != '\0' && leaveScreenLength + 1 < sizeof leaveScreen; ++words) {
+    leaveScreen[leaveScreenLength++] = *words;
+  }
+}
+
+extern "C" void OnFault(int signal) {
+  if (leaveScreenLength > 0) {
+    [[maybe_unused]] const ssize_t written =
+        ::write(STDOUT_FILENO, leaveScreen, leaveScreenLength);
+  }
+  if (modesSaved) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedModes);
+  // The handler was reset on entry: the signal, raised again, ends the run
+  // with its own status once this returns.
+  ::raise(signal);
+}
+
+void CatchFaults() {
+  struct sigaction action = {};
+  action.sa_handler = OnFault;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+    ::sigaction(signal, &action, nullptr);
+  }
 }
 
 // Any button pressed and the pointer's moves while one is held (xterm's
@@ -90,6 +128,7 @@ std::optional<Key> CharacterKey(wint_t c) {
 void RestoreTerminal() {
   if (!terminalTaken) return;
   terminalTaken = false;
+  leaveScreenLength = 0;  // a fault from here on finds the screen given back
   std::fputs(kMouseOff, stdout);
   std::fflush(stdout);
   endwin();
@@ -101,8 +140,15 @@ TerminalUi::TerminalUi() {
   std::atexit(RestoreTerminal);
   // A lone Escape is a key of its own here; wait little for what follows.
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
+  modesSaved = ::tcgetattr(STDIN_FILENO, &savedModes) == 0;
   initscr();
   terminalTaken = true;
+  AddLeaveWords(kMouseOff);
+  AddLeaveWords(tigetstr("cnorm"));
+  AddLeaveWords(tigetstr("sgr0"));
+  AddLeaveWords(tigetstr("rmkx"));
+  AddLeaveWords(tigetstr("rmcup"));
+  CatchFaults();
   raw();
   noecho();
   nonl();

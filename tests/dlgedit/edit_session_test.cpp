@@ -259,10 +259,10 @@ TEST(EditSession, TheProblemsListIsReadInFullAndLeadsToItsControl) {
 
 TEST(EditSession, HelpListsEveryKeyOfTheTableTheEditorReads) {
   SessionFixture f("allkinds.scp");
-  const SessionRun run = f.Type("<f1>", 100, 60);
+  const SessionRun run = f.Type("<f1>", 100, 100);
   EXPECT_EQ(run.picture.RowText(1).substr(0, 18), " Keys (Esc closes)");
   std::string shown;
-  for (int y = 2; y < 59; ++y) {
+  for (int y = 2; y < 99; ++y) {
     shown += '\n';
     shown += run.picture.RowText(y);
   }
@@ -272,7 +272,21 @@ TEST(EditSession, HelpListsEveryKeyOfTheTableTheEditorReads) {
     EXPECT_NE(shown.find("\n  " + key + std::string(binding.help)), std::string::npos)
         << binding.key;
   }
+  for (const dlg::KeyPlace place :
+       {dlg::KeyPlace::kSurface, dlg::KeyPlace::kForm, dlg::KeyPlace::kQuestion}) {
+    EXPECT_NE(shown.find("\n " + std::string(dlg::PlaceTitle(place)) + ":"), std::string::npos)
+        << dlg::PlaceTitle(place);
+  }
   EXPECT_EQ(f.Type("<esc>").picture.RowText(1).find("Keys"), std::string::npos);
+  // Paged to the end, the last screen is full: the list's last line on the
+  // surface's last row (38 of 40), none of it scrolled into blanks.
+  SessionFixture paged("allkinds.scp");
+  const SessionRun end = paged.Type("<f1><pgdn><pgdn><pgdn><pgdn><down>");
+  EXPECT_EQ(end.picture.RowText(38).find("  Shift+click adds to the selection."), 0u);
+  EXPECT_EQ(paged.Type("<home>").picture.RowText(2).find(" On the design surface:"), 0u);
+  // F1 closes the list it opened; F4 there goes on to the source.
+  EXPECT_EQ(f.Type("<f1><f1>").picture.RowText(1).find("Keys"), std::string::npos);
+  EXPECT_EQ(f.Type("<f1><f4>").picture.RowText(1).find(" Generated source"), 0u);
 }
 
 TEST(EditSession, ASmallScreenGetsAMessageAndAResizeBringsTheEditorBack) {

@@ -79,7 +79,8 @@ TEST(KeyTable, EveryBindingIsAKeyOfItsOwn) {
   for (const KeyBinding& binding : KeyBindings()) {
     const auto key = ParseKey(binding.key);
     ASSERT_TRUE(key) << binding.key;
-    EXPECT_EQ(ActionOfKey(*key), binding.action) << binding.key << " is bound twice";
+    EXPECT_EQ(ActionOfKey(*key, binding.place), binding.action)
+        << binding.key << " is bound twice in one place";
     EXPECT_FALSE(binding.help.empty());
   }
 }
@@ -102,6 +103,32 @@ TEST(KeyTable, TheKeysHandsKnowFromOtherEditors) {
   };
   for (const auto& c : cases) EXPECT_EQ(ActionOfKey(*ParseKey(c.key)), c.action) << c.key;
   EXPECT_EQ(ActionOfKey(Key::Char(U'q')), std::nullopt);
+}
+
+TEST(KeyTable, EachPlaceHasItsOwnKeys) {
+  const struct {
+    const char* key;
+    KeyPlace place;
+    std::optional<EditAction> action;
+  } cases[] = {
+      {"s", KeyPlace::kMode, EditAction::kStartAfter},
+      {"s", KeyPlace::kSurface, std::nullopt},
+      {"<ret>", KeyPlace::kMode, EditAction::kPick},
+      {"<ret>", KeyPlace::kForm, EditAction::kChoose},
+      {"<ret>", KeyPlace::kFormField, EditAction::kSetValue},
+      {"<esc>", KeyPlace::kList, EditAction::kClose},
+      {"<pgdn>", KeyPlace::kList, EditAction::kScreenDown},
+      {"<pgdn>", KeyPlace::kSurface, EditAction::kLater},
+      {"y", KeyPlace::kQuestion, EditAction::kYes},
+      {"N", KeyPlace::kQuestion, EditAction::kNo},  // either case
+      {"N", KeyPlace::kSurface, std::nullopt},
+      {"<esc>", KeyPlace::kQuestion, EditAction::kGoBack},
+      {"<c-s>", KeyPlace::kForm, std::nullopt},  // the form hands it to the surface
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ActionOfKey(*ParseKey(c.key), c.place), c.action)
+        << c.key << " in " << PlaceTitle(c.place);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // script opened (none: a new dialog), `keys` what is typed (line ends are
 // left out), `out.scp` the file that must be on disk afterwards, byte for
 // byte, and `screen` rows of the last picture, each "ROW|text" or
-// "ROW@COLUMN|text" (the row from that column on, trailing blanks left out).
+// "ROW@COLUMN|text" (the row from that column on, trailing blanks left out),
+// or `grid` the whole last picture, row by row (trailing blanks left out,
+// rows missing at the end blank).
 // Each runs on a 100 by 40 screen, in a folder of its own, the script named
 // DIALOG.SCP and saved by the script writer.
 #include <gtest/gtest.h>
@@ -83,6 +85,17 @@ TEST_P(SessionCase, SavesAndShowsWhatIsExpected) {
       const int row = std::stoi(place.substr(0, at));
       const int column = at == std::string::npos ? 0 : std::stoi(place.substr(at + 1));
       EXPECT_EQ(ui.LastPicture().RowText(row, column), line.substr(bar + 1)) << "row " << row;
+    }
+  }
+  if (std::filesystem::exists(dir / "grid")) {
+    std::istringstream rows(ReadFileBytes(dir / "grid"));
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(rows, line);) expected.push_back(line);
+    const dlg::TermGrid& picture = ui.LastPicture();
+    ASSERT_LE(expected.size(), static_cast<std::size_t>(picture.Height()));
+    for (int row = 0; row < picture.Height(); ++row) {
+      const std::size_t at = static_cast<std::size_t>(row);
+      EXPECT_EQ(picture.RowText(row), at < expected.size() ? expected[at] : "") << "row " << row;
     }
   }
 }

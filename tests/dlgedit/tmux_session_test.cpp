@@ -292,6 +292,38 @@ TEST(DlgeditOnATerminal, ColoursAsTheTerminalTakesThemAndWithNoColorReverseVideo
     pane.Keys({"C-q"});
     ASSERT_TRUE(pane.WaitForEnd());
   }
+  {
+    // A terminal that takes 24-bit colours, described to curses here (the
+    // usual entries of such terminals are not always installed): the
+    // display's own colours go out as they are, light grey 192,192,192.
+    WriteFileBytes(dir / "direct.src",
+                   "dlgtest-direct|a terminal of direct colours,\n"
+                   "\tcolors#0x1000000, pairs#0x10000, RGB,\n"
+                   "\tsetaf=\\E[%?%p1%{8}%<%t3%p1%d%e38\\:2\\:\\:%p1%{65536}%/%d\\:"
+                   "%p1%{256}%/%{255}%&%d\\:%p1%{255}%&%d%;m,\n"
+                   "\tsetab=\\E[%?%p1%{8}%<%t4%p1%d%e48\\:2\\:\\:%p1%{65536}%/%d\\:"
+                   "%p1%{256}%/%{255}%&%d\\:%p1%{255}%&%d%;m,\n"
+                   "\tuse=tmux-256color,\n");
+    TmuxPane pane(dir, "mkdir ti && tic -x -o ti direct.src && exec env TERMINFO=ti "
+                       "TERM=dlgtest-direct COLORTERM=truecolor " +
+                           std::string(DLGEDIT_PROGRAM) + " DEMO");
+    ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+    EXPECT_NE(pane.ScreenWithColours().find("\033[48;2;192;192;192m"), std::string::npos)
+        << pane.ScreenWithColours();
+    pane.Keys({"C-q"});
+    ASSERT_TRUE(pane.WaitForEnd());
+  }
+  {
+    // Eight colours: the bright ones are the dark ones made bold.
+    TmuxPane pane(dir, "exec env TERM=xterm " + std::string(DLGEDIT_PROGRAM) + " DEMO");
+    ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+    const std::string screen = pane.ScreenWithColours();
+    EXPECT_NE(screen.find("\033[47m"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("\033[38;"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("\033[48;"), std::string::npos) << screen;
+    pane.Keys({"C-q"});
+    ASSERT_TRUE(pane.WaitForEnd());
+  }
   TmuxPane pane(dir, "exec env TERM=xterm-256color NO_COLOR=1 " + std::string(DLGEDIT_PROGRAM) +
                          " DEMO");
   ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
@@ -317,6 +349,28 @@ TEST(DlgeditOnATerminal, ASmallTerminalIsToldSoAndAResizeRedraws) {
   ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
   pane.Keys({"C-q"});
   ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+}
+
+// The terminal's modes as `stty -g` prints them before the editor starts
+// and after it ends, by a signal it catches or by a fault.
+TEST(DlgeditOnATerminal, TheTerminalModesComeBackAfterASignalOrAFault) {
+  REQUIRE_TMUX();
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT}) {
+    TempDir dir;
+    WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
+    // The inner shell gives the editor its own process id to be signalled.
+    const std::string command = "stty -g > before; sh -c 'echo $$ > pid; exec " +
+                                std::string(DLGEDIT_PROGRAM) +
+                                " DEMO'; stty -g > after; echo ended; sleep 60";
+    TmuxPane pane(dir, command);
+    ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+    const int pid = std::stoi(ReadFileBytes(dir / "pid"));
+    ASSERT_EQ(::kill(pid, signal), 0);
+    ASSERT_TRUE(pane.WaitFor("ended")) << "signal " << signal << "\n" << pane.Screen();
+    const std::string before = ReadFileBytes(dir / "before");
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(ReadFileBytes(dir / "after"), before) << "signal " << signal;
+  }
 }
 
 }  // namespace
