@@ -119,6 +119,19 @@ std::size_t LineStart(std::string_view bytes, long long lineNumber) {
   return at;
 }
 
+// Every byte of the file behind the end marker's last digit, which was
+// taken just before the current character. When the current character
+// starts its line, that digit ended a line of the longest length, which
+// has no line end of its own: the bytes behind it are the rest of that
+// line, as the file holds it, and all that follows.
+std::string BytesBehindMarker(std::string_view wholeFile, const LexState& lex) {
+  const std::size_t at = lex.column == 2
+                             ? LineStart(wholeFile, lex.lineNumber - 1) + kTextLineMax
+                             : LineStart(wholeFile, lex.lineNumber) +
+                                   static_cast<std::size_t>(lex.column - 2);
+  return std::string(wholeFile.substr(at < wholeFile.size() ? at : wholeFile.size()));
+}
+
 }  // namespace
 
 void LoadScript(std::string_view fileName, MessageOutput& messages, LoadedScript& script,
@@ -165,10 +178,7 @@ void LoadScriptFrom(HostFile file, std::string_view fileName, MessageOutput& mes
     script.controlItems.Append(item);
   }
   if (options.keepTrailingBytes) {
-    // The current character is the first behind the marker's last digit.
-    const std::size_t at = LineStart(wholeFile, lex.lineNumber) +
-                           static_cast<std::size_t>(lex.column - 2);
-    script.trailingBytes = wholeFile.substr(at < wholeFile.size() ? at : wholeFile.size());
+    script.trailingBytes = BytesBehindMarker(wholeFile, lex);
   }
   reader.Close();
 }
