@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dlg::LoadedScript first;
   if (!dlgfuzz::LoadFuzzScript(data, size, first, {.keepTrailingBytes = true})) return 0;
   const std::string saved = dlg::FormatScript(first);
-  if (!LinesFit(saved)) std::abort();
+  // The bytes behind the marker are kept as they were, whatever their lines.
+  if (!LinesFit(saved.substr(0, saved.size() - first.trailingBytes->size()))) std::abort();
 
   dlg::LoadedScript second;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(saved.data());

@@ -58,7 +58,8 @@ void ExpectRoundTrip(const std::string& name, const std::string& text) {
   ASSERT_TRUE(LoadText(text, first, {.keepTrailingBytes = true}, &refusal))
       << name << ": " << refusal;
   const std::string saved = FormatScript(first);
-  EXPECT_LE(LongestLine(saved), kScriptLineMax) << name;
+  const std::string& trailing = *first.trailingBytes;
+  EXPECT_LE(LongestLine(saved.substr(0, saved.size() - trailing.size())), kScriptLineMax) << name;
 
   LoadedScript second;
   std::string messages;
@@ -67,7 +68,6 @@ void ExpectRoundTrip(const std::string& name, const std::string& text) {
   EXPECT_EQ(ScriptDifference(first, second), "") << name;
   EXPECT_EQ(dlgtest::SourceOf(second), dlgtest::SourceOf(first)) << name;
   EXPECT_EQ(FormatScript(second), saved) << name;
-  const std::string& trailing = *first.trailingBytes;
   if (trailing.empty() || trailing.front() < '0' || trailing.front() > '9') {
     EXPECT_EQ(second.trailingBytes, first.trailingBytes) << name;
   }
@@ -184,6 +184,7 @@ TEST(RoundTrip, ScriptsTheReaderTakesOtherwiseThanTheyLook) {
       {"an end marker ending a line of 255",
        std::string(253, ' ') + "-1 and the rest\r\nnotes\r\n", ""},
       {"digits behind the marker's line", std::string(253, ' ') + "-17 more\r\nnotes", ""},
+      {"a long line behind the marker", "-1 " + std::string(400, 'n') + "\r\n", ""},
   };
   for (const Case& c : cases) {
     ExpectRoundTrip(c.what, dialog + c.script);
