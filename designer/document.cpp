@@ -1,30 +1,14 @@
 #include "designer/document.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
 
-#include "common/short_string.h"
 #include "designer/item_fields.h"
+#include "scriptreader/unsupported_list.h"
 
 namespace dlg {
 namespace {
-
-// The list of kinds the target library lacks, as a load makes it: the type
-// name of the first control of each such kind, in order of first
-// appearance, each followed by ", ".
-void NoteUnsupportedKinds(LoadedScript& out) {
-  std::array<bool, kKinds.size()> noted{};
-  for (auto control = out.controlItems.begin(), end = out.controlItems.end(); control != end;
-       ++control) {
-    const ItemKind kind = control.Kind();
-    if (KindOf(kind).supported || noted[static_cast<std::size_t>(kind)]) continue;
-    noted[static_cast<std::size_t>(kind)] = true;
-    AppendCut(out.unsupportedList, control.Text(CommonText::kTypeName).View(), kUnsupportedListMax);
-    AppendCut(out.unsupportedList, ", ", kUnsupportedListMax);
-  }
-}
 
 // `item` with every text stored again in `texts`; a cluster's item texts
 // are stored too and their references left in `refs`, which the returned
@@ -76,10 +60,11 @@ void Document::WriteTo(LoadedScript& out) const {
   out.trailingBytes = framing_.trailingBytes;
   std::vector<TextRef> refs;
   out.dialogItem = Restored(dialog_.item, out.texts, refs);
+  UnsupportedList unsupported(out.unsupportedList);
   for (const DocItem& control : controls_) {
     out.controlItems.Append(Restored(control.item, out.texts, refs));
+    unsupported.Note(control.item.kind, control.item.typeName);
   }
-  NoteUnsupportedKinds(out);
 }
 
 DocItem Document::Adopt(const ScriptItem& item) {

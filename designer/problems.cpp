@@ -255,6 +255,10 @@ class ProblemFinder {
       return "it needs " + std::to_string(needed) + " columns, the control shows " +
              std::to_string(std::max(has, 0));
     };
+    if (KindOf(c.kind).cluster != ClusterForm::kNone) {
+      CheckClusterFit(i, w, h);
+      return;
+    }
     switch (c.kind) {
       case kButtonKind: {
         const std::string_view title = c.As<ButtonFields>().title.View();
@@ -286,11 +290,6 @@ class ProblemFinder {
         if (1 + HotTextWidth(text) > w) TooLong(i, text, columns(1 + HotTextWidth(text), w));
         return;
       }
-      case kCheckBoxesKind:
-      case kRadioButtonsKind:
-      case kMultiStateKind:
-        CheckClusterFit(i, w, h);
-        return;
       default:
         return;
     }
@@ -332,20 +331,12 @@ class ProblemFinder {
       if (IsTextExpression(text)) return;
       if (const char key = HotKeyOf(text); key != 0) keys.emplace_back(key, text);
     };
-    switch (c.kind) {
-      case kButtonKind:
-        if (!IsOptionButtonClass(c.className.View())) add(c.As<ButtonFields>().title.View());
-        break;
-      case kLabelKind:
-        add(c.As<LabelFields>().text.View());
-        break;
-      case kCheckBoxesKind:
-      case kRadioButtonsKind:
-      case kMultiStateKind:
-        for (StoredText item : c.As<ClusterFields>().items) add(item.View());
-        break;
-      default:
-        break;
+    if (KindOf(c.kind).cluster != ClusterForm::kNone) {
+      for (StoredText item : c.As<ClusterFields>().items) add(item.View());
+    } else if (c.kind == kButtonKind) {
+      if (!IsOptionButtonClass(c.className.View())) add(c.As<ButtonFields>().title.View());
+    } else if (c.kind == kLabelKind) {
+      add(c.As<LabelFields>().text.View());
     }
     return keys;
   }

@@ -1,7 +1,8 @@
 // Any bytes as a script, saved and loaded again: every script the loader
-// accepts saves to a script that loads to the same records, translates to
-// the same source, keeps every line within the reader's longest and, being
-// in canonical form, saves to itself.
+// accepts saves to a script that loads to the same records and the same
+// bytes behind its end marker, translates to the same source, keeps every
+// line within the reader's longest and, being in canonical form, saves to
+// itself.
 #include <cstdlib>
 #include <string>
 
@@ -35,9 +36,10 @@ bool LinesFit(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   dlg::LoadedScript first;
-  if (!dlgfuzz::LoadFuzzScript(data, size, first)) return 0;
+  if (!dlgfuzz::LoadFuzzScript(data, size, first, {.keepTrailingBytes = true})) return 0;
   const std::string saved = dlg::FormatScript(first);
-  if (!LinesFit(saved)) std::abort();
+  // The bytes behind the marker are kept as they were, whatever their lines.
+  if (!LinesFit(saved.substr(0, saved.size() - first.trailingBytes->size()))) std::abort();
 
   dlg::LoadedScript second;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(saved.data());
@@ -47,5 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!dlg::ScriptDifference(first, second).empty()) std::abort();
   if (SourceOf(first) != SourceOf(second)) std::abort();
   if (dlg::FormatScript(second) != saved) std::abort();
+  // What followed the end marker follows it again, unless it starts with a
+  // digit, which the writer puts on a line of its own.
+  const std::string& trailing = *first.trailingBytes;
+  const bool digitFirst = !trailing.empty() && trailing.front() >= '0' && trailing.front() <= '9';
+  if (!digitFirst && second.trailingBytes != first.trailingBytes) std::abort();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "generator/emitter_parts.h"
 #include "generator/flag_format.h"
 #include "generator/statement_writers.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
@@ -24,7 +25,7 @@ void EmitCluster(TextOutput& out, const WriterState& state, const ScriptItem& it
     out.Write(" Nil)");
     out.WriteRepeated(')', f.items.size() - 1);
   }
-  if (item.kind == kMultiStateKind) {
+  if (KindOf(item.kind).cluster == ClusterForm::kMultiState) {
     out.Write(", ", f.selRange, ", ", FormatClusterFlags(f.clusterFlags), ", ",
               QuoteText(f.states));
   }

@@ -7,14 +7,16 @@
 #include "generator/numeric_emitter.h"
 #include "generator/scroller_emitters.h"
 #include "generator/text_emitters.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
 
 using Emitter = void (*)(TextOutput&, const WriterState&, const ScriptItem&);
 
-// Indexed by kind; the loader only hands over kinds 1 to 13.
-constexpr std::array<Emitter, kLastControlKind + 1> kEmitters = {
+// Indexed by kind, one for each control kind of the table; the loader only
+// hands over those.
+constexpr std::array<Emitter, kKinds.size()> kEmitters = {
     nullptr,         EmitButton,     EmitStaticText, EmitStaticText,     EmitInputLine,
     EmitLabel,       EmitHistory,    EmitNumericControl, EmitCluster,    EmitCluster,
     EmitCluster,     EmitListBox,    EmitMemo,       EmitScrollBar};
@@ -22,7 +24,9 @@ constexpr std::array<Emitter, kLastControlKind + 1> kEmitters = {
 }  // namespace
 
 void EmitControl(TextOutput& out, const WriterState& state, const ScriptItem& item) {
-  if (item.kind > 0 && item.kind <= kLastControlKind) kEmitters[item.kind](out, state, item);
+  if (IsItemKind(item.kind) && item.kind != kDialogKind) {
+    kEmitters[static_cast<std::size_t>(item.kind)](out, state, item);
+  }
   out.EndLine();
 }
 

@@ -45,7 +45,8 @@ void OpenDataRecord(TextOutput& out, bool& recordOpen, const ScriptItem& dialog)
   recordOpen = true;
 }
 
-// Only an input line's type needs more of it than its kind.
+// Only an input line's type needs more of it than its kind. A cluster
+// holds a Word of one bit per item, a multi-state cluster a LongInt.
 void WriteDataFieldType(TextOutput& out, const ItemList::Iterator& control) {
   switch (control.Kind()) {
     case kInputLineKind: {
@@ -57,18 +58,17 @@ void WriteDataFieldType(TextOutput& out, const ItemList::Iterator& control) {
       }
       return;
     }
-    case kCheckBoxesKind:
-    case kRadioButtonsKind:
-      out.Write("Word");
-      return;
     case kListBoxKind:
       out.Write("TListBoxRec");
       return;
     case kMemoKind:
       out.Write("Word");
       return;
-    default:  // kinds 7 and 10
+    case kNumericKind:
       out.Write("LongInt");
+      return;
+    default:
+      out.Write(KindOf(control.Kind()).cluster == ClusterForm::kPlain ? "Word" : "LongInt");
       return;
   }
 }

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/stored_text.h"
 #include "scriptreader/item_list.h"
 #include "scriptreader/script_item.h"
 
 namespace dlg {
+
+// The first line of every script, alone on it.
+inline constexpr std::string_view kScriptHeader = "SCRIPT1";
 
 inline constexpr std::size_t kUnsupportedListMax = 50;
 // The end marker a new script is given.

@@ -1,6 +1,5 @@
 #include "scriptreader/script_loader.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -8,14 +7,12 @@
 #include "common/host_file.h"
 #include "common/run_exit.h"
 #include "common/run_services.h"
-#include "common/short_string.h"
 #include "scriptreader/kind_table.h"
 #include "scriptreader/script_lexer.h"
+#include "scriptreader/unsupported_list.h"
 
 namespace dlg {
 namespace {
-
-constexpr std::string_view kScriptHeader = "SCRIPT1";
 
 // A kind number judged on its low 8 bits, read as a signed byte.
 inline ItemKind ReadKind(LexState& lex) { return static_cast<ItemKind>(ReadNumber(lex)); }
@@ -75,19 +72,6 @@ void ReadOwnFields(LexState& lex, ScriptItem& item, std::vector<TextRef>& itemTe
   });
 }
 
-// The kinds whose first control has been listed already.
-using UnsupportedNoted = std::array<bool, kKinds.size()>;
-
-// The first control of each kind the library does not offer adds its type
-// name and ", " to the list, which is held to 50 characters.
-void NoteUnsupported(const ScriptItem& item, LoadedScript& script, UnsupportedNoted& noted) {
-  const auto kind = static_cast<std::size_t>(item.kind);
-  if (kKinds[kind].supported || noted[kind]) return;
-  noted[kind] = true;
-  AppendCut(script.unsupportedList, item.typeName.View(), kUnsupportedListMax);
-  AppendCut(script.unsupportedList, ", ", kUnsupportedListMax);
-}
-
 // Every byte of the file, read before the script is, the file then at its
 // start again.
 std::string ReadWholeFile(HostFile& file, std::string_view fileName) {
@@ -117,6 +101,19 @@ std::size_t LineStart(std::string_view bytes, long long lineNumber) {
     if (at < bytes.size() && bytes[at] == '\n') ++at;
   }
   return at;
+}
+
+// Every byte of the file behind the end marker's last digit, which was
+// taken just before the current character. When the current character
+// starts its line, that digit ended a line of the longest length, which
+// has no line end of its own: the bytes behind it are the rest of that
+// line, as the file holds it, and all that follows.
+std::string BytesBehindMarker(std::string_view wholeFile, const LexState& lex) {
+  const std::size_t at = lex.column == 2
+                             ? LineStart(wholeFile, lex.lineNumber - 1) + kTextLineMax
+                             : LineStart(wholeFile, lex.lineNumber) +
+                                   static_cast<std::size_t>(lex.column - 2);
+  return std::string(wholeFile.substr(at < wholeFile.size() ? at : wholeFile.size()));
 }
 
 }  // namespace
@@ -149,7 +146,7 @@ void LoadScriptFrom(HostFile file, std::string_view fileName, MessageOutput& mes
   ReadCommonFields(lex, script.dialogItem, kDialogKind, itemTexts);
   ReadOwnFields(lex, script.dialogItem, itemTexts);
 
-  UnsupportedNoted noted{};
+  UnsupportedList unsupported(script.unsupportedList);
   ScriptItem item;
   for (;;) {
     const std::int32_t number = ReadNumber(lex);
@@ -160,15 +157,12 @@ void LoadScriptFrom(HostFile file, std::string_view fileName, MessageOutput& mes
     }
     if (kind > kLastControlKind) ReportError(lex, "Unrecognized control type");
     ReadCommonFields(lex, item, kind, itemTexts);
-    NoteUnsupported(item, script, noted);
+    unsupported.Note(kind, item.typeName);
     ReadOwnFields(lex, item, itemTexts);
     script.controlItems.Append(item);
   }
   if (options.keepTrailingBytes) {
-    // The current character is the first behind the marker's last digit.
-    const std::size_t at = LineStart(wholeFile, lex.lineNumber) +
-                           static_cast<std::size_t>(lex.column - 2);
-    script.trailingBytes = wholeFile.substr(at < wholeFile.size() ? at : wholeFile.size());
+    script.trailingBytes = BytesBehindMarker(wholeFile, lex);
   }
   reader.Close();
 }

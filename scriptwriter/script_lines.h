@@ -9,11 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/dos_text_reader.h"
+
 namespace dlg {
 
-// The longest line a script holds: the reader keeps 255 characters, and a
-// line of 255 loses its line end, which would join it to the next.
-inline constexpr std::size_t kScriptLineMax = 254;
+// The longest line a script holds: the reader keeps kTextLineMax
+// characters, and a line of that length loses its line end, which would
+// join it to the next.
+inline constexpr std::size_t kScriptLineMax = kTextLineMax - 1;
 
 // Ctrl-Z ends a script file wherever it stands, so no string can hold it.
 inline constexpr char kScriptEndOfFile = 26;

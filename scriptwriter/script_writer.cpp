@@ -8,7 +8,6 @@
 namespace dlg {
 namespace {
 
-constexpr std::string_view kScriptHeader = "SCRIPT1";
 constexpr std::string_view kLineEnd = "\r\n";
 
 // The fields of `fields` that `item` holds in a script, in order.

@@ -120,6 +120,14 @@ TEST(LoadScript, KeepsTheLeadingTokensAndWhatEndsTheScript) {
       {"marker before a long line", "-1\r\n" + longLine + "\r\nend", -1,
        "\r\n" + longLine + "\r\nend"},
       {"LF-only line ends behind", "-1\n\nz", -1, "\n\nz"},
+      // The marker's last digit in column 255: the rest of its line, which
+      // the reader skips, is behind it too, and so is the line end of a
+      // line of just 255 characters.
+      {"marker ending a longer line", std::string(253, ' ') + "-1; rest\r\nnext", -1,
+       "; rest\r\nnext"},
+      {"marker ending a line of 255", std::string(253, ' ') + "-1\r\nnext", -1, "\r\nnext"},
+      {"marker going on in the next line", std::string(253, ' ') + "-1x\r\n5 more", -15,
+       " more"},
   };
   for (const auto& c : cases) {
     std::string text = Script("", c.end);
