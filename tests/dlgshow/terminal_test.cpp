@@ -133,6 +133,21 @@ TEST(TerminalOutput, ABitmapTakesTheColoursTheTerminalShows) {
   }
 }
 
+// A bitmap wider than the terminal is cut at its edge, one character a
+// pixel column, and the run says so.
+TEST(TerminalOutput, ABitmapWiderThanTheTerminalIsCut) {
+  dlgtest::TempDir dir;
+  WriteFileBytes(dir / "two.bmp", TwoPixelBitmap());
+  const TerminalRun fits = RunOnTerminal({"two.bmp"}, {2, "xterm", {}, {}}, dir.Path());
+  EXPECT_EQ(fits.exitCode, 0);
+  EXPECT_EQ(fits.screen, "\x1b[91;49m▀\x1b[90;49m▀\x1b[0m\n");
+  const TerminalRun cut = RunOnTerminal({"two.bmp"}, {1, "xterm", {}, {}}, dir.Path());
+  EXPECT_EQ(cut.exitCode, 0);
+  EXPECT_EQ(cut.screen,
+            "dlgshow: two.bmp: the drawing is 2 columns wide, the terminal 1; cut at its right "
+            "edge (-o FILE.png shows it whole)\n\x1b[91;49m▀\x1b[0m\n");
+}
+
 // The typed grid's rows `top` to `bottom` - 1, columns from `left` on, at
 // most `width` of them, trailing blanks dropped.
 std::string GridPart(int left, int top, int bottom, std::size_t width) {
