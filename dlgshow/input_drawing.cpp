@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "bmpconvert/bitmap_header.h"
@@ -91,11 +92,14 @@ RgbImage LeftColumns(const RgbImage& image, int columns) {
 }
 
 std::string LoadFailureText(const std::vector<std::string>& report) {
-  // The translator's report: the echoed line, then the caret and the error.
+  // The translator's report: the echoed line, then the error with the
+  // caret under the place it stopped, after the error's text when the text
+  // is shorter than the place is far in, else before it.
   if (report.size() >= 2) {
-    const std::string& caret = report.back();
-    const std::size_t mark = caret.find('^');
-    if (mark != std::string::npos) return caret.substr(mark + 1);
+    std::string_view caret = report.back();
+    caret.remove_prefix(std::min(caret.find_first_not_of(' '), caret.size()));
+    if (caret.starts_with('^')) return std::string(caret.substr(1));
+    if (caret.ends_with('^')) return std::string(caret.substr(0, caret.size() - 1));
   }
   return report.empty() ? std::string("not a script that can be read") : report.back();
 }

@@ -67,7 +67,12 @@ void DrawFrame(const ScriptItem& dialog, const DialogColours& colours, ViewPaint
     if (x + length <= end) break;
   }
   if (length > 0) {
-    const std::string_view title = own.title.View().substr(0, static_cast<std::size_t>(length));
+    std::string_view title = own.title.View().substr(0, static_cast<std::size_t>(length));
+    // A title cut after a word does not end in a second blank.
+    while (title.size() > 1 && title.back() == ' ' &&
+           static_cast<int>(own.title.size()) > length) {
+      title.remove_suffix(1);
+    }
     painter.Put(x - 1, 0, U' ', colours.frame);
     painter.Put(painter.Text(x, 0, title, colours.frame), 0, U' ', colours.frame);
   }

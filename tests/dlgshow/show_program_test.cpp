@@ -99,6 +99,10 @@ TEST(ShowProgram, AnInvalidScriptGetsTheTranslatorsReport) {
       {"wrong header", "script1\r\n\"x\" 1 0\r\n"},
       {"first item not the dialog", "SCRIPT1\r\n\"x\" 1\r\n  1\r\n"},
       {"unexpected end", "SCRIPT1\r\n\"x\" 1 0 \"TDialog\" \"PDialog\" 1 2\r\n"},
+      // Stopped in column 41, past the end of the 29 characters of the error:
+      // the caret follows the error's text on its line.
+      {"far along its line",
+       "SCRIPT1\r\n\"x\" 1 0 \"TDialog\" \"PDialog\"\r\n" + std::string(40, ' ') + "x\r\n"},
   };
   for (const auto& [what, text] : scripts) {
     dlgtest::TempDir dir;
@@ -110,13 +114,19 @@ TEST(ShowProgram, AnInvalidScriptGetsTheTranslatorsReport) {
     EXPECT_EQ(shown.exitCode, 1) << what;
     EXPECT_EQ(shown.out, "") << what;
     const std::string report = WithoutCarriageReturns(translated.out);
-    const std::size_t mark = report.find('^');
     // One line ("File is not a valid script file") stands alone; a report
-    // with an echoed line is told in one line first.
-    const std::string expected =
-        mark == std::string::npos
-            ? "dlgshow: bad.scp: " + report
-            : "dlgshow: bad.scp: " + report.substr(mark + 1) + report;
+    // with an echoed line is told in one line first: its last line without
+    // the caret, which stands before or after the error's text.
+    std::string error = report.substr(report.find_last_of('\n', report.size() - 2) + 1);
+    error = error.substr(error.find_first_not_of(' '));
+    error.erase(error.starts_with('^') ? 0 : error.size() - 2, 1);
+    const std::string expected = report.find('^') == std::string::npos
+                                     ? "dlgshow: bad.scp: " + report
+                                     : "dlgshow: bad.scp: " + error + report;
+    if (std::string(what) == "far along its line") {
+      EXPECT_EQ(error, "Line 3 Error, Number expected\n");
+      EXPECT_TRUE(report.ends_with(std::string(11, ' ') + "Line 3 Error, Number expected^\n"));
+    }
     EXPECT_EQ(shown.err, expected) << what;
     EXPECT_NE(shown.err, "") << what;
     EXPECT_EQ(ReadFileBytes(dir / "old.svg"), "kept") << what;
