@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dlgshow/image_files.h"
 #include "tests/support/program_runner.h"
 
 namespace {
@@ -26,24 +27,6 @@ dlgtest::ProgramResult Show(const std::vector<std::string>& args, const fs::path
 std::string WithoutCarriageReturns(std::string text) {
   std::erase(text, '\r');
   return text;
-}
-
-// A 40-byte-header bitmap, 2 by 1 pixels, with `bitsPerPixel` as given.
-std::string SmallBitmap(int bitsPerPixel) {
-  std::string bytes(118 + 4, '\0');
-  auto put32 = [&](std::size_t at, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-  };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, static_cast<std::uint32_t>(bytes.size()));
-  put32(10, 118);
-  put32(14, 40);
-  put32(18, 2);
-  put32(22, 1);
-  bytes[26] = 1;
-  bytes[28] = static_cast<char>(bitsPerPixel);
-  return bytes;
 }
 
 TEST(ShowProgram, WritesTheTypedGridAsText) {
@@ -188,10 +171,10 @@ TEST(ShowProgram, BadInputsSayWhatFailedAndLeaveNoOutput) {
   };
   for (const BadRun& run : runs) {
     dlgtest::TempDir dir;
-    WriteFileBytes(dir / "deep.bmp", SmallBitmap(8));
-    WriteFileBytes(dir / "good.bmp", SmallBitmap(4));
-    WriteFileBytes(dir / "good.kvx", SmallBitmap(4));
-    std::string flat = SmallBitmap(4);
+    WriteFileBytes(dir / "deep.bmp", dlgtest::BitmapFile(2, 1, 8));
+    WriteFileBytes(dir / "good.bmp", dlgtest::BitmapFile(2, 1));
+    WriteFileBytes(dir / "good.kvx", dlgtest::BitmapFile(2, 1));
+    std::string flat = dlgtest::BitmapFile(2, 1);
     flat[22] = 0;  // no rows
     WriteFileBytes(dir / "flat.bmp", flat);
     WriteFileBytes(dir / "text.kvx", "not a bitmap at all");
