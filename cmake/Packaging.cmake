@@ -16,8 +16,12 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 # dlgshow is in the package only when libpng was found.
 if(TARGET dlgshow)
   string(APPEND CPACK_PACKAGE_DESCRIPTION "\n"
-    "dlgshow draws a dialog script as the 80x25 text-mode screen shows it, on\n"
-    "the terminal or as SVG, and a bitmap or .KVX in its display colours as PNG.")
+    "dlgshow draws a dialog script as the text-mode screen shows it, on the\n"
+    "terminal or as text, SVG or PNG, and a bitmap or .KVX in its display\n"
+    "colours; many inputs at once give a directory of pictures and an index.")
+  # A dialog's PNG is drawn with psf-unifont's console font unless --font
+  # names another; everything else works without it.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "psf-unifont")
 endif()
 # dlgedit is in the package only when ncursesw (and libpng) were found.
 if(TARGET dlgedit)

@@ -1,16 +1,12 @@
 #include "designer/text_fit.h"
 
-#include <algorithm>
-
 #include "common/text_case.h"
+#include "screen/static_text_lines.h"
 
 namespace dlg {
 namespace {
 constexpr char kHotKeyMark = '~';
 constexpr char kExpressionMark = '@';
-constexpr char kCarriageReturn = '\r';
-constexpr char kLineFeed = '\n';
-constexpr char kCentreMark = '\x03';
 }  // namespace
 
 char HotKeyOf(std::string_view text) {
@@ -21,28 +17,12 @@ char HotKeyOf(std::string_view text) {
 }
 
 int StaticTextRows(std::string_view text, int width, int enough) {
+  // No width holds any of a text that has something in it.
   if (width <= 0) return text.empty() ? 0 : enough;
-  const std::size_t n = text.size();
-  const auto w = static_cast<std::size_t>(width);
-  std::size_t p = 0;
+  StaticTextLines lines(text, width);
+  StaticTextLine line;
   int rows = 0;
-  while (p < n && rows < enough) {
-    if (text[p] == kCentreMark) ++p;
-    const std::size_t start = p;
-    std::size_t wordStart = p;
-    do {
-      wordStart = p;
-      while (p < n && text[p] == ' ') ++p;
-      while (p < n && text[p] != ' ' && text[p] != kCarriageReturn) ++p;
-    } while (p < n && p < start + w && text[p] != kCarriageReturn);
-    if (p > start + w) p = wordStart > start ? wordStart : start + w;
-    ++rows;
-    while (p < n && text[p] == ' ') ++p;
-    if (p < n && text[p] == kCarriageReturn) {
-      ++p;
-      if (p < n && text[p] == kLineFeed) ++p;
-    }
-  }
+  while (rows < enough && lines.Next(line)) ++rows;
   return rows;
 }
 

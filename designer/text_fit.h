@@ -5,18 +5,19 @@
 #include <cstddef>
 #include <string_view>
 
-#include "screen/screen_grid.h"  // HotTextWidth: the columns a text with hot-key marks takes
+#include "screen/screen_grid.h"
 
 namespace dlg {
+
+// The columns a text with "~" hot-key marks takes is HotTextWidth, kept
+// with the drawing that shows the text.
 
 // The hot key a text marks: the character after its first "~", with a to z
 // read as A to Z; 0 when it marks none.
 char HotKeyOf(std::string_view text);
 
-// Rows a static text needs in a view `width` columns wide: words wrap at
-// the width (a word longer than it is cut there), a CR starts a new row and
-// the LF behind it is skipped, and a row starting with code 3 is centred.
-// Counts no further than `enough` rows.
+// Rows a static text needs in a view `width` columns wide, as the drawing
+// wraps it (StaticTextLines). Counts no further than `enough` rows.
 int StaticTextRows(std::string_view text, int width, int enough);
 
 // Whether a text is a Pascal expression written in place of a string

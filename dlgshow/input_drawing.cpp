@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "bmpconvert/bitmap_header.h"
@@ -65,12 +66,40 @@ std::string OffScreenWarning(const std::string& input, const CellRect& dialog, c
   return text;
 }
 
+// Whether the drawing is in characters for a terminal of known width; one
+// the terminal is too narrow for is cut at its right edge, with a word.
+bool FittedToTerminal(const RunSettings& run) {
+  return run.toTerminal && run.terminal.columns > 0 &&
+         (run.form == OutputForm::kTerminal || run.form == OutputForm::kText);
+}
+
+std::string CutWarning(const std::string& input, int width, int columns) {
+  return input + ": the drawing is " + std::to_string(width) + " columns wide, the terminal " +
+         std::to_string(columns) + "; cut at its right edge (-o FILE.png shows it whole)";
+}
+
+// The `columns` leftmost columns of `image`.
+RgbImage LeftColumns(const RgbImage& image, int columns) {
+  RgbImage left;
+  left.width = columns;
+  left.height = image.height;
+  left.pixels.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(image.height));
+  for (int y = 0; y < image.height; ++y) {
+    const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
+    left.pixels.insert(left.pixels.end(), row, row + columns);
+  }
+  return left;
+}
+
 std::string LoadFailureText(const std::vector<std::string>& report) {
-  // The translator's report: the echoed line, then the caret and the error.
+  // The translator's report: the echoed line, then the error with the
+  // caret under the place it stopped, after the error's text when the text
+  // is shorter than the place is far in, else before it.
   if (report.size() >= 2) {
-    const std::string& caret = report.back();
-    const std::size_t mark = caret.find('^');
-    if (mark != std::string::npos) return caret.substr(mark + 1);
+    std::string_view caret = report.back();
+    caret.remove_prefix(std::min(caret.find_first_not_of(' '), caret.size()));
+    if (caret.starts_with('^')) return std::string(caret.substr(1));
+    if (caret.ends_with('^')) return std::string(caret.substr(0, caret.size() - 1));
   }
   return report.empty() ? std::string("not a script that can be read") : report.back();
 }
@@ -120,9 +149,7 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
   const bool onScreen = !dialog.Intersect(screen).Empty();
   // A drawing in characters is fitted to the terminal it goes to: when the
   // terminal cannot show the whole screen, the dialog alone, as --crop.
-  const bool fitToTerminal =
-      run.toTerminal && run.terminal.columns > 0 &&
-      (run.form == OutputForm::kTerminal || run.form == OutputForm::kText);
+  const bool fitToTerminal = FittedToTerminal(run);
   const bool narrowTerminal =
       fitToTerminal && run.terminal.columns < screen.right && options.control == 0;
   if (options.crop) {
@@ -172,10 +199,7 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
     }
   }
   if (fitToTerminal && region.Width() > run.terminal.columns) {
-    drawing.warnings.push_back(input + ": the drawing is " + std::to_string(region.Width()) +
-                               " columns wide, the terminal " +
-                               std::to_string(run.terminal.columns) +
-                               "; cut at its right edge (-o FILE.png shows it whole)");
+    drawing.warnings.push_back(CutWarning(input, region.Width(), run.terminal.columns));
     region.right = region.left + run.terminal.columns;
   }
   drawing.bytes = WriteGrid(grid, region, run, controls);
@@ -194,11 +218,16 @@ Drawing DrawBitmap(const std::string& input, BitmapView view, const RunSettings&
   if (!file.Rewind() || file.ReadBlock(bitmap.data(), bitmap.size()) < 0) {
     FailInput(input, std::strerror(errno));
   }
-  const RgbImage image = DecodeBitmap(header, std::span<const std::uint8_t>(bitmap), view);
+  RgbImage image = DecodeBitmap(header, std::span<const std::uint8_t>(bitmap), view);
   Drawing drawing;
   if (run.form == OutputForm::kPng) {
     drawing.bytes = EncodePng(ScaledImage(image, run.options->scale));
   } else {
+    // One character a pixel column.
+    if (FittedToTerminal(run) && image.width > run.terminal.columns) {
+      drawing.warnings.push_back(CutWarning(input, image.width, run.terminal.columns));
+      image = LeftColumns(image, run.terminal.columns);
+    }
     const bool colour = run.form == OutputForm::kTerminal && run.colour;
     drawing.bytes = HalfBlockImage(image, colour ? run.terminal.colours : TerminalColours::kNone);
   }

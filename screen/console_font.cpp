@@ -136,6 +136,10 @@ std::string ReadConsoleFont(std::span<const std::uint8_t> bytes, ConsoleFont& fo
     return "it is no PSF font";
   }
   if (font.height_ == 0) return "its glyphs have no rows";
+  if (font.height_ > kGlyphSideMax) {
+    return "its glyphs are 8x" + std::to_string(font.height_) +
+           " pixels (1 to 64 each way are drawn)";
+  }
   const std::size_t glyphsSize =
       static_cast<std::size_t>(font.glyphCount_) * static_cast<std::size_t>(font.glyphBytes_);
   if (bytes.size() - tableStart < glyphsSize) return "it ends inside its glyphs";

@@ -5,13 +5,11 @@
 
 #include "common/text_case.h"
 #include "screen/dos_glyphs.h"
+#include "screen/static_text_lines.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
-
-constexpr char kCarriageReturn = '\r';
-constexpr char kLineFeed = '\n';
-constexpr char kCentreMark = '\x03';
 
 // Window flags that show an icon in the frame.
 constexpr std::uint16_t kCloseFlag = 4;
@@ -69,7 +67,12 @@ void DrawFrame(const ScriptItem& dialog, const DialogColours& colours, ViewPaint
     if (x + length <= end) break;
   }
   if (length > 0) {
-    const std::string_view title = own.title.View().substr(0, static_cast<std::size_t>(length));
+    std::string_view title = own.title.View().substr(0, static_cast<std::size_t>(length));
+    // A title cut after a word does not end in a second blank.
+    while (title.size() > 1 && title.back() == ' ' &&
+           static_cast<int>(own.title.size()) > length) {
+      title.remove_suffix(1);
+    }
     painter.Put(x - 1, 0, U' ', colours.frame);
     painter.Put(painter.Text(x, 0, title, colours.frame), 0, U' ', colours.frame);
   }
@@ -118,43 +121,19 @@ void DrawButton(const ScriptItem& control, const DialogColours& colours, ViewPai
   }
 }
 
-// Words are wrapped at the width of the view; a CR (with an LF behind it)
-// starts a new line, and a line that starts with code 3 is centred.
+// The rows as StaticTextLines reads them, from the top of the view.
 void DrawStaticText(const ScriptItem& control, const DialogColours& colours,
                     ViewPainter& painter) {
-  const std::string_view text = control.As<StaticTextFields>().text.View();
   const CellRect bounds = BoundsOf(control);
   const int w = bounds.Width();
   const int h = bounds.Height();
   if (w <= 0 || h <= 0) return;
   painter.Fill(WholeView(bounds), U' ', colours.staticText);
-
-  const std::size_t n = text.size();
-  const auto width = static_cast<std::size_t>(w);
-  std::size_t p = 0;
-  bool centre = false;
-  for (int y = 0; y < h && p < n; ++y) {
-    if (text[p] == kCentreMark) {
-      centre = true;
-      ++p;
-    }
-    const std::size_t start = p;
-    std::size_t wordStart = p;
-    do {
-      wordStart = p;
-      while (p < n && text[p] == ' ') ++p;
-      while (p < n && text[p] != ' ' && text[p] != kCarriageReturn) ++p;
-    } while (p < n && p < start + width && text[p] != kCarriageReturn);
-    if (p > start + width) p = wordStart > start ? wordStart : start + width;
-    const std::string_view line = text.substr(start, p - start);
-    const int x = centre ? (w - static_cast<int>(line.size())) / 2 : 0;
-    painter.Text(x, y, line, colours.staticText);
-    while (p < n && text[p] == ' ') ++p;
-    if (p < n && text[p] == kCarriageReturn) {
-      centre = false;
-      ++p;
-      if (p < n && text[p] == kLineFeed) ++p;
-    }
+  StaticTextLines lines(control.As<StaticTextFields>().text.View(), w);
+  StaticTextLine line;
+  for (int y = 0; y < h && lines.Next(line); ++y) {
+    const int x = line.centred ? (w - static_cast<int>(line.text.size())) / 2 : 0;
+    painter.Text(x, y, line.text, colours.staticText);
   }
 }
 
@@ -359,27 +338,13 @@ std::vector<CellRect> DrawDialogScreen(const LoadedScript& script, ScreenGrid& g
 }
 
 std::string_view KindName(ItemKind kind) {
-  switch (kind) {
-    case kDialogKind: return "dialog";
-    case kButtonKind: return "button";
-    case kStaticTextKind: return "static text";
-    case kColorTextKind: return "coloured text (unsupported)";
-    case kInputLineKind: return "input line";
-    case kLabelKind: return "label";
-    case kHistoryKind: return "history";
-    case kNumericKind: return "numeric control (unsupported)";
-    case kCheckBoxesKind: return "check boxes";
-    case kRadioButtonsKind: return "radio buttons";
-    case kMultiStateKind: return "multi-state boxes";
-    case kListBoxKind: return "list box";
-    case kMemoKind: return "memo";
-    case kScrollBarKind: return "scroll bar";
-    default: return "unknown kind";
-  }
+  return IsItemKind(kind) ? KindOf(kind).description : "unknown kind";
 }
 
 std::string ControlDescription(const ScriptItem& control, std::size_t number) {
   std::string text = "control " + std::to_string(number) + ": " + std::string(KindName(control.kind));
+  // A kind the target library lacks is drawn hatched; the hover says why.
+  if (IsItemKind(control.kind) && !KindOf(control.kind).supported) text += " (unsupported)";
   for (const StoredText* name : {&control.className, &control.varName}) {
     if (name->empty()) continue;
     text += ", ";

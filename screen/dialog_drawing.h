@@ -29,11 +29,13 @@ std::vector<CellRect> DrawDialogScreen(const LoadedScript& script, ScreenGrid& g
 // reach. Empty when no part of the control is on the grid.
 CellRect DrawOneControl(const LoadedScript& script, std::size_t index, ScreenGrid& grid);
 
-// A kind as a reader calls it ("button", "list box").
+// A kind as the table of kinds describes it for people ("button", "list
+// box").
 std::string_view KindName(ItemKind kind);
 
 // "control N: kind, class name, variable name" in UTF-8, the names left
-// out where the script gives none; `number` counts from 1.
+// out where the script gives none and a kind the target library lacks
+// marked "(unsupported)"; `number` counts from 1.
 std::string ControlDescription(const ScriptItem& control, std::size_t number);
 
 // One control, drawn by `painter` (the control's own view).

@@ -82,8 +82,4 @@ int ViewPainter::BackgroundAt(int x, int y) const {
   return Background(grid_->At(column, row).attr);
 }
 
-int HotTextWidth(std::string_view bytes) {
-  return static_cast<int>(std::count_if(bytes.begin(), bytes.end(), [](char c) { return c != '~'; }));
-}
-
 }  // namespace dlg

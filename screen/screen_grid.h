@@ -4,6 +4,7 @@
 // background, in the display's 16 colours).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -101,7 +102,10 @@ class ViewPainter {
   CellRect clip_;
 };
 
-// The number of cells a text with "~" marks takes.
-int HotTextWidth(std::string_view bytes);
+// The number of cells a text with "~" marks takes. Inline, so that what
+// measures a text against its bounds needs no more than this header.
+inline int HotTextWidth(std::string_view bytes) {
+  return static_cast<int>(std::count_if(bytes.begin(), bytes.end(), [](char c) { return c != '~'; }));
+}
 
 }  // namespace dlg

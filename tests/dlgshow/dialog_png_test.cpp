@@ -186,11 +186,15 @@ TEST(DialogPng, AFontThatCannotBeUsedIsNamed) {
   cut.resize(40);
   WriteFileBytes(dir / "cut.psf", cut);
   WriteFileBytes(dir / "broken.psf.gz", std::string("\x1f\x8b\x08\x00garbage", 11));
+  WriteFileBytes(dir / "tall.psf", std::string("\x36\x04\x00\x41", 4) + std::string(256 * 65, '\0'));
   const std::pair<std::string, std::string> cases[] = {
       {"none.psf", "dlgshow: cannot use the font none.psf: No such file or directory\n"},
       {"text.psf", "dlgshow: cannot use the font text.psf: it is no PSF font\n"},
       {"cut.psf", "dlgshow: cannot use the font cut.psf: it ends inside its glyphs\n"},
       {"broken.psf.gz", "dlgshow: cannot use the font broken.psf.gz: its gzip data are damaged\n"},
+      {"tall.psf",
+       "dlgshow: cannot use the font tall.psf: its glyphs are 8x65 pixels (1 to 64 each way are "
+       "drawn)\n"},
   };
   for (const auto& [font, message] : cases) {
     const dlgtest::ProgramResult run =

@@ -76,4 +76,22 @@ Image DecodePng(const std::string& path) {
   return ReadBinaryPpm(decoded.out);
 }
 
+std::string BitmapFile(int width, int height, int bitsPerPixel) {
+  const std::size_t rowBytes = (static_cast<std::size_t>(width) * 4 + 31) / 32 * 4;
+  std::string bytes(118 + rowBytes * static_cast<std::size_t>(height), '\0');
+  auto put32 = [&](std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put32(2, static_cast<std::uint32_t>(bytes.size()));
+  put32(10, 118);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(height));
+  bytes[26] = 1;
+  bytes[28] = static_cast<char>(bitsPerPixel);
+  return bytes;
+}
+
 }  // namespace dlgtest

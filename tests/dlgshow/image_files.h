@@ -1,5 +1,6 @@
 // Images the dlgshow tests hand to and take from netpbm: plain PPM text
-// for ppmtobmp, and the binary PPM that pngtopam writes.
+// for ppmtobmp, and the binary PPM that pngtopam writes; and bitmap files
+// made byte by byte.
 #pragma once
 
 #include <cstdint>
@@ -27,5 +28,13 @@ Image ReadBinaryPpm(const std::string& bytes);
 
 // The PNG file `path` decoded by pngtopam; fails the test when it cannot.
 Image DecodePng(const std::string& path);
+
+// A bitmap file with the 40-byte header for `width` by `height` pixels of
+// `bitsPerPixel`, one plane, its 16 palette entries and its pixels zero for
+// the test to set: the palette from byte 54, the pixels from byte 118, the
+// bottom row first, in rows of whole 4-byte words at 4 bits a pixel
+// (whatever `bitsPerPixel` says, as a bitmap of another depth is there to
+// be refused).
+std::string BitmapFile(int width, int height, int bitsPerPixel = 4);
 
 }  // namespace dlgtest

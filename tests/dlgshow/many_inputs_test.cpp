@@ -101,6 +101,8 @@ TEST(ManyInputs, EachControlOfAnSvgIsAGroupWithATitle) {
       << svg;
   EXPECT_TRUE(Has(svg, "<g id=\"control-15\"><title>control 15: static text, PStaticText, "
                        "Control</title>"));
+  // A kind the library lacks says so, under the table of kinds' name for it.
+  EXPECT_TRUE(Has(svg, "<title>control 13: numeric control (unsupported), PDial, Control</title>"));
   EXPECT_FALSE(Has(svg, "id=\"control-14\""));
   std::size_t groups = 0;
   for (std::size_t at = 0; (at = svg.find("<g id=\"control-", at)) != std::string::npos; ++at) {

@@ -14,6 +14,7 @@
 #include "common/run_exit.h"
 #include "dlgshow/show_run.h"
 #include "screen/png_encoder.h"
+#include "tests/dlgshow/image_files.h"
 #include "tests/support/captured_messages.h"
 #include "tests/support/program_runner.h"
 
@@ -85,19 +86,7 @@ TEST(PngMemory, EveryFailedRequestOfTheEncoderIsABadAlloc) {
 TEST(PngMemory, ARunThatRunsOutLeavesNoPicture) {
   dlgtest::TempDir work;
   dlgtest::TempDir messagesDir;
-  std::string bitmap(118 + 32 * 16, '\0');
-  auto put32 = [&](std::size_t at, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) bitmap[at + i] = static_cast<char>(value >> (8 * i));
-  };
-  bitmap[0] = 'B';
-  bitmap[1] = 'M';
-  put32(2, static_cast<std::uint32_t>(bitmap.size()));
-  put32(10, 118);
-  put32(14, 40);
-  put32(18, 64);
-  put32(22, 16);
-  bitmap[26] = 1;
-  bitmap[28] = 4;
+  std::string bitmap = dlgtest::BitmapFile(64, 16);
   for (std::size_t i = 54; i < bitmap.size(); ++i) bitmap[i] = static_cast<char>(i * 5);
   dlgtest::WriteFileBytes(work / "in.bmp", bitmap);
   const std::vector<std::string> args = {(work / "in.bmp").string(), "--scale=2", "-o",

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dlgshow/image_files.h"
 #include "tests/support/program_runner.h"
 
 namespace {
@@ -81,19 +82,7 @@ TEST(ScreenFit, CropShowsTheDialogAloneWhereverItLies) {
 TEST(ScreenFit, AReaderThatStopsEarlyEndsTheRunQuietly) {
   dlgtest::TempDir dir;
   // 360 by 360 pixels: far more half blocks than a pipe holds.
-  std::string bitmap(118 + 180 * 360, '\0');
-  auto put32 = [&](std::size_t at, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) bitmap[at + i] = static_cast<char>(value >> (8 * i));
-  };
-  bitmap[0] = 'B';
-  bitmap[1] = 'M';
-  put32(2, static_cast<std::uint32_t>(bitmap.size()));
-  put32(10, 118);
-  put32(14, 40);
-  put32(18, 360);
-  put32(22, 360);
-  bitmap[26] = 1;
-  bitmap[28] = 4;
+  std::string bitmap = dlgtest::BitmapFile(360, 360);
   for (std::size_t i = 118; i < bitmap.size(); ++i) bitmap[i] = static_cast<char>(i * 7);
   WriteFileBytes(dir / "big.bmp", bitmap);
   const dlgtest::ProgramResult run = RunProgram(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dlgshow/image_files.h"
 #include "tests/support/program_runner.h"
 
 namespace {
@@ -26,24 +27,6 @@ dlgtest::ProgramResult Show(const std::vector<std::string>& args, const fs::path
 std::string WithoutCarriageReturns(std::string text) {
   std::erase(text, '\r');
   return text;
-}
-
-// A 40-byte-header bitmap, 2 by 1 pixels, with `bitsPerPixel` as given.
-std::string SmallBitmap(int bitsPerPixel) {
-  std::string bytes(118 + 4, '\0');
-  auto put32 = [&](std::size_t at, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-  };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, static_cast<std::uint32_t>(bytes.size()));
-  put32(10, 118);
-  put32(14, 40);
-  put32(18, 2);
-  put32(22, 1);
-  bytes[26] = 1;
-  bytes[28] = static_cast<char>(bitsPerPixel);
-  return bytes;
 }
 
 TEST(ShowProgram, WritesTheTypedGridAsText) {
@@ -99,6 +82,10 @@ TEST(ShowProgram, AnInvalidScriptGetsTheTranslatorsReport) {
       {"wrong header", "script1\r\n\"x\" 1 0\r\n"},
       {"first item not the dialog", "SCRIPT1\r\n\"x\" 1\r\n  1\r\n"},
       {"unexpected end", "SCRIPT1\r\n\"x\" 1 0 \"TDialog\" \"PDialog\" 1 2\r\n"},
+      // Stopped in column 41, past the end of the 29 characters of the error:
+      // the caret follows the error's text on its line.
+      {"far along its line",
+       "SCRIPT1\r\n\"x\" 1 0 \"TDialog\" \"PDialog\"\r\n" + std::string(40, ' ') + "x\r\n"},
   };
   for (const auto& [what, text] : scripts) {
     dlgtest::TempDir dir;
@@ -110,13 +97,19 @@ TEST(ShowProgram, AnInvalidScriptGetsTheTranslatorsReport) {
     EXPECT_EQ(shown.exitCode, 1) << what;
     EXPECT_EQ(shown.out, "") << what;
     const std::string report = WithoutCarriageReturns(translated.out);
-    const std::size_t mark = report.find('^');
     // One line ("File is not a valid script file") stands alone; a report
-    // with an echoed line is told in one line first.
-    const std::string expected =
-        mark == std::string::npos
-            ? "dlgshow: bad.scp: " + report
-            : "dlgshow: bad.scp: " + report.substr(mark + 1) + report;
+    // with an echoed line is told in one line first: its last line without
+    // the caret, which stands before or after the error's text.
+    std::string error = report.substr(report.find_last_of('\n', report.size() - 2) + 1);
+    error = error.substr(error.find_first_not_of(' '));
+    error.erase(error.starts_with('^') ? 0 : error.size() - 2, 1);
+    const std::string expected = report.find('^') == std::string::npos
+                                     ? "dlgshow: bad.scp: " + report
+                                     : "dlgshow: bad.scp: " + error + report;
+    if (std::string(what) == "far along its line") {
+      EXPECT_EQ(error, "Line 3 Error, Number expected\n");
+      EXPECT_TRUE(report.ends_with(std::string(11, ' ') + "Line 3 Error, Number expected^\n"));
+    }
     EXPECT_EQ(shown.err, expected) << what;
     EXPECT_NE(shown.err, "") << what;
     EXPECT_EQ(ReadFileBytes(dir / "old.svg"), "kept") << what;
@@ -178,10 +171,10 @@ TEST(ShowProgram, BadInputsSayWhatFailedAndLeaveNoOutput) {
   };
   for (const BadRun& run : runs) {
     dlgtest::TempDir dir;
-    WriteFileBytes(dir / "deep.bmp", SmallBitmap(8));
-    WriteFileBytes(dir / "good.bmp", SmallBitmap(4));
-    WriteFileBytes(dir / "good.kvx", SmallBitmap(4));
-    std::string flat = SmallBitmap(4);
+    WriteFileBytes(dir / "deep.bmp", dlgtest::BitmapFile(2, 1, 8));
+    WriteFileBytes(dir / "good.bmp", dlgtest::BitmapFile(2, 1));
+    WriteFileBytes(dir / "good.kvx", dlgtest::BitmapFile(2, 1));
+    std::string flat = dlgtest::BitmapFile(2, 1);
     flat[22] = 0;  // no rows
     WriteFileBytes(dir / "flat.bmp", flat);
     WriteFileBytes(dir / "text.kvx", "not a bitmap at all");

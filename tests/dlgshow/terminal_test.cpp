@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dlgshow/image_files.h"
 #include "tests/support/program_runner.h"
 
 namespace {
@@ -84,19 +85,7 @@ TerminalRun RunOnTerminal(const std::vector<std::string>& args, const Terminal& 
 
 // A bitmap of two pixels in one row: bright red, then a middle grey.
 std::string TwoPixelBitmap() {
-  std::string bytes(118 + 4, '\0');
-  auto put32 = [&](std::size_t at, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-  };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, static_cast<std::uint32_t>(bytes.size()));
-  put32(10, 118);
-  put32(14, 40);
-  put32(18, 2);
-  put32(22, 1);
-  bytes[26] = 1;
-  bytes[28] = 4;
+  std::string bytes = dlgtest::BitmapFile(2, 1);
   bytes[54 + 2] = '\xff';                                   // colour 0: blue, green, red
   bytes[58] = bytes[59] = bytes[60] = static_cast<char>(128);  // colour 1
   bytes[118] = 0x01;                                        // pixels 0 and 1
@@ -131,6 +120,21 @@ TEST(TerminalOutput, ABitmapTakesTheColoursTheTerminalShows) {
     EXPECT_EQ(run.exitCode, 0) << c.what;
     EXPECT_EQ(run.screen, c.screen) << c.what;
   }
+}
+
+// A bitmap wider than the terminal is cut at its edge, one character a
+// pixel column, and the run says so.
+TEST(TerminalOutput, ABitmapWiderThanTheTerminalIsCut) {
+  dlgtest::TempDir dir;
+  WriteFileBytes(dir / "two.bmp", TwoPixelBitmap());
+  const TerminalRun fits = RunOnTerminal({"two.bmp"}, {2, "xterm", {}, {}}, dir.Path());
+  EXPECT_EQ(fits.exitCode, 0);
+  EXPECT_EQ(fits.screen, "\x1b[91;49m▀\x1b[90;49m▀\x1b[0m\n");
+  const TerminalRun cut = RunOnTerminal({"two.bmp"}, {1, "xterm", {}, {}}, dir.Path());
+  EXPECT_EQ(cut.exitCode, 0);
+  EXPECT_EQ(cut.screen,
+            "dlgshow: two.bmp: the drawing is 2 columns wide, the terminal 1; cut at its right "
+            "edge (-o FILE.png shows it whole)\n\x1b[91;49m▀\x1b[0m\n");
 }
 
 // The typed grid's rows `top` to `bottom` - 1, columns from `left` on, at

@@ -152,6 +152,8 @@ TEST(DialogDrawing, TheTitleKeepsClearOfTheIcons) {
       {16, 13, "Hello", "╔═[■] Hell [↑]═╗"},
       {12, 5, "Abcdef", "╔═[■] Ab ══╗"},
       {25, 13, "A long dialog title", "╔═[■] A long dialog [↑]═╗"},
+      // Cut after a word: one blank behind it, not two.
+      {14, 13, "A long title", "╔═[■] A ═[↑]═╗"},
       {40, 0, "Kinds", "╔" + std::string("═══════════════") + " Kinds " +
                            std::string("════════════════") + "╗"},
   };
