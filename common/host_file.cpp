@@ -94,14 +94,15 @@ bool OpenDirectoryOf(int base, const std::string& path, OutputTarget& target, Fi
   return true;
 }
 
-// A link the host would not follow: in a sticky directory that others may
+// An entry planted by someone else: in a sticky directory that others may
 // write, one that is neither the process's user's nor the directory's
-// owner's was planted by someone else.
-bool IsPlantedLink(int directory, const struct stat& link) {
+// owner's. The host follows no such link, and creates no file over such a
+// file or FIFO, lest a run write where another user can read or change it.
+bool IsPlanted(int directory, const struct stat& entry) {
   struct stat dir;
   if (Host().fstat(directory, &dir) != 0) return true;
   const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
-  return shared && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid;
+  return shared && entry.st_uid != ::geteuid() && entry.st_uid != dir.st_uid;
 }
 
 int Failed(FileStatus* status, int code, int hostError) {
@@ -157,10 +158,16 @@ bool FindOutputTarget(const std::string& path, OutputTarget& target, FileStatus&
       return true;
     }
     if (!S_ISLNK(target.info.st_mode)) {
+      const bool planted = (S_ISREG(target.info.st_mode) || S_ISFIFO(target.info.st_mode)) &&
+                           IsPlanted(dir, target.info);
+      if (planted) {
+        status = FileStatus{kAccessDenied, EACCES};
+        return false;
+      }
       target.exists = true;
       return true;
     }
-    if (IsPlantedLink(dir, target.info)) {
+    if (IsPlanted(dir, target.info)) {
       status = FileStatus{kAccessDenied, EACCES};
       return false;
     }

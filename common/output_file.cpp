@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "common/host_calls.h"
-#include "common/signal_handlers.h"
 
 namespace dlg {
 namespace {
@@ -186,14 +185,22 @@ std::size_t OutputFile::Write(const void* data, std::size_t size) {
   return stored;
 }
 
-bool OutputFile::Commit() {
+bool OutputFile::Commit() { return PutInPlace(nullptr); }
+
+bool OutputFile::Commit(TerminationHold& hold) { return PutInPlace(&hold); }
+
+bool OutputFile::PutInPlace(TerminationHold* hold) {
   if (!file_.Close()) {
     failure_ = FileStatus::Of(errno);
     Abandon();
     return false;
   }
   if (temporary_.empty()) return true;
-  HoldTerminationSignalsToTheEnd();
+  if (hold != nullptr) {
+    hold->Begin();
+  } else {
+    HoldTerminationSignalsToTheEnd();
+  }
   const int dir = directory_.Descriptor();
   const bool renamed = Host().renameat(dir, temporary_.c_str(), dir, name_.c_str()) == 0;
   if (!renamed) {

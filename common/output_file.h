@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "common/host_file.h"
+#include "common/signal_handlers.h"
 
 namespace dlg {
 
@@ -47,8 +48,14 @@ class OutputFile {
   // Closes the file and puts it in place of the target. False when the
   // close or the rename failed; the target is then as it was before. From
   // just before the rename to the end of the process the terminating
-  // signals wait, so a run whose output is in place ends as it records.
+  // signals wait, so a run whose output is in place ends as it records:
+  // for a program that ends once its output is written.
   bool Commit();
+
+  // The same for a program that goes on after saving: the signals wait
+  // from just before the rename only as long as `hold`, which the caller
+  // ends (or drops) once it has recorded the outcome.
+  bool Commit(TerminationHold& hold);
 
   // Closes the file unchecked and removes the temporary; the target stays
   // as it was. A file written in place keeps what was written.
@@ -65,6 +72,10 @@ class OutputFile {
   const std::vector<std::string>& NotKept() const { return notKept_; }
 
  private:
+  // Commit's work; the signals wait from the rename on through `hold`, or
+  // to the end of the process without one.
+  bool PutInPlace(TerminationHold* hold);
+
   friend int CreateOutput(std::string_view dosName, OutputFile& output, KeptApart keepApart);
   friend int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keepApart);
 
@@ -81,8 +92,8 @@ class OutputFile {
 // Starts the output `dosName`: a target that exists and may not be written,
 // a directory, or a file that is one of `keepApart` (the run's inputs and
 // other outputs) is refused with kAccessDenied and left as it was. So is a
-// symbolic link in a sticky directory that others may write, unless the
-// link is the process's user's or the directory owner's. Returns kNoError
+// symbolic link, file or FIFO in a sticky directory that others may write,
+// unless it is the process's user's or the directory owner's. Returns kNoError
 // or a DOS code, as a create would; output.Failure() says why. A new
 // target gets the mode a plain create gives (0666 under the umask and the
 // directory's default ACL), a replaced one keeps its own.

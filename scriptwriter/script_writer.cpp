@@ -109,6 +109,12 @@ std::string FormatScript(const LoadedScript& script) {
 }
 
 SaveResult SaveScript(const LoadedScript& script, std::string_view dosName) {
+  TerminationHold hold;
+  return SaveScript(script, dosName, hold);
+}
+
+SaveResult SaveScript(const LoadedScript& script, std::string_view dosName,
+                      TerminationHold& hold) {
   if (!FirstUnholdableText(script).empty()) return {SaveOutcome::kUnholdableText, 0};
   const std::string text = FormatScript(script);
   OutputFile output;
@@ -118,7 +124,7 @@ SaveResult SaveScript(const LoadedScript& script, std::string_view dosName) {
     output.Abandon();
     return {SaveOutcome::kNotWritten, 0};
   }
-  if (!output.Commit()) return {SaveOutcome::kNotCommitted, 0};
+  if (!output.Commit(hold)) return {SaveOutcome::kNotCommitted, 0};
   return {};
 }
 

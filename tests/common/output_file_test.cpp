@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/counted_signal.h"
 #include "tests/support/external_tool.h"
 #include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
@@ -127,6 +129,44 @@ TEST(OutputFile, RefusesWhatItMayNotReplace) {
   EXPECT_EQ(CreateOutput(root + "/in.txt/out.txt", output), kPathNotFound);
   EXPECT_EQ(ListDirectory(dir.Path()), (Names{"in.txt", "sub"}));
   EXPECT_EQ(ReadFileBytes(dir / "in.txt"), "input");
+}
+
+// Commits "new" as `path`, with a hang-up sent while the rename is made.
+bool CommitHungUp(const std::filesystem::path& path, TerminationHold* hold) {
+  OutputFile output;
+  EXPECT_EQ(CreateOutput(path.string(), output), kNoError);
+  EXPECT_EQ(output.Write("new", 3), 3u);
+  HostFault hangUp{HostCall::kRename};
+  hangUp.signal = SIGHUP;
+  const InjectedHostFaults faults({hangUp});
+  return hold != nullptr ? output.Commit(*hold) : output.Commit();
+}
+
+// A program that goes on after saving has the terminating signals wait only
+// while the output is put in place and until it has recorded the outcome;
+// one that came meanwhile is taken then. A plain commit, for a program that
+// ends once its output is written, keeps them waiting to the end.
+TEST(OutputFile, SignalsWaitAsLongAsTheCommitSays) {
+  dlgtest::TempDir dir;
+  const dlgtest::CountedSignal hangUps(SIGHUP);
+  {
+    TerminationHold hold;
+    ASSERT_TRUE(CommitHungUp(dir / "scoped.txt", &hold));
+    EXPECT_EQ(ReadFileBytes(dir / "scoped.txt"), "new");
+    EXPECT_TRUE(hangUps.Waits());
+    EXPECT_EQ(hangUps.Deliveries(), 0);
+  }
+  EXPECT_FALSE(hangUps.Waits());
+  EXPECT_EQ(hangUps.Deliveries(), 1);
+
+  ASSERT_TRUE(CommitHungUp(dir / "to-the-end.txt", nullptr));
+  EXPECT_EQ(ReadFileBytes(dir / "to-the-end.txt"), "new");
+  EXPECT_TRUE(hangUps.Waits());
+  EXPECT_EQ(hangUps.Deliveries(), 1);
+  // It waited, it was not lost.
+  hangUps.TakeWaiting();
+  EXPECT_EQ(hangUps.Deliveries(), 2);
+  EXPECT_EQ(ListDirectory(dir.Path()), (Names{"scoped.txt", "to-the-end.txt"}));
 }
 
 // Every way the temporary can fail to be made, beside an existing output.
@@ -251,6 +291,43 @@ TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
                                    {"shared/link.txt", "-> ../victim.txt"},
                                    {"own/link.txt", "-> ../victim.txt"},
                                    {"loop.txt", "-> loop.txt"}}));
+}
+
+// A file that another user left in a sticky directory that everyone may
+// write is neither replaced nor written: the output would be that user's to
+// read and change. The same file is replaced when it is the process's own
+// user's, or in a directory of the usual kind.
+TEST(OutputFile, FilePlantedByAnotherUserIsLeftAlone) {
+  dlgtest::TempDir dir;
+  std::filesystem::create_directory(dir / "shared");
+  std::filesystem::create_directory(dir / "own");
+  std::filesystem::permissions(dir / "shared", std::filesystem::perms(01777));
+  dlgtest::MakeTree(dir.Path(), {{"shared/out.txt", "theirs"}, {"own/out.txt", "theirs"}});
+  const struct {
+    const char* file;
+    bool plantedByAnother;
+    int code;
+  } cases[] = {
+      {"shared/out.txt", true, kAccessDenied},
+      {"own/out.txt", true, kNoError},
+      {"shared/out.txt", false, kNoError},
+  };
+  for (const auto& c : cases) {
+    OutputFile output;
+    HostFile log;
+    {
+      InjectedHostFaults faults({});
+      if (c.plantedByAnother) faults.ShowFilesOwnedBy(::geteuid() + 1);
+      EXPECT_EQ(CreateOutput((dir / c.file).string(), output), c.code) << c.file;
+      if (c.code != kNoError) {
+        EXPECT_EQ(output.Failure().hostError, EACCES) << c.file;
+        EXPECT_EQ(CreateNew((dir / c.file).string(), log), c.code) << c.file;
+      }
+    }
+    output.Abandon();
+    EXPECT_EQ(ReadFileBytes(dir / c.file), "theirs") << c.file;
+  }
+  EXPECT_EQ(ListDirectory(dir / "shared"), Names{"out.txt"});
 }
 
 // A replaced file keeps every extended attribute and its ACL, named users

@@ -410,14 +410,16 @@ TEST(TranslatorOutput, SignalDuringTheRenameLeavesASuccess) {
   }
 }
 
-// A link planted in a sticky directory that everyone may write, by a user
-// who is neither the one running nor the directory's owner, is not
-// followed: the superuser's run is refused and the file the link points at
-// stays as it was. The link's own user follows it.
-TEST(TranslatorOutput, LinkPlantedByAnotherUserIsRefused) {
+// A link or a file planted in a sticky directory that everyone may write,
+// by a user who is neither the one running nor the directory's owner, is
+// left alone: the superuser's run is refused, and neither the file the link
+// points at nor the planted file (which its owner could read and change)
+// gets the source. The planted entry's own user writes through it.
+TEST(TranslatorOutput, EntryPlantedByAnotherUserIsRefused) {
   if (::geteuid() != 0) {
-    GTEST_SKIP() << "needs the superuser to make a link owned by a second user; "
-                    "OutputFile.LinksFollowedAsTheHostFollowsThem covers the rule";
+    GTEST_SKIP() << "needs the superuser to plant entries as a second user; "
+                    "OutputFile.LinksFollowedAsTheHostFollowsThem and "
+                    "OutputFile.FilePlantedByAnotherUserIsLeftAlone cover the rule";
   }
   TempDir bin;
   const std::string program = dlgtest::ReachableCopy(DLGWEAVE_PROGRAM, bin);
@@ -427,24 +429,35 @@ TEST(TranslatorOutput, LinkPlantedByAnotherUserIsRefused) {
   fs::permissions(dir / "shared", fs::perms(01777));
   WriteFileBytes(dir / "demo.scp", kScript);
   WriteFileBytes(dir / "victim.SRC", "kept");
+  WriteFileBytes(dir / "shared" / "file.SRC", "theirs");
   fs::permissions(dir / "demo.scp", fs::perms(0644));
   fs::permissions(dir / "victim.SRC", fs::perms(0666));
-  fs::create_symlink("../victim.SRC", dir / "shared" / "out.SRC");
-  ASSERT_EQ(::lchown((dir / "shared" / "out.SRC").c_str(), 65534, 65534), 0);
+  fs::permissions(dir / "shared" / "file.SRC", fs::perms(0666));
+  fs::create_symlink("../victim.SRC", dir / "shared" / "link.SRC");
+  ASSERT_EQ(::lchown((dir / "shared" / "link.SRC").c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::lchown((dir / "shared" / "file.SRC").c_str(), 65534, 65534), 0);
 
-  const ProgramResult root = dlgtest::RunProgram(program, {"../demo", "out"}, dir / "shared");
-  EXPECT_EQ(root.exitCode, 1);
-  EXPECT_EQ(root.out, "I/O Error 5 in file out.SRC");
-  EXPECT_EQ(ReadFileBytes(dir / "victim.SRC"), "kept");
+  for (const char* name : {"link", "file"}) {
+    const ProgramResult root = dlgtest::RunProgram(program, {"../demo", name}, dir / "shared");
+    EXPECT_EQ(root.exitCode, 1) << name;
+    EXPECT_EQ(root.out, "I/O Error 5 in file " + std::string(name) + ".SRC");
+  }
+  EXPECT_EQ(FilesUnder(dir.Path()), (Files{{"demo.scp", kScript},
+                                           {"shared/file.SRC", "theirs"},
+                                           {"shared/link.SRC", "-> ../victim.SRC"},
+                                           {"victim.SRC", "kept"}}));
 
   dlgtest::RunOptions asOwner;
   asOwner.userId = 65534;
-  const ProgramResult owner =
-      dlgtest::RunProgram(program, {"../demo", "out"}, dir / "shared", asOwner);
-  EXPECT_EQ(owner.exitCode, 0);
-  EXPECT_EQ(owner.out, "");
+  for (const char* name : {"link", "file"}) {
+    const ProgramResult owner =
+        dlgtest::RunProgram(program, {"../demo", name}, dir / "shared", asOwner);
+    EXPECT_EQ(owner.exitCode, 0) << name;
+    EXPECT_EQ(owner.out, "") << name;
+  }
   EXPECT_EQ(FilesUnder(dir.Path()), (Files{{"demo.scp", kScript},
-                                           {"shared/out.SRC", "-> ../victim.SRC"},
+                                           {"shared/file.SRC", kSource},
+                                           {"shared/link.SRC", "-> ../victim.SRC"},
                                            {"victim.SRC", kSource}}));
 }
 

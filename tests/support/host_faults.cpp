@@ -24,6 +24,7 @@ struct Injection {
   std::map<HostCall, int> calls;
   std::set<int> ownFiles;
   std::optional<uid_t> linkOwner;
+  std::optional<uid_t> fileOwner;
 };
 Injection* active = nullptr;
 
@@ -92,6 +93,8 @@ int UnlinkAt(int dir, const char* path, int flags) {
 }
 void ShowOwner(struct stat* info) {
   if (active->linkOwner && S_ISLNK(info->st_mode)) info->st_uid = *active->linkOwner;
+  const bool file = S_ISREG(info->st_mode) || S_ISFIFO(info->st_mode);
+  if (active->fileOwner && file) info->st_uid = *active->fileOwner;
 }
 int Fstat(int fd, struct stat* info) {
   if (Hit(HostCall::kStat, nullptr)) return -1;
@@ -159,6 +162,8 @@ InjectedHostFaults::~InjectedHostFaults() {
 }
 
 void InjectedHostFaults::ShowLinksOwnedBy(uid_t owner) { active->linkOwner = owner; }
+
+void InjectedHostFaults::ShowFilesOwnedBy(uid_t owner) { active->fileOwner = owner; }
 
 int InjectedHostFaults::Calls(HostCall call) const {
   const auto found = active->calls.find(call);
