@@ -247,8 +247,8 @@ TEST(OutputFile, PathAtTheHostsLimitIsReplacedWhole) {
 
 // Links are followed as an open follows them, for outputs and logs alike: in a sticky directory
 // that everyone may write, a link of a third user's leads nowhere (the owner of the link is made to
-// look another user's), while elsewhere, or owned by the process's own user, it is followed; a loop
-// of links is a path not found.
+// look another user's), whether it names the file or a directory on the way, while elsewhere, or
+// owned by the process's own user, it is followed; a loop of links is a path not found.
 TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
   dlgtest::TempDir dir;
   std::filesystem::create_directory(dir / "shared");
@@ -257,7 +257,10 @@ TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
   dlgtest::MakeTree(dir.Path(), {{"victim.txt", "kept"},
                                  {"shared/link.txt", "-> ../victim.txt"},
                                  {"own/link.txt", "-> ../victim.txt"},
-                                 {"loop.txt", "-> loop.txt"}});
+                                 {"shared/up", "-> .."},
+                                 {"own/up", "-> .."},
+                                 {"loop.txt", "-> loop.txt"},
+                                 {"loop", "-> loop"}});
   const uid_t other = ::geteuid() + 1;
   const struct {
     const char* link;
@@ -267,7 +270,11 @@ TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
       {"shared/link.txt", true, kAccessDenied},
       {"shared/link.txt", false, kNoError},
       {"own/link.txt", true, kNoError},
+      {"shared/up/victim.txt", true, kAccessDenied},
+      {"shared/up/victim.txt", false, kNoError},
+      {"own/up/victim.txt", true, kNoError},
       {"loop.txt", false, kPathNotFound},
+      {"loop/out.txt", false, kPathNotFound},
   };
   for (const auto& c : cases) {
     OutputFile output;
@@ -290,7 +297,10 @@ TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
             (dlgtest::TreeContents{{"victim.txt", "kept"},
                                    {"shared/link.txt", "-> ../victim.txt"},
                                    {"own/link.txt", "-> ../victim.txt"},
-                                   {"loop.txt", "-> loop.txt"}}));
+                                   {"shared/up", "-> .."},
+                                   {"own/up", "-> .."},
+                                   {"loop.txt", "-> loop.txt"},
+                                   {"loop", "-> loop"}}));
 }
 
 // A file that another user left in a sticky directory that everyone may

@@ -412,9 +412,10 @@ TEST(TranslatorOutput, SignalDuringTheRenameLeavesASuccess) {
 
 // A link or a file planted in a sticky directory that everyone may write,
 // by a user who is neither the one running nor the directory's owner, is
-// left alone: the superuser's run is refused, and neither the file the link
-// points at nor the planted file (which its owner could read and change)
-// gets the source. The planted entry's own user writes through it.
+// left alone, a link to a directory on the way too: the superuser's run is
+// refused, and neither what the links point at nor the planted file (which
+// its owner could read and change) gets the source. The planted entry's own
+// user writes through it.
 TEST(TranslatorOutput, EntryPlantedByAnotherUserIsRefused) {
   if (::geteuid() != 0) {
     GTEST_SKIP() << "needs the superuser to plant entries as a second user; "
@@ -434,10 +435,13 @@ TEST(TranslatorOutput, EntryPlantedByAnotherUserIsRefused) {
   fs::permissions(dir / "victim.SRC", fs::perms(0666));
   fs::permissions(dir / "shared" / "file.SRC", fs::perms(0666));
   fs::create_symlink("../victim.SRC", dir / "shared" / "link.SRC");
-  ASSERT_EQ(::lchown((dir / "shared" / "link.SRC").c_str(), 65534, 65534), 0);
-  ASSERT_EQ(::lchown((dir / "shared" / "file.SRC").c_str(), 65534, 65534), 0);
+  fs::create_directory_symlink("..", dir / "shared" / "up");
+  for (const char* planted : {"link.SRC", "file.SRC", "up"}) {
+    ASSERT_EQ(::lchown((dir / "shared" / planted).c_str(), 65534, 65534), 0) << planted;
+  }
 
-  for (const char* name : {"link", "file"}) {
+  const char* const names[] = {"link", "file", "up/out"};
+  for (const char* name : names) {
     const ProgramResult root = dlgtest::RunProgram(program, {"../demo", name}, dir / "shared");
     EXPECT_EQ(root.exitCode, 1) << name;
     EXPECT_EQ(root.out, "I/O Error 5 in file " + std::string(name) + ".SRC");
@@ -445,19 +449,22 @@ TEST(TranslatorOutput, EntryPlantedByAnotherUserIsRefused) {
   EXPECT_EQ(FilesUnder(dir.Path()), (Files{{"demo.scp", kScript},
                                            {"shared/file.SRC", "theirs"},
                                            {"shared/link.SRC", "-> ../victim.SRC"},
+                                           {"shared/up", "-> .."},
                                            {"victim.SRC", "kept"}}));
 
   dlgtest::RunOptions asOwner;
   asOwner.userId = 65534;
-  for (const char* name : {"link", "file"}) {
+  for (const char* name : names) {
     const ProgramResult owner =
         dlgtest::RunProgram(program, {"../demo", name}, dir / "shared", asOwner);
     EXPECT_EQ(owner.exitCode, 0) << name;
     EXPECT_EQ(owner.out, "") << name;
   }
   EXPECT_EQ(FilesUnder(dir.Path()), (Files{{"demo.scp", kScript},
+                                           {"out.SRC", kSource},
                                            {"shared/file.SRC", kSource},
                                            {"shared/link.SRC", "-> ../victim.SRC"},
+                                           {"shared/up", "-> .."},
                                            {"victim.SRC", kSource}}));
 }
 
