@@ -2,9 +2,11 @@
 //
 // An output is written to a new temporary file in its target's directory
 // (the one its symbolic links lead to, so a link keeps pointing where it
-// did) and renamed over the target only once the last write and the close
-// have succeeded. Until then the target stays as it was: a failed write, a
-// run that ends early, or SIGINT, SIGTERM or SIGHUP remove the temporary.
+// did), synced to the disk, and renamed over the target only once the last
+// write, the sync and the close have succeeded. Until then the target stays
+// as it was: a failed write, a run that ends early, or SIGINT, SIGTERM or
+// SIGHUP remove the temporary; after a crash of the machine the target is
+// the old file or the whole new one.
 // Two runs writing the same name thus leave one complete result.
 //
 // The directory is opened once and the temporary, a short name of fixed
@@ -45,11 +47,11 @@ class OutputFile {
   // Writes `size` bytes and returns how many the system stored (WriteAll).
   std::size_t Write(const void* data, std::size_t size);
 
-  // Closes the file and puts it in place of the target. False when the
-  // close or the rename failed; the target is then as it was before. From
-  // just before the rename to the end of the process the terminating
-  // signals wait, so a run whose output is in place ends as it records:
-  // for a program that ends once its output is written.
+  // Syncs and closes the file and puts it in place of the target. False
+  // when the sync, the close or the rename failed; the target is then as it
+  // was before. From just before the rename to the end of the process the
+  // terminating signals wait, so a run whose output is in place ends as it
+  // records: for a program that ends once its output is written.
   bool Commit();
 
   // The same for a program that goes on after saving: the signals wait

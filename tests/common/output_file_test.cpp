@@ -117,6 +117,38 @@ TEST(OutputFile, LeavesTheTargetWhenNotCommitted) {
   EXPECT_EQ(ReadFileBytes(dir / "out.txt"), "old");
 }
 
+// The new file is on the disk before it takes the target's name, so a crash
+// leaves the old file or the whole new one; a sync, close or rename that
+// fails leaves the old one, with the host's reason, and no temporary.
+TEST(OutputFile, CommitSyncsAndFailsWhole) {
+  const struct {
+    HostCall call;
+    int error;  // 0: nothing fails
+  } cases[] = {
+      {HostCall::kSync, 0},
+      {HostCall::kSync, EIO},
+      {HostCall::kSync, ENOSPC},
+      {HostCall::kClose, EIO},
+      {HostCall::kRename, EIO},
+  };
+  for (const auto& c : cases) {
+    dlgtest::TempDir dir;
+    dlgtest::WriteFileBytes(dir / "out.txt", "old");
+    OutputFile output;
+    ASSERT_EQ(CreateOutput((dir / "out.txt").string(), output), kNoError);
+    ASSERT_EQ(output.Write("new", 3), 3u);
+    const std::vector<HostFault> failing = {{c.call, c.error}};
+    const InjectedHostFaults faults(c.error == 0 ? std::vector<HostFault>{} : failing);
+    EXPECT_EQ(output.Commit(), c.error == 0) << c.error;
+    EXPECT_EQ(faults.Calls(HostCall::kSync), 1) << c.error;
+    EXPECT_EQ(faults.Calls(HostCall::kRename), c.call == HostCall::kRename || c.error == 0 ? 1 : 0)
+        << c.error;
+    EXPECT_EQ(output.Failure().hostError, c.error) << c.error;
+    EXPECT_EQ(ReadFileBytes(dir / "out.txt"), c.error == 0 ? "new" : "old") << c.error;
+    EXPECT_EQ(ListDirectory(dir.Path()), Names{"out.txt"}) << c.error;
+  }
+}
+
 TEST(OutputFile, RefusesWhatItMayNotReplace) {
   dlgtest::TempDir dir;
   dlgtest::WriteFileBytes(dir / "in.txt", "input");

@@ -75,6 +75,10 @@ ssize_t Write(int fd, const void* data, std::size_t size) {
   if (Hit(HostCall::kWrite, nullptr, &shortened)) return -1;
   return Real().write(fd, data, shortened && size > 1 ? 1 : size);
 }
+int Sync(int fd) {
+  if (Hit(HostCall::kSync, nullptr)) return -1;
+  return Real().fsync(fd);
+}
 int Close(int fd) {
   active->ownFiles.erase(fd);
   if (Hit(HostCall::kClose, nullptr)) {
@@ -141,9 +145,9 @@ int RemoveAttribute(int fd, const char* name) {
 }
 
 constexpr dlg::HostCalls kFaulty = {
-    OpenAt, Read,           Write,        Close,        RenameAt,       UnlinkAt,
-    Fstat,  FstatAt,        ReadLinkAt,   Ftruncate,    Lseek,          Fchown,
-    Fchmod, ListAttributes, GetAttribute, SetAttribute, RemoveAttribute};
+    OpenAt,  Read,   Write,          Sync,         Close,        RenameAt,
+    UnlinkAt, Fstat, FstatAt,        ReadLinkAt,   Ftruncate,    Lseek,
+    Fchown,  Fchmod, ListAttributes, GetAttribute, SetAttribute, RemoveAttribute};
 
 }  // namespace
 

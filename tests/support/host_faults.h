@@ -17,6 +17,7 @@ enum class HostCall {
   kOpen,
   kRead,
   kWrite,
+  kSync,
   kClose,
   kRename,
   kRemove,
