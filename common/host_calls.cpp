@@ -66,11 +66,10 @@ int RemoveAttribute(int, const char*) {
 }
 #endif
 
-constexpr HostCalls kReal = {OpenAt,        Read,         Write,           Sync,
-                             Close,         RenameAt,     UnlinkAt,        Fstat,
-                             FstatAt,       ReadLinkAt,   Ftruncate,       Lseek,
-                             Fchown,        Fchmod,       ListAttributes,  GetAttribute,
-                             SetAttribute,  RemoveAttribute};
+constexpr HostCalls kReal = {OpenAt,       Read,         Write,          Sync,    Close,
+                             RenameAt,     UnlinkAt,     Fstat,          FstatAt, ReadLinkAt,
+                             Ftruncate,    Lseek,        Fchown,         Fchmod,  ListAttributes,
+                             GetAttribute, SetAttribute, RemoveAttribute};
 
 const HostCalls* inUse = &kReal;
 

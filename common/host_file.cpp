@@ -110,8 +110,8 @@ bool ReadLink(int directory, const std::string& name, std::string& link, FileSta
 bool OpenDirectoryPath(int base, std::string_view path, HostFile& directory, FileStatus& status,
                        int& hops) {
   const bool absolute = path.starts_with('/');
-  const int start = Host().openat(absolute ? AT_FDCWD : base, absolute ? "/" : ".",
-                                  kDirectoryOnly, 0);
+  const int start =
+      Host().openat(absolute ? AT_FDCWD : base, absolute ? "/" : ".", kDirectoryOnly, 0);
   if (start < 0) return LookupFailed(status, errno);
   HostFile current(start);
   for (std::size_t at = 0; at < path.size();) {

@@ -113,8 +113,7 @@ SaveResult SaveScript(const LoadedScript& script, std::string_view dosName) {
   return SaveScript(script, dosName, hold);
 }
 
-SaveResult SaveScript(const LoadedScript& script, std::string_view dosName,
-                      TerminationHold& hold) {
+SaveResult SaveScript(const LoadedScript& script, std::string_view dosName, TerminationHold& hold) {
   if (!FirstUnholdableText(script).empty()) return {SaveOutcome::kUnholdableText, 0};
   const std::string text = FormatScript(script);
   OutputFile output;

@@ -48,7 +48,6 @@ SaveResult SaveScript(const LoadedScript& script, std::string_view dosName);
 
 // The same, with the wait in `hold`, which the caller ends once it has
 // recorded the outcome (the document saved, say).
-SaveResult SaveScript(const LoadedScript& script, std::string_view dosName,
-                      TerminationHold& hold);
+SaveResult SaveScript(const LoadedScript& script, std::string_view dosName, TerminationHold& hold);
 
 }  // namespace dlg

@@ -145,9 +145,9 @@ int RemoveAttribute(int fd, const char* name) {
 }
 
 constexpr dlg::HostCalls kFaulty = {
-    OpenAt,  Read,   Write,          Sync,         Close,        RenameAt,
-    UnlinkAt, Fstat, FstatAt,        ReadLinkAt,   Ftruncate,    Lseek,
-    Fchown,  Fchmod, ListAttributes, GetAttribute, SetAttribute, RemoveAttribute};
+    OpenAt,   Read,   Write,          Sync,         Close,        RenameAt,
+    UnlinkAt, Fstat,  FstatAt,        ReadLinkAt,   Ftruncate,    Lseek,
+    Fchown,   Fchmod, ListAttributes, GetAttribute, SetAttribute, RemoveAttribute};
 
 }  // namespace
 
