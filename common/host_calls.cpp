@@ -19,6 +19,7 @@ int OpenAt(int directory, const char* path, int flags, mode_t mode) {
 }
 ssize_t Read(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
 ssize_t Write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
+int Sync(int fd) { return ::fsync(fd); }
 int Close(int fd) { return ::close(fd); }
 int RenameAt(int fromDirectory, const char* from, int toDirectory, const char* to) {
   return ::renameat(fromDirectory, from, toDirectory, to);
@@ -65,10 +66,10 @@ int RemoveAttribute(int, const char*) {
 }
 #endif
 
-constexpr HostCalls kReal = {OpenAt,       Read,           Write,   Close,          RenameAt,
-                             UnlinkAt,     Fstat,          FstatAt, ReadLinkAt,     Ftruncate,
-                             Lseek,        Fchown,         Fchmod,  ListAttributes, GetAttribute,
-                             SetAttribute, RemoveAttribute};
+constexpr HostCalls kReal = {OpenAt,       Read,         Write,          Sync,    Close,
+                             RenameAt,     UnlinkAt,     Fstat,          FstatAt, ReadLinkAt,
+                             Ftruncate,    Lseek,        Fchown,         Fchmod,  ListAttributes,
+                             GetAttribute, SetAttribute, RemoveAttribute};
 
 const HostCalls* inUse = &kReal;
 

@@ -1,6 +1,6 @@
 // The narrow seam between the programs and the host's file calls.
 //
-// Every call that opens, reads, writes, renames or removes a file of a run,
+// Every call that opens, reads, writes, syncs, renames or removes a file of a run,
 // and the few that look at a file or carry its attributes over, goes through
 // this one table. The programs always use the host's own calls; tests put a
 // table of their own in place to make the n-th call fail (EIO, ENOSPC,
@@ -18,6 +18,7 @@ struct HostCalls {
   int (*openat)(int directory, const char* path, int flags, mode_t mode);
   ssize_t (*read)(int fd, void* data, std::size_t size);
   ssize_t (*write)(int fd, const void* data, std::size_t size);
+  int (*fsync)(int fd);
   int (*close)(int fd);
   int (*renameat)(int fromDirectory, const char* from, int toDirectory, const char* to);
   int (*unlinkat)(int directory, const char* path, int flags);

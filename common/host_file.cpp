@@ -77,31 +77,85 @@ constexpr int kDirectoryOnly = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 // The hop limit of the host's own name lookup.
 constexpr int kLinkHopsMax = 40;
 
-// Splits `path` into its directory, opened relative to `base`, and its last
-// name.
-bool OpenDirectoryOf(int base, const std::string& path, OutputTarget& target, FileStatus& status) {
-  const std::size_t slash = path.find_last_of('/');
-  std::string directory = ".";
-  if (slash != std::string::npos) directory = slash == 0 ? "/" : path.substr(0, slash);
-  target.name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const int fd = Host().openat(base, directory.c_str(), kDirectoryOnly, 0);
-  if (fd < 0) {
-    const int error = errno;
-    status = FileStatus{error == ENOENT ? kPathNotFound : DosCodeFor(error), error};
-    return false;
-  }
-  target.directory = HostFile(fd);
-  return true;
-}
-
-// A link the host would not follow: in a sticky directory that others may
+// An entry planted by someone else: in a sticky directory that others may
 // write, one that is neither the process's user's nor the directory's
-// owner's was planted by someone else.
-bool IsPlantedLink(int directory, const struct stat& link) {
+// owner's. The host follows no such link, and creates no file over such a
+// file or FIFO, lest a run write where another user can read or change it.
+bool IsPlanted(int directory, const struct stat& entry) {
   struct stat dir;
   if (Host().fstat(directory, &dir) != 0) return true;
   const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
-  return shared && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid;
+  return shared && entry.st_uid != ::geteuid() && entry.st_uid != dir.st_uid;
+}
+
+bool LookupFailed(FileStatus& status, int error) {
+  status = FileStatus{error == ENOENT ? kPathNotFound : DosCodeFor(error), error};
+  return false;
+}
+
+// Where the link `name` of `directory` points; an empty link leads nowhere.
+bool ReadLink(int directory, const std::string& name, std::string& link, FileStatus& status) {
+  char target[PATH_MAX];
+  const ssize_t length = Host().readlinkat(directory, name.c_str(), target, sizeof target);
+  if (length < 0) return LookupFailed(status, errno);
+  if (static_cast<std::size_t>(length) >= sizeof target) return LookupFailed(status, ENAMETOOLONG);
+  if (length == 0) return LookupFailed(status, ENOENT);
+  link.assign(target, static_cast<std::size_t>(length));
+  return true;
+}
+
+// Opens the directory `path`, relative to `base` (AT_FDCWD or an open
+// directory), one name at a time, so that each link on the way is followed
+// as the host follows it, a planted one refused; `hops` counts the links.
+bool OpenDirectoryPath(int base, std::string_view path, HostFile& directory, FileStatus& status,
+                       int& hops) {
+  const bool absolute = path.starts_with('/');
+  const int start =
+      Host().openat(absolute ? AT_FDCWD : base, absolute ? "/" : ".", kDirectoryOnly, 0);
+  if (start < 0) return LookupFailed(status, errno);
+  HostFile current(start);
+  for (std::size_t at = 0; at < path.size();) {
+    std::size_t end = path.find('/', at);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string name(path.substr(at, end - at));
+    at = end + 1;
+    if (name.empty() || name == ".") continue;
+    struct stat info {};
+    if (name != ".." &&
+        Host().fstatat(current.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      return LookupFailed(status, errno);
+    }
+    if (name != ".." && S_ISLNK(info.st_mode)) {
+      if (IsPlanted(current.Descriptor(), info)) return LookupFailed(status, EACCES);
+      if (++hops > kLinkHopsMax) return LookupFailed(status, ELOOP);
+      std::string link;
+      HostFile next;
+      if (!ReadLink(current.Descriptor(), name, link, status) ||
+          !OpenDirectoryPath(current.Descriptor(), link, next, status, hops)) {
+        return false;
+      }
+      current = std::move(next);
+      continue;
+    }
+    // Not followed should it have become a link meanwhile.
+    const int fd =
+        Host().openat(current.Descriptor(), name.c_str(), kDirectoryOnly | O_NOFOLLOW, 0);
+    if (fd < 0) return LookupFailed(status, errno);
+    current = HostFile(fd);
+  }
+  directory = std::move(current);
+  return true;
+}
+
+// Splits `path` into its directory, opened relative to `base`, and its last
+// name.
+bool OpenDirectoryOf(int base, const std::string& path, OutputTarget& target, FileStatus& status,
+                     int& hops) {
+  const std::size_t slash = path.find_last_of('/');
+  target.name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string_view directory =
+      slash == std::string::npos ? std::string_view() : std::string_view(path).substr(0, slash + 1);
+  return OpenDirectoryPath(base, directory, target.directory, status, hops);
 }
 
 int Failed(FileStatus* status, int code, int hostError) {
@@ -140,9 +194,10 @@ std::string FileStatus::Reason() const {
 bool FindOutputTarget(const std::string& path, OutputTarget& target, FileStatus& status) {
   std::string next = path;
   HostFile base;  // the directory a relative link is read against
-  for (int hop = 0; hop <= kLinkHopsMax; ++hop) {
-    const int from = next.starts_with('/') || !base.IsOpen() ? AT_FDCWD : base.Descriptor();
-    if (!OpenDirectoryOf(from, next, target, status)) return false;
+  int hops = 0;
+  for (;;) {
+    const int from = base.IsOpen() ? base.Descriptor() : AT_FDCWD;
+    if (!OpenDirectoryOf(from, next, target, status, hops)) return false;
     if (target.name.empty()) {
       status = FileStatus{kAccessDenied, EISDIR};
       return false;
@@ -157,28 +212,26 @@ bool FindOutputTarget(const std::string& path, OutputTarget& target, FileStatus&
       return true;
     }
     if (!S_ISLNK(target.info.st_mode)) {
+      const bool planted = (S_ISREG(target.info.st_mode) || S_ISFIFO(target.info.st_mode)) &&
+                           IsPlanted(dir, target.info);
+      if (planted) {
+        status = FileStatus{kAccessDenied, EACCES};
+        return false;
+      }
       target.exists = true;
       return true;
     }
-    if (IsPlantedLink(dir, target.info)) {
+    if (IsPlanted(dir, target.info)) {
       status = FileStatus{kAccessDenied, EACCES};
       return false;
     }
-    char link[PATH_MAX];
-    const ssize_t length = Host().readlinkat(dir, target.name.c_str(), link, sizeof link);
-    if (length < 0 || static_cast<std::size_t>(length) >= sizeof link) {
-      status = FileStatus::Of(length < 0 ? errno : ENAMETOOLONG);
+    if (++hops > kLinkHopsMax) {
+      status = FileStatus{kPathNotFound, ELOOP};
       return false;
     }
-    if (length == 0) {
-      status = FileStatus{kPathNotFound, ENOENT};
-      return false;
-    }
-    next.assign(link, static_cast<std::size_t>(length));
+    if (!ReadLink(dir, target.name, next, status)) return false;
     base = std::move(target.directory);
   }
-  status = FileStatus{kPathNotFound, ELOOP};
-  return false;
 }
 
 int ResolveHostPath(std::string_view dosName, std::string& path) {

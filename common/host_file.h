@@ -101,10 +101,10 @@ struct OutputTarget;
 
 // Follows the symbolic links of the host path `path` as an open would, to
 // the directory and name of the file they end at, which need not exist yet.
-// In a sticky directory that others may write, a link that is neither the
-// process's user's nor the directory owner's was planted by someone else
-// and is refused (kAccessDenied); a loop or a chain that is too long is
-// kPathNotFound. False on failure, with `status` saying why.
+// In a sticky directory that others may write, a link, file or FIFO that is
+// neither the process's user's nor the directory owner's was planted by
+// someone else and is refused (kAccessDenied); a loop or a chain that is
+// too long is kPathNotFound. False on failure, with `status` saying why.
 bool FindOutputTarget(const std::string& path, OutputTarget& target, FileStatus& status);
 
 // Creates a file for writing in place, emptying one that exists: a log,

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "common/host_calls.h"
-#include "common/signal_handlers.h"
 
 namespace dlg {
 namespace {
@@ -145,6 +144,13 @@ void CarryOver(int from, const struct stat& old, int to, std::vector<std::string
   if (Host().fchmod(to, mode) != 0) NotKept(notKept, "mode", errno);
 }
 
+bool SyncFile(int fd) {
+  for (;;) {
+    if (Host().fsync(fd) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
 void ReportLine(std::string_view name, std::string_view what, std::string_view lineEnd) {
   const std::string line = std::string(name) + ": " + std::string(what) + std::string(lineEnd);
   (void)WriteAll(STDERR_FILENO, line.data(), line.size());
@@ -186,14 +192,29 @@ std::size_t OutputFile::Write(const void* data, std::size_t size) {
   return stored;
 }
 
-bool OutputFile::Commit() {
+bool OutputFile::Commit() { return PutInPlace(nullptr); }
+
+bool OutputFile::Commit(TerminationHold& hold) { return PutInPlace(&hold); }
+
+bool OutputFile::PutInPlace(TerminationHold* hold) {
+  // On the disk before its name is: after a crash the target is then the
+  // old file or the whole new one, never an empty or partial file.
+  if (!temporary_.empty() && !SyncFile(file_.Descriptor())) {
+    failure_ = FileStatus::Of(errno);
+    Abandon();
+    return false;
+  }
   if (!file_.Close()) {
     failure_ = FileStatus::Of(errno);
     Abandon();
     return false;
   }
   if (temporary_.empty()) return true;
-  HoldTerminationSignalsToTheEnd();
+  if (hold != nullptr) {
+    hold->Begin();
+  } else {
+    HoldTerminationSignalsToTheEnd();
+  }
   const int dir = directory_.Descriptor();
   const bool renamed = Host().renameat(dir, temporary_.c_str(), dir, name_.c_str()) == 0;
   if (!renamed) {

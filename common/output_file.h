@@ -2,9 +2,11 @@
 //
 // An output is written to a new temporary file in its target's directory
 // (the one its symbolic links lead to, so a link keeps pointing where it
-// did) and renamed over the target only once the last write and the close
-// have succeeded. Until then the target stays as it was: a failed write, a
-// run that ends early, or SIGINT, SIGTERM or SIGHUP remove the temporary.
+// did), synced to the disk, and renamed over the target only once the last
+// write, the sync and the close have succeeded. Until then the target stays
+// as it was: a failed write, a run that ends early, or SIGINT, SIGTERM or
+// SIGHUP remove the temporary; after a crash of the machine the target is
+// the old file or the whole new one.
 // Two runs writing the same name thus leave one complete result.
 //
 // The directory is opened once and the temporary, a short name of fixed
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "common/host_file.h"
+#include "common/signal_handlers.h"
 
 namespace dlg {
 
@@ -44,11 +47,17 @@ class OutputFile {
   // Writes `size` bytes and returns how many the system stored (WriteAll).
   std::size_t Write(const void* data, std::size_t size);
 
-  // Closes the file and puts it in place of the target. False when the
-  // close or the rename failed; the target is then as it was before. From
-  // just before the rename to the end of the process the terminating
-  // signals wait, so a run whose output is in place ends as it records.
+  // Syncs and closes the file and puts it in place of the target. False
+  // when the sync, the close or the rename failed; the target is then as it
+  // was before. From just before the rename to the end of the process the
+  // terminating signals wait, so a run whose output is in place ends as it
+  // records: for a program that ends once its output is written.
   bool Commit();
+
+  // The same for a program that goes on after saving: the signals wait
+  // from just before the rename only as long as `hold`, which the caller
+  // ends (or drops) once it has recorded the outcome.
+  bool Commit(TerminationHold& hold);
 
   // Closes the file unchecked and removes the temporary; the target stays
   // as it was. A file written in place keeps what was written.
@@ -65,6 +74,10 @@ class OutputFile {
   const std::vector<std::string>& NotKept() const { return notKept_; }
 
  private:
+  // Commit's work; the signals wait from the rename on through `hold`, or
+  // to the end of the process without one.
+  bool PutInPlace(TerminationHold* hold);
+
   friend int CreateOutput(std::string_view dosName, OutputFile& output, KeptApart keepApart);
   friend int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keepApart);
 
@@ -81,8 +94,8 @@ class OutputFile {
 // Starts the output `dosName`: a target that exists and may not be written,
 // a directory, or a file that is one of `keepApart` (the run's inputs and
 // other outputs) is refused with kAccessDenied and left as it was. So is a
-// symbolic link in a sticky directory that others may write, unless the
-// link is the process's user's or the directory owner's. Returns kNoError
+// symbolic link, file or FIFO in a sticky directory that others may write,
+// unless it is the process's user's or the directory owner's. Returns kNoError
 // or a DOS code, as a create would; output.Failure() says why. A new
 // target gets the mode a plain create gives (0666 under the umask and the
 // directory's default ACL), a replaced one keeps its own.

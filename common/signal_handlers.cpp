@@ -60,12 +60,16 @@ void InstallSignalHandlers() {
   ::signal(SIGPIPE, SIG_IGN);
 }
 
-TerminationSignalsHeld::TerminationSignalsHeld() {
+void TerminationHold::Begin() {
+  if (holding_) return;
   const sigset_t set = TerminationSet();
   ::pthread_sigmask(SIG_BLOCK, &set, &saved_);
+  holding_ = true;
 }
 
-TerminationSignalsHeld::~TerminationSignalsHeld() {
+void TerminationHold::End() {
+  if (!holding_) return;
+  holding_ = false;
   ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
 }
 

@@ -15,23 +15,42 @@ namespace dlg {
 // death.
 void InstallSignalHandlers();
 
-// Keeps SIGINT, SIGTERM and SIGHUP waiting while it lives, so a step such
-// as "rename the temporary, then forget it" is never cut in two.
-class TerminationSignalsHeld {
+// A hold of SIGINT, SIGTERM and SIGHUP that begins when asked and ends when
+// it is dropped or ended: for a program that goes on after saving, so that
+// the signals wait only while an output is put in place and its outcome is
+// recorded, and are taken then, never lost.
+class TerminationHold {
  public:
-  TerminationSignalsHeld();
-  ~TerminationSignalsHeld();
-  TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
-  TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
+  TerminationHold() = default;
+  ~TerminationHold() { End(); }
+  TerminationHold(const TerminationHold&) = delete;
+  TerminationHold& operator=(const TerminationHold&) = delete;
+
+  // From now on the signals wait; a second Begin changes nothing.
+  void Begin();
+  // The signals are taken again as before Begin, those that came meanwhile
+  // at once.
+  void End();
+  bool Holding() const { return holding_; }
 
  private:
-  sigset_t saved_;  // the blocked set before
+  bool holding_ = false;
+  sigset_t saved_{};  // the blocked set before Begin
+};
+
+// Keeps the signals waiting while it lives, so a step such as "rename the
+// temporary, then forget it" is never cut in two.
+class TerminationSignalsHeld {
+ public:
+  TerminationSignalsHeld() { hold_.Begin(); }
+
+ private:
+  TerminationHold hold_;
 };
 
 // From now on to the end of the process SIGINT, SIGTERM and SIGHUP wait
-// and are never taken: called just before an output is put in place, so
-// that once it is there the run ends with the exit code it records, not by
-// a signal.
+// and are never taken: for a program that ends once its one output is in
+// place, so that it ends with the exit code it records, not by a signal.
 void HoldTerminationSignalsToTheEnd();
 
 // Registers the file `name` of the open directory `directory` for removal

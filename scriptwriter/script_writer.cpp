@@ -108,6 +108,11 @@ std::string FormatScript(const LoadedScript& script) {
 }
 
 SaveResult SaveScript(const LoadedScript& script, std::string_view dosName) {
+  TerminationHold hold;
+  return SaveScript(script, dosName, hold);
+}
+
+SaveResult SaveScript(const LoadedScript& script, std::string_view dosName, TerminationHold& hold) {
   if (!FirstUnholdableText(script).empty()) return {SaveOutcome::kUnholdableText, 0};
   const std::string text = FormatScript(script);
   OutputFile output;
@@ -117,7 +122,7 @@ SaveResult SaveScript(const LoadedScript& script, std::string_view dosName) {
     output.Abandon();
     return {SaveOutcome::kNotWritten, 0};
   }
-  if (!output.Commit()) return {SaveOutcome::kNotCommitted, 0};
+  if (!output.Commit(hold)) return {SaveOutcome::kNotCommitted, 0};
   return {};
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/signal_handlers.h"
 #include "scriptreader/loaded_script.h"
 
 namespace dlg {
@@ -38,7 +39,15 @@ struct SaveResult {
 };
 
 // Writes FormatScript(script) to the file `dosName` through the common
-// output file: complete, or not at all and the old file as it was.
+// output file: complete, or not at all and the old file as it was. The
+// designer goes on after a save and must still take a hang-up or a
+// termination afterwards, so the terminating signals wait only from just
+// before the rename until the outcome is known; one that came meanwhile is
+// taken on return.
 SaveResult SaveScript(const LoadedScript& script, std::string_view dosName);
+
+// The same, with the wait in `hold`, which the caller ends once it has
+// recorded the outcome (the document saved, say).
+SaveResult SaveScript(const LoadedScript& script, std::string_view dosName, TerminationHold& hold);
 
 }  // namespace dlg

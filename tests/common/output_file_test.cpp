@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/counted_signal.h"
 #include "tests/support/external_tool.h"
 #include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
@@ -115,6 +117,38 @@ TEST(OutputFile, LeavesTheTargetWhenNotCommitted) {
   EXPECT_EQ(ReadFileBytes(dir / "out.txt"), "old");
 }
 
+// The new file is on the disk before it takes the target's name, so a crash
+// leaves the old file or the whole new one; a sync, close or rename that
+// fails leaves the old one, with the host's reason, and no temporary.
+TEST(OutputFile, CommitSyncsAndFailsWhole) {
+  const struct {
+    HostCall call;
+    int error;  // 0: nothing fails
+  } cases[] = {
+      {HostCall::kSync, 0},
+      {HostCall::kSync, EIO},
+      {HostCall::kSync, ENOSPC},
+      {HostCall::kClose, EIO},
+      {HostCall::kRename, EIO},
+  };
+  for (const auto& c : cases) {
+    dlgtest::TempDir dir;
+    dlgtest::WriteFileBytes(dir / "out.txt", "old");
+    OutputFile output;
+    ASSERT_EQ(CreateOutput((dir / "out.txt").string(), output), kNoError);
+    ASSERT_EQ(output.Write("new", 3), 3u);
+    const std::vector<HostFault> failing = {{c.call, c.error}};
+    const InjectedHostFaults faults(c.error == 0 ? std::vector<HostFault>{} : failing);
+    EXPECT_EQ(output.Commit(), c.error == 0) << c.error;
+    EXPECT_EQ(faults.Calls(HostCall::kSync), 1) << c.error;
+    EXPECT_EQ(faults.Calls(HostCall::kRename), c.call == HostCall::kRename || c.error == 0 ? 1 : 0)
+        << c.error;
+    EXPECT_EQ(output.Failure().hostError, c.error) << c.error;
+    EXPECT_EQ(ReadFileBytes(dir / "out.txt"), c.error == 0 ? "new" : "old") << c.error;
+    EXPECT_EQ(ListDirectory(dir.Path()), Names{"out.txt"}) << c.error;
+  }
+}
+
 TEST(OutputFile, RefusesWhatItMayNotReplace) {
   dlgtest::TempDir dir;
   dlgtest::WriteFileBytes(dir / "in.txt", "input");
@@ -127,6 +161,44 @@ TEST(OutputFile, RefusesWhatItMayNotReplace) {
   EXPECT_EQ(CreateOutput(root + "/in.txt/out.txt", output), kPathNotFound);
   EXPECT_EQ(ListDirectory(dir.Path()), (Names{"in.txt", "sub"}));
   EXPECT_EQ(ReadFileBytes(dir / "in.txt"), "input");
+}
+
+// Commits "new" as `path`, with a hang-up sent while the rename is made.
+bool CommitHungUp(const std::filesystem::path& path, TerminationHold* hold) {
+  OutputFile output;
+  EXPECT_EQ(CreateOutput(path.string(), output), kNoError);
+  EXPECT_EQ(output.Write("new", 3), 3u);
+  HostFault hangUp{HostCall::kRename};
+  hangUp.signal = SIGHUP;
+  const InjectedHostFaults faults({hangUp});
+  return hold != nullptr ? output.Commit(*hold) : output.Commit();
+}
+
+// A program that goes on after saving has the terminating signals wait only
+// while the output is put in place and until it has recorded the outcome;
+// one that came meanwhile is taken then. A plain commit, for a program that
+// ends once its output is written, keeps them waiting to the end.
+TEST(OutputFile, SignalsWaitAsLongAsTheCommitSays) {
+  dlgtest::TempDir dir;
+  const dlgtest::CountedSignal hangUps(SIGHUP);
+  {
+    TerminationHold hold;
+    ASSERT_TRUE(CommitHungUp(dir / "scoped.txt", &hold));
+    EXPECT_EQ(ReadFileBytes(dir / "scoped.txt"), "new");
+    EXPECT_TRUE(hangUps.Waits());
+    EXPECT_EQ(hangUps.Deliveries(), 0);
+  }
+  EXPECT_FALSE(hangUps.Waits());
+  EXPECT_EQ(hangUps.Deliveries(), 1);
+
+  ASSERT_TRUE(CommitHungUp(dir / "to-the-end.txt", nullptr));
+  EXPECT_EQ(ReadFileBytes(dir / "to-the-end.txt"), "new");
+  EXPECT_TRUE(hangUps.Waits());
+  EXPECT_EQ(hangUps.Deliveries(), 1);
+  // It waited, it was not lost.
+  hangUps.TakeWaiting();
+  EXPECT_EQ(hangUps.Deliveries(), 2);
+  EXPECT_EQ(ListDirectory(dir.Path()), (Names{"scoped.txt", "to-the-end.txt"}));
 }
 
 // Every way the temporary can fail to be made, beside an existing output.
@@ -207,8 +279,8 @@ TEST(OutputFile, PathAtTheHostsLimitIsReplacedWhole) {
 
 // Links are followed as an open follows them, for outputs and logs alike: in a sticky directory
 // that everyone may write, a link of a third user's leads nowhere (the owner of the link is made to
-// look another user's), while elsewhere, or owned by the process's own user, it is followed; a loop
-// of links is a path not found.
+// look another user's), whether it names the file or a directory on the way, while elsewhere, or
+// owned by the process's own user, it is followed; a loop of links is a path not found.
 TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
   dlgtest::TempDir dir;
   std::filesystem::create_directory(dir / "shared");
@@ -217,7 +289,10 @@ TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
   dlgtest::MakeTree(dir.Path(), {{"victim.txt", "kept"},
                                  {"shared/link.txt", "-> ../victim.txt"},
                                  {"own/link.txt", "-> ../victim.txt"},
-                                 {"loop.txt", "-> loop.txt"}});
+                                 {"shared/up", "-> .."},
+                                 {"own/up", "-> .."},
+                                 {"loop.txt", "-> loop.txt"},
+                                 {"loop", "-> loop"}});
   const uid_t other = ::geteuid() + 1;
   const struct {
     const char* link;
@@ -227,7 +302,11 @@ TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
       {"shared/link.txt", true, kAccessDenied},
       {"shared/link.txt", false, kNoError},
       {"own/link.txt", true, kNoError},
+      {"shared/up/victim.txt", true, kAccessDenied},
+      {"shared/up/victim.txt", false, kNoError},
+      {"own/up/victim.txt", true, kNoError},
       {"loop.txt", false, kPathNotFound},
+      {"loop/out.txt", false, kPathNotFound},
   };
   for (const auto& c : cases) {
     OutputFile output;
@@ -250,7 +329,47 @@ TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
             (dlgtest::TreeContents{{"victim.txt", "kept"},
                                    {"shared/link.txt", "-> ../victim.txt"},
                                    {"own/link.txt", "-> ../victim.txt"},
-                                   {"loop.txt", "-> loop.txt"}}));
+                                   {"shared/up", "-> .."},
+                                   {"own/up", "-> .."},
+                                   {"loop.txt", "-> loop.txt"},
+                                   {"loop", "-> loop"}}));
+}
+
+// A file that another user left in a sticky directory that everyone may
+// write is neither replaced nor written: the output would be that user's to
+// read and change. The same file is replaced when it is the process's own
+// user's, or in a directory of the usual kind.
+TEST(OutputFile, FilePlantedByAnotherUserIsLeftAlone) {
+  dlgtest::TempDir dir;
+  std::filesystem::create_directory(dir / "shared");
+  std::filesystem::create_directory(dir / "own");
+  std::filesystem::permissions(dir / "shared", std::filesystem::perms(01777));
+  dlgtest::MakeTree(dir.Path(), {{"shared/out.txt", "theirs"}, {"own/out.txt", "theirs"}});
+  const struct {
+    const char* file;
+    bool plantedByAnother;
+    int code;
+  } cases[] = {
+      {"shared/out.txt", true, kAccessDenied},
+      {"own/out.txt", true, kNoError},
+      {"shared/out.txt", false, kNoError},
+  };
+  for (const auto& c : cases) {
+    OutputFile output;
+    HostFile log;
+    {
+      InjectedHostFaults faults({});
+      if (c.plantedByAnother) faults.ShowFilesOwnedBy(::geteuid() + 1);
+      EXPECT_EQ(CreateOutput((dir / c.file).string(), output), c.code) << c.file;
+      if (c.code != kNoError) {
+        EXPECT_EQ(output.Failure().hostError, EACCES) << c.file;
+        EXPECT_EQ(CreateNew((dir / c.file).string(), log), c.code) << c.file;
+      }
+    }
+    output.Abandon();
+    EXPECT_EQ(ReadFileBytes(dir / c.file), "theirs") << c.file;
+  }
+  EXPECT_EQ(ListDirectory(dir / "shared"), Names{"out.txt"});
 }
 
 // A replaced file keeps every extended attribute and its ACL, named users

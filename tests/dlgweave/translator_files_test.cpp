@@ -370,6 +370,9 @@ TEST(TranslatorOutput, HostFaultsEndAsTheyShould) {
        "Runtime error 100: cannot read demo.SCP\r\n", kOld},
       {"the script's close fails", {HostCall::kClose, EIO}, 100, "",
        "Runtime error 100: cannot close demo.SCP\r\n", kOld},
+      {"a sync interrupted", {HostCall::kSync, EINTR}, 0, "", "", kSource},
+      {"the sync fails", {HostCall::kSync, EIO}, 101, "",
+       "Runtime error 101: cannot close out.SRC\r\n", kOld},
       {"the rename fails", {HostCall::kRename, EIO}, 101, "",
        "Runtime error 101: cannot close out.SRC\r\n", kOld},
       {"no room for the temporary", {HostCall::kOpen, ENOSPC, 1, 1, kPrefix}, 1,
@@ -410,14 +413,17 @@ TEST(TranslatorOutput, SignalDuringTheRenameLeavesASuccess) {
   }
 }
 
-// A link planted in a sticky directory that everyone may write, by a user
-// who is neither the one running nor the directory's owner, is not
-// followed: the superuser's run is refused and the file the link points at
-// stays as it was. The link's own user follows it.
-TEST(TranslatorOutput, LinkPlantedByAnotherUserIsRefused) {
+// A link or a file planted in a sticky directory that everyone may write,
+// by a user who is neither the one running nor the directory's owner, is
+// left alone, a link to a directory on the way too: the superuser's run is
+// refused, and neither what the links point at nor the planted file (which
+// its owner could read and change) gets the source. The planted entry's own
+// user writes through it.
+TEST(TranslatorOutput, EntryPlantedByAnotherUserIsRefused) {
   if (::geteuid() != 0) {
-    GTEST_SKIP() << "needs the superuser to make a link owned by a second user; "
-                    "OutputFile.LinksFollowedAsTheHostFollowsThem covers the rule";
+    GTEST_SKIP() << "needs the superuser to plant entries as a second user; "
+                    "OutputFile.LinksFollowedAsTheHostFollowsThem and "
+                    "OutputFile.FilePlantedByAnotherUserIsLeftAlone cover the rule";
   }
   TempDir bin;
   const std::string program = dlgtest::ReachableCopy(DLGWEAVE_PROGRAM, bin);
@@ -427,24 +433,41 @@ TEST(TranslatorOutput, LinkPlantedByAnotherUserIsRefused) {
   fs::permissions(dir / "shared", fs::perms(01777));
   WriteFileBytes(dir / "demo.scp", kScript);
   WriteFileBytes(dir / "victim.SRC", "kept");
+  WriteFileBytes(dir / "shared" / "file.SRC", "theirs");
   fs::permissions(dir / "demo.scp", fs::perms(0644));
   fs::permissions(dir / "victim.SRC", fs::perms(0666));
-  fs::create_symlink("../victim.SRC", dir / "shared" / "out.SRC");
-  ASSERT_EQ(::lchown((dir / "shared" / "out.SRC").c_str(), 65534, 65534), 0);
+  fs::permissions(dir / "shared" / "file.SRC", fs::perms(0666));
+  fs::create_symlink("../victim.SRC", dir / "shared" / "link.SRC");
+  fs::create_directory_symlink("..", dir / "shared" / "up");
+  for (const char* planted : {"link.SRC", "file.SRC", "up"}) {
+    ASSERT_EQ(::lchown((dir / "shared" / planted).c_str(), 65534, 65534), 0) << planted;
+  }
 
-  const ProgramResult root = dlgtest::RunProgram(program, {"../demo", "out"}, dir / "shared");
-  EXPECT_EQ(root.exitCode, 1);
-  EXPECT_EQ(root.out, "I/O Error 5 in file out.SRC");
-  EXPECT_EQ(ReadFileBytes(dir / "victim.SRC"), "kept");
+  const char* const names[] = {"link", "file", "up/out"};
+  for (const char* name : names) {
+    const ProgramResult root = dlgtest::RunProgram(program, {"../demo", name}, dir / "shared");
+    EXPECT_EQ(root.exitCode, 1) << name;
+    EXPECT_EQ(root.out, "I/O Error 5 in file " + std::string(name) + ".SRC");
+  }
+  EXPECT_EQ(FilesUnder(dir.Path()), (Files{{"demo.scp", kScript},
+                                           {"shared/file.SRC", "theirs"},
+                                           {"shared/link.SRC", "-> ../victim.SRC"},
+                                           {"shared/up", "-> .."},
+                                           {"victim.SRC", "kept"}}));
 
   dlgtest::RunOptions asOwner;
   asOwner.userId = 65534;
-  const ProgramResult owner =
-      dlgtest::RunProgram(program, {"../demo", "out"}, dir / "shared", asOwner);
-  EXPECT_EQ(owner.exitCode, 0);
-  EXPECT_EQ(owner.out, "");
+  for (const char* name : names) {
+    const ProgramResult owner =
+        dlgtest::RunProgram(program, {"../demo", name}, dir / "shared", asOwner);
+    EXPECT_EQ(owner.exitCode, 0) << name;
+    EXPECT_EQ(owner.out, "") << name;
+  }
   EXPECT_EQ(FilesUnder(dir.Path()), (Files{{"demo.scp", kScript},
-                                           {"shared/out.SRC", "-> ../victim.SRC"},
+                                           {"out.SRC", kSource},
+                                           {"shared/file.SRC", kSource},
+                                           {"shared/link.SRC", "-> ../victim.SRC"},
+                                           {"shared/up", "-> .."},
                                            {"victim.SRC", kSource}}));
 }
 

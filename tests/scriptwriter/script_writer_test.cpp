@@ -9,6 +9,8 @@
 #include "scriptreader/kind_table.h"
 #include "scriptwriter/script_lines.h"
 #include "tests/scriptwriter/loaded_text.h"
+#include "tests/support/counted_signal.h"
+#include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
 
 namespace dlg {
@@ -207,6 +209,36 @@ TEST(SaveScript, WritesTheFormattedScriptOrNothing) {
   const SaveResult missing = SaveScript(back, (dir / "NO" / "SUCH.SCP").string());
   EXPECT_EQ(missing.outcome, SaveOutcome::kNotCreated);
   EXPECT_EQ(missing.dosCode, kPathNotFound);
+}
+
+// The designer saves many times in one session and must still take a
+// hang-up afterwards: one that comes during the rename waits until the save
+// is done, or as long as the caller's own hold, and is then taken.
+TEST(SaveScript, SignalsWaitOnlyUntilTheSaveIsDone) {
+  dlgtest::TempDir dir;
+  LoadedScript script;
+  script.dialogItem = MakeItem(kDialogKind);
+  const dlgtest::CountedSignal hangUps(SIGHUP);
+  dlgtest::HostFault hangUp{dlgtest::HostCall::kRename};
+  hangUp.signal = SIGHUP;
+  {
+    const dlgtest::InjectedHostFaults faults({hangUp});
+    EXPECT_EQ(SaveScript(script, (dir / "A.SCP").string()).outcome, SaveOutcome::kSaved);
+  }
+  EXPECT_EQ(hangUps.Deliveries(), 1);
+  EXPECT_FALSE(hangUps.Waits());
+
+  {
+    TerminationHold hold;
+    {
+      const dlgtest::InjectedHostFaults faults({hangUp});
+      EXPECT_EQ(SaveScript(script, (dir / "B.SCP").string(), hold).outcome, SaveOutcome::kSaved);
+    }
+    EXPECT_EQ(hangUps.Deliveries(), 1);
+  }
+  EXPECT_EQ(hangUps.Deliveries(), 2);
+  EXPECT_FALSE(hangUps.Waits());
+  EXPECT_EQ(dlgtest::ReadFileBytes(dir / "B.SCP"), FormatScript(script));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ struct Injection {
   std::map<HostCall, int> calls;
   std::set<int> ownFiles;
   std::optional<uid_t> linkOwner;
+  std::optional<uid_t> fileOwner;
 };
 Injection* active = nullptr;
 
@@ -74,6 +75,10 @@ ssize_t Write(int fd, const void* data, std::size_t size) {
   if (Hit(HostCall::kWrite, nullptr, &shortened)) return -1;
   return Real().write(fd, data, shortened && size > 1 ? 1 : size);
 }
+int Sync(int fd) {
+  if (Hit(HostCall::kSync, nullptr)) return -1;
+  return Real().fsync(fd);
+}
 int Close(int fd) {
   active->ownFiles.erase(fd);
   if (Hit(HostCall::kClose, nullptr)) {
@@ -92,6 +97,8 @@ int UnlinkAt(int dir, const char* path, int flags) {
 }
 void ShowOwner(struct stat* info) {
   if (active->linkOwner && S_ISLNK(info->st_mode)) info->st_uid = *active->linkOwner;
+  const bool file = S_ISREG(info->st_mode) || S_ISFIFO(info->st_mode);
+  if (active->fileOwner && file) info->st_uid = *active->fileOwner;
 }
 int Fstat(int fd, struct stat* info) {
   if (Hit(HostCall::kStat, nullptr)) return -1;
@@ -138,9 +145,9 @@ int RemoveAttribute(int fd, const char* name) {
 }
 
 constexpr dlg::HostCalls kFaulty = {
-    OpenAt, Read,           Write,        Close,        RenameAt,       UnlinkAt,
-    Fstat,  FstatAt,        ReadLinkAt,   Ftruncate,    Lseek,          Fchown,
-    Fchmod, ListAttributes, GetAttribute, SetAttribute, RemoveAttribute};
+    OpenAt,   Read,   Write,          Sync,         Close,        RenameAt,
+    UnlinkAt, Fstat,  FstatAt,        ReadLinkAt,   Ftruncate,    Lseek,
+    Fchown,   Fchmod, ListAttributes, GetAttribute, SetAttribute, RemoveAttribute};
 
 }  // namespace
 
@@ -159,6 +166,8 @@ InjectedHostFaults::~InjectedHostFaults() {
 }
 
 void InjectedHostFaults::ShowLinksOwnedBy(uid_t owner) { active->linkOwner = owner; }
+
+void InjectedHostFaults::ShowFilesOwnedBy(uid_t owner) { active->fileOwner = owner; }
 
 int InjectedHostFaults::Calls(HostCall call) const {
   const auto found = active->calls.find(call);

@@ -17,6 +17,7 @@ enum class HostCall {
   kOpen,
   kRead,
   kWrite,
+  kSync,
   kClose,
   kRename,
   kRemove,
@@ -57,6 +58,8 @@ class InjectedHostFaults {
 
   // Symbolic links look owned by `owner`, as if another user had made them.
   void ShowLinksOwnedBy(uid_t owner);
+  // So do regular files and FIFOs.
+  void ShowFilesOwnedBy(uid_t owner);
 
   // How many calls of `call` were made while it lived.
   int Calls(HostCall call) const;
