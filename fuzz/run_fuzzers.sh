@@ -16,7 +16,7 @@ seconds=${1:-60}
 build=${FUZZ_BUILD_DIR:-$root/build/fuzz}
 
 cmake -S "$root" --preset fuzz -B "$build" >/dev/null
-cmake --build "$build"
+cmake --build "$build" --target fuzz_targets
 
 corpus=$build/corpus
 mkdir -p "$corpus/seed-scripts" "$corpus/seed-bitmaps" "$corpus/seed-fonts"
