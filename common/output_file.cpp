@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 #include "common/host_calls.h"
@@ -151,9 +153,26 @@ bool SyncFile(int fd) {
   }
 }
 
-void ReportLine(std::string_view name, std::string_view what, std::string_view lineEnd) {
-  const std::string line = std::string(name) + ": " + std::string(what) + std::string(lineEnd);
-  (void)WriteAll(STDERR_FILENO, line.data(), line.size());
+// One line of `pieces` on standard error, put together without a memory
+// request: what a replace did not keep is told after the output is in
+// place, where no failure may undo the run's success. A line that does not
+// fit the buffer goes out in more than one write.
+void ReportLine(std::initializer_list<std::string_view> pieces) {
+  char line[1024];
+  std::size_t used = 0;
+  for (std::string_view piece : pieces) {
+    while (!piece.empty()) {
+      if (used == sizeof line) {
+        (void)WriteAll(STDERR_FILENO, line, used);
+        used = 0;
+      }
+      const std::size_t part = std::min(piece.size(), sizeof line - used);
+      std::memcpy(line + used, piece.data(), part);
+      used += part;
+      piece.remove_prefix(part);
+    }
+  }
+  (void)WriteAll(STDERR_FILENO, line, used);
 }
 
 }  // namespace
@@ -318,14 +337,15 @@ int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keep
 
 void ReportNotKept(const OutputFile& output, std::string_view name, std::string_view lineEnd) {
   for (const std::string& what : output.NotKept()) {
-    ReportLine(name, "replaced without " + what, lineEnd);
+    ReportLine({name, ": replaced without ", what, lineEnd});
   }
 }
 
 void ReportTemporaryRefused(const OutputFile& output, std::string_view name,
                             std::string_view lineEnd) {
   if (!output.TemporaryRefused()) return;
-  ReportLine(name, "cannot make a temporary file beside it: " + output.Failure().Reason(), lineEnd);
+  ReportLine({name, ": cannot make a temporary file beside it: ", output.Failure().Reason(),
+              lineEnd});
 }
 
 }  // namespace dlg

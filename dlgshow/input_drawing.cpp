@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "bmpconvert/bitmap_header.h"
+#include "common/host_calls.h"
 #include "common/host_file.h"
 #include "common/run_exit.h"
 #include "dlgshow/show_messages.h"
@@ -33,12 +34,16 @@ void FailInput(const std::string& input, const std::string& text) {
 
 namespace {
 
+// By the host name as typed, through the same host calls as every other
+// file of the run.
 HostFile OpenInput(const std::string& input) {
-  const int fd = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = Host().openat(AT_FDCWD, input.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) FailInput(input, std::strerror(errno));
   HostFile file(fd);
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) FailInput(input, std::strerror(EISDIR));
+  if (Host().fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    FailInput(input, std::strerror(EISDIR));
+  }
   return file;
 }
 

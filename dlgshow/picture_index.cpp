@@ -1,6 +1,7 @@
 #include "dlgshow/picture_index.h"
 
 #include "screen/dos_glyphs.h"
+#include "screen/grid_writers.h"
 
 namespace dlg {
 namespace {
@@ -12,23 +13,11 @@ std::string Escaped(const std::string& bytes, bool displaySet) {
   std::string out;
   for (const char c : bytes) {
     const auto code = static_cast<unsigned char>(c);
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        continue;
-      case '<':
-        out += "&lt;";
-        continue;
-      case '>':
-        out += "&gt;";
-        continue;
-      case '"':
-        out += "&quot;";
-        continue;
-      default:
-        break;
-    }
-    if (code < 32 || code == 127 || (displaySet && code >= 128)) {
+    if (c == '"') {
+      out += "&quot;";
+    } else if (const char* entity = XmlEntity(code)) {
+      out += entity;
+    } else if (code < 32 || code == 127 || (displaySet && code >= 128)) {
       AppendUtf8(out, DisplayGlyph(code));
     } else {
       out += c;

@@ -1,9 +1,5 @@
 #include "dlgshow/picture_output.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "common/host_file.h"
 #include "common/output_file.h"
 #include "common/run_exit.h"
@@ -21,12 +17,6 @@ namespace {
 
 void WriteOutputFile(const std::string& path, std::string_view bytes, MessageOutput& messages,
                      std::string_view input) {
-  if (path == "-") {
-    if (WriteAll(STDOUT_FILENO, bytes.data(), bytes.size()) != bytes.size()) {
-      FailWrite("standard output", FileStatus{kAccessDenied, errno}.Reason(), messages);
-    }
-    return;
-  }
   OutputFile output;
   if (CreateHostOutput(path, output, {input}) != kNoError) {
     const FileStatus& refused = output.Failure();
@@ -42,7 +32,7 @@ void WriteOutputFile(const std::string& path, std::string_view bytes, MessageOut
   // written it, and no failed memory request may say otherwise.
   const std::string shown = "dlgshow: " + path;
   if (!output.Commit()) FailWrite(path, output.Failure().Reason(), messages);
-  if (!output.NotKept().empty()) ReportNotKept(output, shown, "\n");
+  ReportNotKept(output, shown, "\n");
 }
 
 }  // namespace dlg

@@ -10,9 +10,9 @@
 
 namespace dlg {
 
-// Writes `bytes` to the host path `path`, used exactly as typed, or to
-// standard output for "-". The output may not be `input`, the file being
-// shown. A failure is reported on `messages` ("dlgshow: cannot write ...")
+// Writes `bytes` to the host path `path`, used exactly as typed (standard
+// output is the run's own, for a reader that may stop reading). The output
+// may not be `input`, the file being shown. A failure is reported on `messages` ("dlgshow: cannot write ...")
 // and ends the run with exit code 1.
 void WriteOutputFile(const std::string& path, std::string_view bytes, MessageOutput& messages,
                      std::string_view input = {});

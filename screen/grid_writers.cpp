@@ -31,18 +31,10 @@ std::string HexColour(int colour) {
 }
 
 void AppendXmlGlyph(std::string& out, char32_t glyph) {
-  switch (glyph) {
-    case U'&':
-      out += "&amp;";
-      break;
-    case U'<':
-      out += "&lt;";
-      break;
-    case U'>':
-      out += "&gt;";
-      break;
-    default:
-      AppendUtf8(out, glyph);
+  if (const char* entity = XmlEntity(glyph)) {
+    out += entity;
+  } else {
+    AppendUtf8(out, glyph);
   }
 }
 
@@ -236,27 +228,33 @@ bool AppendShade(std::string& out, char32_t glyph, int column, int row, int colo
   return true;
 }
 
+// UTF-8 text as it stands, with the characters XML reserves escaped.
 std::string XmlText(std::string_view text) {
   std::string out;
   for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += c;
+    if (const char* entity = XmlEntity(static_cast<unsigned char>(c))) {
+      out += entity;
+    } else {
+      out += c;
     }
   }
   return out;
 }
 
 }  // namespace
+
+const char* XmlEntity(char32_t c) {
+  switch (c) {
+    case U'&':
+      return "&amp;";
+    case U'<':
+      return "&lt;";
+    case U'>':
+      return "&gt;";
+    default:
+      return nullptr;
+  }
+}
 
 int AnsiForeground(int colour) {
   // Display order is blue, green, red by bit value; ANSI's is red, green, blue.

@@ -11,6 +11,10 @@
 
 namespace dlg {
 
+// The entity XML and HTML text take for `c` ("&amp;", "&lt;", "&gt;"), or
+// null where the character stands for itself.
+const char* XmlEntity(char32_t c);
+
 // The size of one cell in the SVG picture, in pixels.
 inline constexpr int kSvgCellWidth = 10;
 inline constexpr int kSvgCellHeight = 20;
