@@ -335,9 +335,10 @@ int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keep
   return kNoError;
 }
 
-void ReportNotKept(const OutputFile& output, std::string_view name, std::string_view lineEnd) {
+void ReportNotKept(const OutputFile& output, std::string_view name, std::string_view lineEnd,
+                   std::string_view program) {
   for (const std::string& what : output.NotKept()) {
-    ReportLine({name, ": replaced without ", what, lineEnd});
+    ReportLine({program, name, ": replaced without ", what, lineEnd});
   }
 }
 

@@ -105,8 +105,11 @@ int CreateOutput(std::string_view dosName, OutputFile& output, KeptApart keepApa
 int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keepApart = {});
 
 // One line on standard error for each thing the committed `output`, shown
-// as `name`, did not keep of the file it replaced; `lineEnd` ends each.
-void ReportNotKept(const OutputFile& output, std::string_view name, std::string_view lineEnd);
+// as `name` after `program` (such as "dlgshow: "), did not keep of the file
+// it replaced; `lineEnd` ends each. Makes no memory request, so it may
+// follow the commit.
+void ReportNotKept(const OutputFile& output, std::string_view name, std::string_view lineEnd,
+                   std::string_view program = {});
 
 // One line on standard error naming the host's reason the failed create of
 // `name` could not make its temporary; nothing for other failures.

@@ -28,11 +28,8 @@ void WriteOutputFile(const std::string& path, std::string_view bytes, MessageOut
     output.Abandon();
     FailWrite(path, reason, messages);
   }
-  // Made before the commit: once the picture is in place, the run has
-  // written it, and no failed memory request may say otherwise.
-  const std::string shown = "dlgshow: " + path;
   if (!output.Commit()) FailWrite(path, output.Failure().Reason(), messages);
-  ReportNotKept(output, shown, "\n");
+  ReportNotKept(output, path, "\n", "dlgshow: ");
 }
 
 }  // namespace dlg
