@@ -3,6 +3,7 @@
 // a picture comes out; nothing here knows of a terminal.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,48 +16,58 @@
 #include "dlgedit/input_event.h"
 #include "dlgedit/key_table.h"
 #include "dlgedit/panel_layout.h"
+#include "dlgedit/rescue_file.h"
+#include "dlgedit/save_flow.h"
 #include "dlgedit/session_view.h"
 #include "dlgedit/user_interface.h"
 
 namespace dlg {
 
-// Writes `script` to the file `name`, complete or not at all; returns an
-// empty text on success, else what went wrong.
-using ScriptSaver = std::function<std::string(const LoadedScript& script, const std::string& name)>;
-
-// The recovery file kept beside a script: the script's name with ".rescue".
-std::string RecoveryName(const std::string& scriptName);
-
-class EditSession {
+class EditSession : private FlowDocument {
  public:
-  // `fileName` is the script's name, completed; `editor` holds what was
-  // opened (or a new dialog); `stamp` is the file as it was read.
-  EditSession(std::string fileName, Editor editor, DiskStamp stamp, ScriptSaver saver);
+  // `fileName` is the script's name, completed, as found on disk; `editor`
+  // holds what was opened (or a new dialog); `stamp` is the file as it was
+  // read. Saves go through `saver`, rescues through `rescueWriter`.
+  EditSession(std::string fileName, Editor editor, DiskStamp stamp, ScriptSaver saver,
+              RescueWriter rescueWriter = WriteRescueFile);
 
-  // Offers the recovery file `name` before anything else: y opens it.
-  void OfferRecovery(const std::string& name, Editor recovered);
+  // Offers the rescue found beside the script before anything else: y opens
+  // it; one that is refused is named and left alone.
+  void OfferRescue(const std::string& name, FoundRescue found);
 
   void Handle(const InputEvent& event, ScreenSize size);
   void Draw(TermGrid& grid);
+  // The time is now `now` (the user interface's milliseconds): a rescue
+  // that is due is written.
+  void Tick(std::int64_t now);
+  // When Tick is next wanted, empty while nothing waits.
+  std::optional<std::int64_t> WakeAt() const { return flow_.Rescue().Due(); }
 
-  bool Finished() const { return finished_; }
-  bool Modified() const { return editor_.Modified() || recoveredUnsaved_; }
+  bool Finished() const { return flow_.Finished(); }
+  bool Modified() const { return flow_.Unsaved(); }
   const Editor& Edits() const { return editor_; }
   const SessionView& View() const { return view_; }
-  const std::string& FileName() const { return fileName_; }
+  const std::string& FileName() const { return flow_.FileName(); }
+  const std::string& RescueFileName() const { return flow_.Rescue().RescueFileName(); }
 
-  // Writes the recovery file when there are unsaved changes; true when it
-  // was written (or nothing needed writing).
+  // Writes the rescue file when there are unsaved changes, a value being
+  // typed among them; true when it was written (or nothing needed writing).
   bool WriteRecovery();
 
   // The document as a loaded script, made again only after a change.
   const LoadedScript& Script();
 
  private:
-  enum class Question { kNone, kOverwrite, kSaveChanges, kRecovery };
+  // FlowDocument
+  const LoadedScript& SavedScript() override { return Script(); }
+  const LoadedScript& RescueScript() override;
+  bool EditsUnsaved() const override { return editor_.Modified(); }
+  void MarkSaved() override { editor_.MarkSaved(); }
+  void Replace(Editor editor) override;
+  // True when a value is being typed that differs from the field's own.
+  bool Typing() const;
 
   void HandleKey(const Key& key, const PanelLayout& layout);
-  void HandleAnswer(const Key& key);
   void HandleMouse(const InputEvent& event, const PanelLayout& layout);
   void Perform(EditAction action);
   void HandleFormKey(const Key& key);
@@ -65,8 +76,6 @@ class EditSession {
   void HandleProblemsKey(const Key& key);
   void HandleModePick(std::size_t control, bool startAfter);
 
-  void Save(bool quitAfter);
-  void WriteNow(bool quitAfter);
   void OpenForm();
   void FillForm();
   void CommitFormRow();
@@ -80,18 +89,11 @@ class EditSession {
   // of the selection, or of the dialog.
   std::pair<int, int> InsertionPoint() const;
 
-  std::string fileName_;
   Editor editor_;
-  DiskStamp stamp_;
-  ScriptSaver saver_;
   SessionView view_;
-  Question question_ = Question::kNone;
-  bool quitAfterSave_ = false;
-  bool finished_ = false;
-  std::optional<Editor> recovered_;
-  std::string recoveryName_;
-  // The recovered changes are unsaved though the editor opened them clean.
-  bool recoveredUnsaved_ = false;
+  SaveFlow flow_;
+  unsigned long generation_ = 0;  // counts the documents the editor has held
+  std::unique_ptr<LoadedScript> rescueScript_;
   std::size_t formItem_ = kDialogIndex;  // the item the property form shows
   std::size_t linkFrom_ = 0;             // link mode: the label, history or list box
 

@@ -1,5 +1,6 @@
 // What the user does, as the editor receives it: a key, a mouse button
-// pressed, moved while held or let go at a cell, or a new terminal size.
+// pressed, moved while held or let go at a cell, or a new terminal size;
+// or a wake, when the time the editor asked to be woken at has come.
 // Events read from text as keys do, so a test types a whole session as one
 // string: "<tab><tab><s-right><press:12,5><drag:14,6><release:14,6><c-s>".
 #pragma once
@@ -13,12 +14,13 @@
 
 namespace dlg {
 
-enum class EventKind { kKey, kPress, kDrag, kRelease, kResize };
+enum class EventKind { kKey, kPress, kDrag, kRelease, kResize, kWake };
 
 struct InputEvent {
   EventKind kind = EventKind::kKey;
   Key key;        // kKey
-  int x = 0;      // the cell of a mouse event; the new width of kResize
+  int x = 0;      // the cell of a mouse event; the new width of kResize; the
+                  // milliseconds waited of a kWake read from text
   int y = 0;      // the new height of kResize
   bool shift = false;  // a mouse event with Shift held
 
@@ -29,12 +31,14 @@ struct InputEvent {
   static InputEvent Resize(int width, int height) {
     return {EventKind::kResize, {}, width, height, false};
   }
+  static InputEvent Wake(int waitedMs = 0) { return {EventKind::kWake, {}, waitedMs, 0, false}; }
   bool operator==(const InputEvent&) const = default;
 };
 
 // Events written one after another: characters and keys as ParseKey reads
 // them, "<press:X,Y>", "<s-press:X,Y>", "<drag:X,Y>", "<release:X,Y>",
-// "<resize:W,H>". Empty when any part is no event; `error`, when given,
+// "<resize:W,H>", and "<wait:MS>" for a pause of MS milliseconds (a wake).
+// Empty when any part is no event; `error`, when given,
 // then names the first such part.
 std::optional<std::vector<InputEvent>> ParseEvents(std::string_view text,
                                                    std::string* error = nullptr);

@@ -287,9 +287,13 @@ std::optional<InputEvent> TerminalUi::NextEvent() {
   int failures = 0;
   while (pendingSignal == 0) {
     wint_t c = 0;
+    // A wait the session asked to end at a time of its own ends in a wake.
+    timeout(wakeAt_ ? static_cast<int>(std::clamp<std::int64_t>(*wakeAt_ - NowMs(), 0, 60000))
+                    : -1);
     const int got = get_wch(&c);
     if (pendingSignal != 0) break;
     if (got == ERR) {
+      if (wakeAt_ && NowMs() >= *wakeAt_) return InputEvent::Wake();
       if (++failures == 100) return std::nullopt;
       continue;
     }
