@@ -9,6 +9,7 @@
 #include "common/package_version.h"
 #include "common/run_entry.h"
 #include "common/run_exit.h"
+#include "dlgedit/clipboard_file.h"
 #include "dlgedit/disk_stamp.h"
 #include "dlgedit/edit_session.h"
 #include "dlgedit/rescue_file.h"
@@ -84,6 +85,7 @@ void Edit(const std::string& typed, MessageOutput& messages) {
   EditSession session(name, std::move(editor), exists ? StampOf(name) : DiskStamp{},
                       SaveScriptFile);
   session.OfferRescue(session.RescueFileName(), FindRescue(session.RescueFileName()));
+  session.ShareClipboard(FileClipboard());
   TerminalUi ui;
   const bool finished = RunSession(session, ui);
   if (!finished) {

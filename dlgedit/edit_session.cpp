@@ -152,15 +152,8 @@ void EditSession::Perform(EditAction action) {
     case EditAction::kRedo:
       if (!editor_.Redo()) view_.status = "Nothing to redo.";
       break;
-    case EditAction::kCopy:
-      editor_.CopySelected();
-      view_.status = editor_.CanPaste() ? "Copied." : "Select controls to copy.";
-      break;
-    case EditAction::kPaste: {
-      const auto [column, row] = InsertionPoint();
-      if (!editor_.Paste(column, row)) view_.status = "Nothing to paste.";
-      break;
-    }
+    case EditAction::kCopy: Copy(); break;
+    case EditAction::kPaste: PasteHere(); break;
     case EditAction::kDuplicate:
       if (!editor_.DuplicateSelected()) view_.status = "Select controls to duplicate.";
       break;
@@ -379,6 +372,7 @@ bool RunSession(EditSession& session, UserInterface& ui) {
     const std::optional<InputEvent> event = ui.NextEvent();
     if (!event) return false;
     if (event->kind != EventKind::kWake) session.Handle(*event, ui.Size());
+    if (auto copied = session.TakeTerminalClipboard()) ui.SetClipboard(*copied);
     session.Tick(ui.NowMs());
   }
   return true;

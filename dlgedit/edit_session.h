@@ -8,10 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/stored_text.h"
 #include "designer/editor.h"
+#include "dlgedit/clipboard_file.h"
 #include "dlgedit/disk_stamp.h"
 #include "dlgedit/input_event.h"
 #include "dlgedit/key_table.h"
@@ -42,6 +45,15 @@ class EditSession : private FlowDocument {
   void Tick(std::int64_t now);
   // When Tick is next wanted, empty while nothing waits.
   std::optional<std::int64_t> WakeAt() const { return flow_.Rescue().Due(); }
+
+  // Copies go to `clipboard` too, and pastes come from it: the clipboard
+  // other sessions see. Without one, a copy stays in the session.
+  void ShareClipboard(SharedClipboard clipboard) { sharedClipboard_ = std::move(clipboard); }
+  // The script text of the last copy, once, for the terminal's clipboard.
+  std::optional<std::string> TakeTerminalClipboard() { return std::exchange(terminalCopy_, {}); }
+  // Adds the controls of the script `text` (a paste into the surface);
+  // false, with the status saying so, when it holds no script.
+  bool PasteScriptText(std::string_view text);
 
   bool Finished() const { return flow_.Finished(); }
   bool Modified() const { return flow_.Unsaved(); }
@@ -76,6 +88,8 @@ class EditSession : private FlowDocument {
   void HandleProblemsKey(const Key& key);
   void HandleModePick(std::size_t control, bool startAfter);
 
+  void Copy();
+  void PasteHere();
   void OpenForm();
   void FillForm();
   void CommitFormRow();
@@ -94,6 +108,8 @@ class EditSession : private FlowDocument {
   SaveFlow flow_;
   unsigned long generation_ = 0;  // counts the documents the editor has held
   std::unique_ptr<LoadedScript> rescueScript_;
+  SharedClipboard sharedClipboard_;
+  std::optional<std::string> terminalCopy_;
   std::size_t formItem_ = kDialogIndex;  // the item the property form shows
   std::size_t linkFrom_ = 0;             // link mode: the label, history or list box
 

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,10 +35,13 @@ class ScriptedUi : public UserInterface {
     return event;
   }
   std::int64_t NowMs() const override { return now_; }
+  void SetClipboard(const std::string& text) override { clipboard_ = text; }
 
   const TermGrid& LastPicture() const { return last_; }
   std::size_t Draws() const { return draws_; }
   bool AllEventsTaken() const { return next_ == events_.size(); }
+  // What was last offered to the terminal's clipboard.
+  const std::optional<std::string>& Clipboard() const { return clipboard_; }
 
  private:
   ScreenSize size_;
@@ -45,6 +50,7 @@ class ScriptedUi : public UserInterface {
   TermGrid last_;
   std::size_t draws_ = 0;
   std::int64_t now_;
+  std::optional<std::string> clipboard_;
 };
 
 }  // namespace dlg

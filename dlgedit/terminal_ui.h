@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "dlgedit/terminal_colours.h"
 #include "dlgedit/user_interface.h"
@@ -27,6 +28,8 @@ class TerminalUi : public UserInterface {
   // terminal can no longer be read.
   std::optional<InputEvent> NextEvent() override;
   void WakeBy(std::optional<std::int64_t> at) override { wakeAt_ = at; }
+  // By OSC 52, which a terminal without a clipboard of its own ignores.
+  void SetClipboard(const std::string& text) override;
 
   // The termination signal that arrived, or 0.
   static int PendingSignal();

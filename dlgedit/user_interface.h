@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "dlgedit/input_event.h"
 #include "dlgedit/term_grid.h"
@@ -39,6 +40,9 @@ class UserInterface {
   // The next NextEvent waits no later than `at` (NowMs's time): when nothing
   // came by then it gives a kWake. Empty: it waits as long as it takes.
   virtual void WakeBy(std::optional<std::int64_t> at) { (void)at; }
+  // Offers `text` (copied controls as script text) to the clipboard of the
+  // terminal, where it takes one.
+  virtual void SetClipboard(const std::string& text) { (void)text; }
 };
 
 }  // namespace dlg

@@ -51,6 +51,7 @@ SessionRun SessionFixture::Type(const std::string& events, int width, int height
   run.finished = dlg::RunSession(*session_, ui);
   now_ = ui.NowMs();
   run.picture = ui.LastPicture();
+  run.terminalClipboard = ui.Clipboard();
   return run;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace dlgtest {
 struct SessionRun {
   bool finished = false;
   dlg::TermGrid picture;  // the last one drawn
+  std::optional<std::string> terminalClipboard;  // what was offered to the terminal's
 };
 
 class SessionFixture {

@@ -308,5 +308,38 @@ TEST(DlgeditOnATerminal, TheScriptKeepsTheNameItHasOnDisk) {
   EXPECT_EQ(ListDirectory(dir.Path()), std::vector<std::string>{"m.scp"});
 }
 
+// Two sessions side by side, one clipboard: the label copied in one is
+// pasted in the other, and the terminal's clipboard (tmux's buffer, by
+// OSC 52) holds it as script text too.
+TEST(DlgeditOnATerminal, CopyInOneEditorAndPasteInAnother) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  TempDir runtime;
+  WriteFileBytes(dir / "A.SCP", ReadFileBytes(kExamples + "allkinds.scp"));
+  WriteFileBytes(dir / "B.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
+  const std::string place = "XDG_RUNTIME_DIR=" + runtime.Path().string() + " ";
+  TmuxPane from(dir, place + Editor("A"));
+  from.Tmux({"set-option", "-g", "set-clipboard", "on"});
+  ASSERT_TRUE(from.WaitFor(" dlgedit  A.SCP")) << from.Screen();
+  from.Keys({"Tab", "Tab", "Tab", "C-c"});
+  ASSERT_TRUE(from.WaitFor("Copied.")) << from.Screen();
+  const std::string buffer = from.Tmux({"show-buffer"}).out;
+  EXPECT_TRUE(buffer.starts_with("SCRIPT1\r\n")) << buffer;
+  EXPECT_NE(buffer.find("\"~A~ge\" \"AgeLine\""), std::string::npos) << buffer;
+
+  TmuxPane to(dir, place + Editor("B"));
+  ASSERT_TRUE(to.WaitFor(" dlgedit  B.SCP")) << to.Screen();
+  to.Keys({"C-v"});
+  ASSERT_TRUE(to.WaitFor("(changed)")) << to.Screen();
+  to.Keys({"C-s"});
+  ASSERT_TRUE(to.WaitFor("Saved B.SCP.")) << to.Screen();
+  to.Keys({"C-q"});
+  from.Keys({"C-q"});
+  ASSERT_TRUE(to.WaitForEnd()) << to.Screen();
+  const std::string saved = ReadFileBytes(dir / "B.SCP");
+  EXPECT_NE(saved.find("\"TLabel\" \"PLabel\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"~A~ge\" \"AgeLine\""), std::string::npos) << saved;
+}
+
 }  // namespace
 }  // namespace dlgtest
