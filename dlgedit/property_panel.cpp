@@ -20,11 +20,6 @@ bool SameField(const FieldInfo& a, const FieldInfo& b) {
   return a.name == b.name && a.token == b.token && a.meaning == b.meaning && a.bits == b.bits;
 }
 
-// The links of a label, a history or a list box name a control's variable.
-bool NamesControl(const FieldInfo& field) {
-  return field.name == "linkName" || field.name == "scrollBarName";
-}
-
 }  // namespace
 
 void PropertyPanel::Follow(const Editor& editor) {
