@@ -19,6 +19,7 @@
 #include "dlgedit/input_event.h"
 #include "dlgedit/key_table.h"
 #include "dlgedit/panel_layout.h"
+#include "dlgedit/property_panel.h"
 #include "dlgedit/rescue_file.h"
 #include "dlgedit/save_flow.h"
 #include "dlgedit/session_view.h"
@@ -59,6 +60,7 @@ class EditSession : private FlowDocument {
   bool Modified() const { return flow_.Unsaved(); }
   const Editor& Edits() const { return editor_; }
   const SessionView& View() const { return view_; }
+  const PropertyPanel& Panel() const { return panel_; }
   const std::string& FileName() const { return flow_.FileName(); }
   const std::string& RescueFileName() const { return flow_.Rescue().RescueFileName(); }
 
@@ -82,7 +84,7 @@ class EditSession : private FlowDocument {
   void HandleKey(const Key& key, const PanelLayout& layout);
   void HandleMouse(const InputEvent& event, const PanelLayout& layout);
   void Perform(EditAction action);
-  void HandleFormKey(const Key& key);
+  void HandlePanelReply(PropertyPanel::Reply reply);
   void HandleWidgetKey(const Key& key);
   void HandleListKey(const Key& key, const PanelLayout& layout);
   void HandleProblemsKey(const Key& key);
@@ -90,9 +92,6 @@ class EditSession : private FlowDocument {
 
   void Copy();
   void PasteHere();
-  void OpenForm();
-  void FillForm();
-  void CommitFormRow();
   void Link(std::size_t target);
   void Refresh();
   void FollowSelection(const PanelLayout& layout);
@@ -105,12 +104,12 @@ class EditSession : private FlowDocument {
 
   Editor editor_;
   SessionView view_;
+  PropertyPanel panel_;
   SaveFlow flow_;
   unsigned long generation_ = 0;  // counts the documents the editor has held
   std::unique_ptr<LoadedScript> rescueScript_;
   SharedClipboard sharedClipboard_;
   std::optional<std::string> terminalCopy_;
-  std::size_t formItem_ = kDialogIndex;  // the item the property form shows
   std::size_t linkFrom_ = 0;             // link mode: the label, history or list box
 
   std::unique_ptr<LoadedScript> script_;

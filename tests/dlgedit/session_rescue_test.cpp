@@ -39,8 +39,8 @@ TEST(SessionRescue, WrittenAfterAPauseAndDuringSteadyWork) {
 
 TEST(SessionRescue, HoldsTheValueBeingTyped) {
   SessionFixture f("allkinds.scp");
-  f.Type("<tab><ret>");  // the static text's form
-  const std::vector<dlg::FormRow>& form = f.Session().View().form;
+  f.Type("<tab><ret>");  // the static text's fields
+  const auto& form = f.Session().Panel().Rows();
   std::size_t row = 0;
   while (row < form.size() && form[row].value != "Fill in every field.") ++row;
   ASSERT_LT(row, form.size());
