@@ -218,6 +218,9 @@ int MatchScore(const ScriptItem& a, const ScriptItem& b) {
       if (!x.empty() && SameTextList(x, field.list(b))) score += kSameTextScore;
     }
   }
+  // Two names that differ are two controls unless a text says otherwise:
+  // a place near by is no sign of a rename.
+  if (score == 0 && !a.varName.empty() && !b.varName.empty()) return 0;
   const int distance = std::abs(a.left - b.left) + std::abs(a.top - b.top);
   if (distance == 0) {
     score += kSamePlaceScore;

@@ -90,8 +90,10 @@ TEST(Merge, TripleTable) {
        ScriptWith(age),
        ScriptWith(Input("YearsLine", 14, 3)),
        ScriptWith(Label("AgeLabel", "~A~ge", "AgeLine") + age),
-       ScriptWith(Label("AgeLabel", "~A~ge", "AgeLine") + Input("YearsLine", 14, 3)),
-       {"conflict: control 1 (AgeLabel, label): linkName base absent, ours absent, theirs "
+       // The renamed input line is a removal and an addition at the start,
+       // where theirs added the label: ours first.
+       ScriptWith(Input("YearsLine", 14, 3) + Label("AgeLabel", "~A~ge", "AgeLine")),
+       {"conflict: control 2 (AgeLabel, label): linkName base absent, ours absent, theirs "
         "\"AgeLine\"; names no control of the merged script"}},
       {"the dialog's fields merge as a control's",
        ScriptWith(ok),
