@@ -11,6 +11,7 @@
 #include "dialogdiff/field_values.h"
 #include "dialogdiff/script_comparison.h"
 #include "dialogdiff/script_items.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
@@ -18,11 +19,6 @@ namespace {
 constexpr std::string_view kRemoved = "removed";
 constexpr std::string_view kAbsent = "absent";
 constexpr std::string_view kOrderField = "creation order";
-
-// The fields that name another control by its variable name.
-bool IsLinkField(std::string_view name) {
-  return name == "linkName" || name == "scrollBarName" || name == "scrollBar1Name";
-}
 
 // A conflict before the merged order, and so the item's number, is known.
 struct Pending {
@@ -233,7 +229,7 @@ class Merge {
     const std::set<std::string_view> known[] = {NamesOf(b_), NamesOf(o_), NamesOf(t_)};
     for (Entry& entry : entries_) {
       for (const ComparedField& field : ComparedFields(entry.item.kind)) {
-        if (field.IsBounds() || !IsLinkField(field.Name())) continue;
+        if (field.IsBounds() || !NamesControl(*field.info)) continue;
         const std::string_view link = field.info->text(entry.item).View();
         if (link.empty() || merged.contains(link)) continue;
         if (std::none_of(std::begin(known), std::end(known),
