@@ -5,7 +5,8 @@
 #   common, scriptreader < scriptwriter (it saves what the reader loads)
 #   common, scriptreader, bmpconvert < screen (the drawing of a script or a bitmap)
 #   common, scriptreader, scriptwriter, generator, screen < designer (the editing core)
-#   the libraries below < dlgshow, dlgedit (the terminal code lives in dlgedit only)
+#   designer and the libraries below it < dialogdiff (the comparison and merge of scripts)
+#   the libraries below < dlgshow, dlgedit, dlgdiff (the terminal code lives in dlgedit only)
 # and no program reaches into another program's folder.
 # Usage: cmake -DROOT=<tree> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -22,11 +23,15 @@ set(allowed_palshift     common bmpconvert palshift)
 set(allowed_scriptwriter common scriptreader scriptwriter)
 set(allowed_screen       common scriptreader bmpconvert screen)
 set(allowed_designer     common scriptreader bmpconvert scriptwriter generator screen designer)
+set(allowed_dialogdiff   common scriptreader bmpconvert scriptwriter generator screen designer
+                         dialogdiff)
 set(allowed_dlgshow      common scriptreader bmpconvert generator screen dlgshow)
 set(allowed_dlgedit      common scriptreader bmpconvert scriptwriter generator screen designer
-                         dlgedit)
+                         dialogdiff dlgedit)
+set(allowed_dlgdiff      common scriptreader bmpconvert scriptwriter generator screen designer
+                         dialogdiff dlgdiff)
 set(layers common scriptreader generator dlgweave bmpconvert palshift scriptwriter screen designer
-           dlgshow dlgedit)
+           dialogdiff dlgshow dlgedit dlgdiff)
 
 set(violations "")
 foreach(layer IN LISTS layers)
