@@ -27,6 +27,10 @@ bool SameTextList(const TextList& a, const TextList& b) {
   return true;
 }
 
+// The texts a control shows on the screen, which a reviewer knows it by;
+// the names behind it (a command's, a validator's) are often shared.
+bool IsShownText(std::string_view name) { return name == "title" || name == "text"; }
+
 class Pairing {
  public:
   Pairing(const std::vector<ScriptItem>& before, const std::vector<ScriptItem>& after)
@@ -206,7 +210,7 @@ int MatchScore(const ScriptItem& a, const ScriptItem& b) {
   int score = 0;
   if (!a.varName.empty() && a.varName.View() == b.varName.View()) score += kSameNameScore;
   for (const FieldInfo& field : KindOf(a.kind).ownFields) {
-    if (field.token == FieldToken::kQuoted) {
+    if (field.token == FieldToken::kQuoted && IsShownText(field.name)) {
       const std::string_view x = field.text(a).View();
       if (!x.empty() && x == field.text(b).View()) score += kSameTextScore;
     } else if (field.token == FieldToken::kTextList) {
@@ -214,13 +218,17 @@ int MatchScore(const ScriptItem& a, const ScriptItem& b) {
       if (!x.empty() && SameTextList(x, field.list(b))) score += kSameTextScore;
     }
   }
+  // Two names that differ are two controls unless a text says otherwise:
+  // a place near by is no sign of a rename.
+  if (score == 0 && !a.varName.empty() && !b.varName.empty()) return 0;
   const int distance = std::abs(a.left - b.left) + std::abs(a.top - b.top);
   if (distance == 0) {
     score += kSamePlaceScore;
   } else if (distance < kSamePlaceScore) {
     score += kSamePlaceScore - 1 - distance / 2;
   }
-  if (a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top) {
+  // The size alone tells nothing: controls of one kind often share it.
+  if (score > 0 && a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top) {
     score += kSamePlaceScore;
   }
   return score;

@@ -19,7 +19,9 @@ struct ControlPairing {
 
 // How much `a` and `b` look like one control; 0, no match, for two kinds
 // or when nothing that tells controls apart is alike: a variable name
-// counts most, then each text, then the place and the size.
+// counts most, then each text, then a place near by; the same size adds to
+// a match, but makes none alone. Two controls with different variable
+// names match only by a text they share.
 int MatchScore(const ScriptItem& a, const ScriptItem& b);
 
 // The scores' steps, so that a name outweighs every text and a text every

@@ -16,6 +16,7 @@ namespace dlg {
 namespace {
 
 constexpr std::string_view kRemoved = "removed";
+constexpr std::string_view kAbsent = "absent";
 constexpr std::string_view kOrderField = "creation order";
 
 // The fields that name another control by its variable name.
@@ -239,8 +240,10 @@ class Merge {
                          [&](const auto& names) { return names.contains(link); })) {
           continue;
         }
+        // A side without the control removed it when the base has it.
         const auto value = [&](const std::vector<ScriptItem>& items, std::size_t index) {
-          return index == kNoControl ? std::string(kRemoved) : ShownValue(field, items[index]);
+          if (index != kNoControl) return ShownValue(field, items[index]);
+          return std::string(entry.base == kNoControl ? kAbsent : kRemoved);
         };
         entry.conflicts.push_back({std::string(field.Name()), value(b_, entry.base),
                                    value(o_, entry.ours), value(t_, entry.theirs),

@@ -18,7 +18,8 @@ namespace dlg {
 
 // One conflict: the item, the field (as the words name it, or "creation
 // order"), the three values as the words show them ("removed" for a side
-// without the control) and the line that tells it all.
+// that removed the control, "absent" for one that never had it) and the
+// line that tells it all.
 struct MergeConflict {
   std::string subject;  // "script", "dialog", "control 3 (AgeLine, input line)"
   std::string field;
