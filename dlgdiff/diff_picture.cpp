@@ -79,6 +79,10 @@ std::string DiffPicture(const LoadedScript& before, const LoadedScript& after,
                         ChangeSvg(DiffScreens(before, after, comparison, options, false)),
                         comparison.Words());
     case DiffFormat::kPng: {
+      // Picture bytes would be taken by a terminal as its own commands.
+      if ((options.output.empty() || options.output == "-") && ::isatty(STDOUT_FILENO) == 1) {
+        FailDiff(messages, "a PNG is no text for a terminal: name a file with -o FILE");
+      }
       const std::string path(kDefaultFontPath);
       if (::access(path.c_str(), F_OK) != 0) {
         FailDiff(messages, "the console font " + path + " is not there: install the Debian "

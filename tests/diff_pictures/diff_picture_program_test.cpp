@@ -3,8 +3,11 @@
 // parts. The fixture moves the input line two columns, takes the memo out,
 // renames the OK button and adds a Cancel button; its dialog stands at
 // 5,2 on the screen.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -146,6 +149,23 @@ TEST_F(DiffPictures, NoPictureOverAnInput) {
   EXPECT_TRUE(Has(run.err, "after.scp")) << run.err;
   EXPECT_EQ(dlgtest::ReadFileBytes(dir_ / "after.scp"),
             dlgtest::ReadFileBytes(kDataDir + "kinds_after.scp"));
+}
+
+TEST_F(DiffPictures, NoPngOntoATerminal) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  dlgtest::RunOptions options;
+  options.standardOutput = terminal;
+  const dlgtest::ProgramResult run = dlgtest::RunProgram(
+      DLGDIFF_PROGRAM, {"--format=png", "before.scp", "after.scp"}, dir_.Path(), options);
+  ::close(terminal);
+  ::close(master);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "dlgdiff: a PNG is no text for a terminal: name a file with -o FILE\n");
 }
 
 }  // namespace
