@@ -12,7 +12,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "dlgweave translates dialog scripts (.SCP) saved by the Panelwright\n"
   "designer into Pascal source (.SRC) for the Morvane user-interface library.\n"
   "palshift remaps the palette indices of 16-colour bitmaps (.BMP) to the\n"
-  "standard display colours and writes them as .KVX files.")
+  "standard display colours and writes them as .KVX files.\n"
+  "dlgdiff tells what changed between two dialog scripts, control by control,\n"
+  "and merges two scripts made from one base, as git's diff and merge driver.")
 # dlgshow is in the package only when libpng was found.
 if(TARGET dlgshow)
   string(APPEND CPACK_PACKAGE_DESCRIPTION "\n"
