@@ -25,6 +25,20 @@ bool NamesControl(const FieldInfo& field) {
   return field.name == "linkName" || field.name == "scrollBarName";
 }
 
+// The order the panel lists an item's fields in: its variable, the fields of
+// its kind (what a designer changes most), then the rest of the common ones.
+std::vector<const FieldInfo*> PanelOrder(const ScriptItem& item) {
+  std::vector<const FieldInfo*> fields = FormFieldsOf(item);
+  std::stable_partition(fields.begin(), fields.end(), [](const FieldInfo* field) {
+    return field->name == "varName";
+  });
+  std::stable_partition(fields.begin() + 1, fields.end(), [](const FieldInfo* field) {
+    return std::none_of(kCommonFields.begin(), kCommonFields.end(),
+                        [&](const FieldInfo& common) { return &common == field; });
+  });
+  return fields;
+}
+
 }  // namespace
 
 void PropertyPanel::Follow(const Editor& editor) {
@@ -44,7 +58,7 @@ void PropertyPanel::Rebuild(const Editor& editor, bool newSelection) {
   if (newSelection) StopEditing();
   rows_.clear();
   const ScriptItem& first = document.Item(items_[0]);
-  for (const FieldInfo* field : FormFieldsOf(first)) {
+  for (const FieldInfo* field : PanelOrder(first)) {
     if (items_.size() > 1 && IsOwnName(*field)) continue;
     Row row;
     row.name = std::string(field->name);
@@ -101,7 +115,7 @@ void PropertyPanel::Rebuild(const Editor& editor, bool newSelection) {
 }
 
 std::string PropertyPanel::Header(const Editor& editor) const {
-  if (items_.size() > 1) return std::to_string(items_.size()) + " controls: what they share";
+  if (items_.size() > 1) return std::to_string(items_.size()) + " controls selected";
   const ScriptItem& item = editor.Doc().Item(items_[0]);
   std::string header = items_[0] == kDialogIndex ? "" : std::to_string(items_[0] + 1) + " ";
   header += KindName(item.kind);
