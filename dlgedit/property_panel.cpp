@@ -20,11 +20,6 @@ bool SameField(const FieldInfo& a, const FieldInfo& b) {
   return a.name == b.name && a.token == b.token && a.meaning == b.meaning && a.bits == b.bits;
 }
 
-// The links of a label, a history or a list box name a control's variable.
-bool NamesControl(const FieldInfo& field) {
-  return field.name == "linkName" || field.name == "scrollBarName";
-}
-
 // The order the panel lists an item's fields in: its variable, the fields of
 // its kind (what a designer changes most), then the rest of the common ones.
 std::vector<const FieldInfo*> PanelOrder(const ScriptItem& item) {
@@ -324,16 +319,17 @@ std::string PropertyPanel::RenameWarning(const std::string& name, const Editor& 
   const ScriptItem& renamed = document.Item(self);
   for (std::size_t i = 0; i < document.Size(); ++i) {
     const ScriptItem& other = document.Control(i);
-    for (const FieldInfo& field : KindOf(other.kind).ownFields) {
-      if (field.token != FieldToken::kQuoted || !NamesControl(field)) continue;
+    std::string warning;
+    ForEachLinkField(other.kind, [&](const FieldInfo& field) {
       const std::string_view link = field.text(other).View();
-      if (!link.empty() && EqualIgnoringCase(link, name) &&
+      if (warning.empty() && !link.empty() && EqualIgnoringCase(link, name) &&
           !EqualIgnoringCase(link, renamed.varName.View())) {
-        return "control " + std::to_string(i + 1) + " links to " + name +
-               ", which names no control: it would link to this one. Enter again sets it, "
-               "Esc keeps the old name.";
+        warning = "control " + std::to_string(i + 1) + " links to " + name +
+                  ", which names no control: it would link to this one. Enter again sets it, "
+                  "Esc keeps the old name.";
       }
-    }
+    });
+    if (!warning.empty()) return warning;
   }
   return {};
 }
