@@ -11,11 +11,11 @@ namespace {
 // The dialog's problems come first: kDialogIndex wraps to 0.
 std::size_t OrderOf(std::size_t item) { return item + 1; }
 
+// The controls of `from` after `after`; all of them for kDialogIndex.
 void Append(std::vector<std::size_t>& to, const std::vector<std::size_t>& from,
             std::size_t after) {
-  for (auto it = std::upper_bound(from.begin(), from.end(), after); it != from.end(); ++it) {
-    to.push_back(*it);
-  }
+  auto it = after == kDialogIndex ? from.begin() : std::upper_bound(from.begin(), from.end(), after);
+  to.insert(to.end(), it, from.end());
 }
 
 }  // namespace
