@@ -4,16 +4,20 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <new>
+#include <cstring>
 
 #include "common/host_file.h"
+#include "common/run_exit.h"
 #include "screen/dos_glyphs.h"
 
 namespace dlg {
 
-MessageCapture::MessageCapture() {
+MessageCapture::MessageCapture(const std::string& input) {
   int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::bad_alloc();
+  if (::pipe2(ends, O_CLOEXEC) != 0) {
+    throw InputFailure{{input + ": cannot take its report from the loader: " + std::strerror(errno)},
+                       kReportedFailure};
+  }
   readEnd_ = ends[0];
   output_.RedirectTo(HostFile(ends[1]), "the captured messages");
   output_.UseHostLineEnds();

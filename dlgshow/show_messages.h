@@ -24,7 +24,9 @@ struct InputFailure {
 // while it writes.
 class MessageCapture {
  public:
-  MessageCapture();
+  // Throws the InputFailure of `input` when the host gives it no pipe (no
+  // descriptor left), with the host's reason.
+  explicit MessageCapture(const std::string& input);
   ~MessageCapture();
   MessageCapture(const MessageCapture&) = delete;
   MessageCapture& operator=(const MessageCapture&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "screen/display_colours.h"
@@ -38,14 +39,15 @@ std::string GridPng(const ScreenGrid& grid, const CellRect& region, const Consol
   scale = std::clamp(scale, 1, kScaleMax);
   const int cellWidth = font.Width();
   const int cellHeight = font.Height();
-  PaletteImage image;
-  image.width = region.Width() * cellWidth * scale;
-  image.height = region.Height() * cellHeight * scale;
-  image.palette.assign(kDisplayColours.begin(), kDisplayColours.end());
-  const std::size_t rowBytes = (static_cast<std::size_t>(image.width) + 1) / 2;
-  image.rows.assign(rowBytes * static_cast<std::size_t>(image.height), 0);
+  const long long width = static_cast<long long>(region.Width()) * cellWidth * scale;
+  const long long height = static_cast<long long>(region.Height()) * cellHeight * scale;
+  if (!PngFits(width, height)) throw std::length_error("the picture is larger than a PNG may be");
+  const std::vector<Rgb> palette(kDisplayColours.begin(), kDisplayColours.end());
+  PngRowWriter png(static_cast<int>(width), static_cast<int>(height), palette);
+  const std::size_t rowBytes = (static_cast<std::size_t>(width) + 1) / 2;
   // Each cell's glyph and colours once per cell row, then each pixel row of
-  // that cell row as display colours, widened and copied to the scale.
+  // that cell row as display colours, widened to the scale and written as
+  // many times: one row of the picture in memory at a time.
   struct CellLook {
     int glyph;
     bool replaced;
@@ -53,10 +55,11 @@ std::string GridPng(const ScreenGrid& grid, const CellRect& region, const Consol
     std::uint8_t background;
   };
   std::vector<CellLook> looks(static_cast<std::size_t>(region.Width()));
-  std::vector<std::uint8_t> colours(static_cast<std::size_t>(image.width));
-  for (int row = region.top; row < region.bottom; ++row) {
+  std::vector<std::uint8_t> colours(static_cast<std::size_t>(width));
+  std::vector<std::uint8_t> row(rowBytes);
+  for (int cellRow = region.top; cellRow < region.bottom; ++cellRow) {
     for (int column = region.left; column < region.right; ++column) {
-      const Cell& cell = grid.At(column, row);
+      const Cell& cell = grid.At(column, cellRow);
       const int glyph = IsBlank(cell.glyph) ? -1 : font.GlyphFor(cell.glyph);
       looks[static_cast<std::size_t>(column - region.left)] = {
           glyph, glyph < 0 && !IsBlank(cell.glyph),
@@ -64,9 +67,7 @@ std::string GridPng(const ScreenGrid& grid, const CellRect& region, const Consol
           static_cast<std::uint8_t>(Background(cell.attr))};
     }
     for (int y = 0; y < cellHeight; ++y) {
-      const std::size_t first =
-          static_cast<std::size_t>(((row - region.top) * cellHeight + y) * scale) * rowBytes;
-      std::uint8_t* packed = image.rows.data() + first;
+      std::uint8_t* packed = row.data();
       if (cellWidth == 8 && scale == 1) {
         // The common case, a byte of glyph bits a cell row: four bytes of
         // two pixels each, by the pairs of bits.
@@ -86,6 +87,7 @@ std::string GridPng(const ScreenGrid& grid, const CellRect& region, const Consol
           }
           for (int pair = 0; pair < 4; ++pair) *packed++ = pairs[bits >> (6 - 2 * pair) & 3];
         }
+        png.WriteRow(row.data());
         continue;
       }
       std::size_t at = 0;
@@ -100,12 +102,10 @@ std::string GridPng(const ScreenGrid& grid, const CellRect& region, const Consol
         packed[x / 2] = static_cast<std::uint8_t>(colours[x] << 4 | colours[x + 1]);
       }
       if (colours.size() % 2 != 0) packed[rowBytes - 1] = static_cast<std::uint8_t>(colours.back() << 4);
-      for (int copy = 1; copy < scale; ++copy) {
-        std::copy_n(packed, rowBytes, packed + static_cast<std::size_t>(copy) * rowBytes);
-      }
+      for (int copy = 0; copy < scale; ++copy) png.WriteRow(row.data());
     }
   }
-  return EncodePng(image);
+  return png.Finish();
 }
 
 }  // namespace dlg

@@ -14,7 +14,8 @@ namespace dlg {
 // Width() by Height() of the font's pixels, enlarged `scale` times (1 to
 // kScaleMax), in the display's 16 colours. A character the font has no
 // glyph for is drawn as an open box, so a gap in the font is seen and not
-// mistaken for a blank.
+// mistaken for a blank. The picture is made one pixel row at a time; one
+// that PngFits refuses throws std::length_error before any of it is made.
 std::string GridPng(const ScreenGrid& grid, const CellRect& region, const ConsoleFont& font,
                     int scale);
 
