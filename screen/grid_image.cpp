@@ -32,10 +32,46 @@ bool CellPixel(const ConsoleFont& font, int glyph, bool replaced, int x, int y) 
   return replaced && OnReplacementBox(x, y, font.Width(), font.Height());
 }
 
+// Sets pixel `x` of a row of 4-bit pixels, two a byte, the left one high.
+void SetPixel(std::uint8_t* row, int x, std::uint8_t colour) {
+  std::uint8_t& pair = row[static_cast<std::size_t>(x) / 2];
+  pair = x % 2 == 0 ? static_cast<std::uint8_t>((pair & 0x0F) | colour << 4)
+                    : static_cast<std::uint8_t>((pair & 0xF0) | colour);
+}
+
+// Row `y` of `outline` over the picture of `region`, `width` pixels wide,
+// whose cells are `cellWidth` by `cellHeight` pixels; what lies outside the
+// region is left out.
+void DrawOutlineRow(std::uint8_t* row, int width, int y, const CellRect& region, int cellWidth,
+                    int cellHeight, int thickness, const CellOutline& outline) {
+  const CellRect cells = outline.cells.Intersect(region);
+  if (cells.Empty()) return;
+  const int left = (outline.cells.left - region.left) * cellWidth;
+  const int top = (outline.cells.top - region.top) * cellHeight;
+  const int right = (outline.cells.right - region.left) * cellWidth;
+  const int bottom = (outline.cells.bottom - region.top) * cellHeight;
+  if (y < top || y >= bottom) return;
+  const int dash = std::max(1, cellWidth / 2);
+  const auto colour = static_cast<std::uint8_t>(outline.colour & 0x0F);
+  const bool rowEdge = y < top + thickness || y >= bottom - thickness;
+  for (int x = std::max(left, 0); x < std::min(right, width); ++x) {
+    const bool columnEdge = x < left + thickness || x >= right - thickness;
+    if (!rowEdge && !columnEdge) {
+      x = std::max(x, right - thickness - 1);
+      continue;
+    }
+    // Dashes run along each edge: by column on the top and bottom, by
+    // row on the sides.
+    const int along = rowEdge ? x - left : y - top;
+    if (outline.dashed && (along / dash) % 2 != 0) continue;
+    SetPixel(row, x, colour);
+  }
+}
+
 }  // namespace
 
 std::string GridPng(const ScreenGrid& grid, const CellRect& region, const ConsoleFont& font,
-                    int scale) {
+                    int scale, const std::vector<CellOutline>& outlines) {
   scale = std::clamp(scale, 1, kScaleMax);
   const int cellWidth = font.Width();
   const int cellHeight = font.Height();
@@ -57,6 +93,22 @@ std::string GridPng(const ScreenGrid& grid, const CellRect& region, const Consol
   std::vector<CellLook> looks(static_cast<std::size_t>(region.Width()));
   std::vector<std::uint8_t> colours(static_cast<std::size_t>(width));
   std::vector<std::uint8_t> row(rowBytes);
+  std::vector<std::uint8_t> marked(outlines.empty() ? 0 : rowBytes);
+  int pictureRow = 0;
+  // Each row once the outlines are drawn over it, in order.
+  auto put = [&] {
+    if (outlines.empty()) {
+      png.WriteRow(row.data());
+    } else {
+      marked = row;
+      for (const CellOutline& outline : outlines) {
+        DrawOutlineRow(marked.data(), static_cast<int>(width), pictureRow, region,
+                       cellWidth * scale, cellHeight * scale, 2 * scale, outline);
+      }
+      png.WriteRow(marked.data());
+    }
+    ++pictureRow;
+  };
   for (int cellRow = region.top; cellRow < region.bottom; ++cellRow) {
     for (int column = region.left; column < region.right; ++column) {
       const Cell& cell = grid.At(column, cellRow);
@@ -87,7 +139,7 @@ std::string GridPng(const ScreenGrid& grid, const CellRect& region, const Consol
           }
           for (int pair = 0; pair < 4; ++pair) *packed++ = pairs[bits >> (6 - 2 * pair) & 3];
         }
-        png.WriteRow(row.data());
+        put();
         continue;
       }
       std::size_t at = 0;
@@ -102,7 +154,7 @@ std::string GridPng(const ScreenGrid& grid, const CellRect& region, const Consol
         packed[x / 2] = static_cast<std::uint8_t>(colours[x] << 4 | colours[x + 1]);
       }
       if (colours.size() % 2 != 0) packed[rowBytes - 1] = static_cast<std::uint8_t>(colours.back() << 4);
-      for (int copy = 0; copy < scale; ++copy) png.WriteRow(row.data());
+      for (int copy = 0; copy < scale; ++copy) put();
     }
   }
   return png.Finish();
