@@ -160,6 +160,30 @@ TEST(TerminalOutput, NoPngGoesToATerminal) {
   EXPECT_EQ(run.screen,
             "dlgshow: a PNG is not written to a terminal: give -o FILE.png, or redirect it\n"
             "Try 'dlgshow --help' for more information.\n");
+  // Nor by a name that leads to one, of a picture or of a gallery's.
+  fs::create_symlink("/dev/tty", dir / "tty.png");
+  fs::create_directory(dir / "g");
+  fs::create_symlink("/dev/tty", dir / "g" / "two.bmp.png");
+  for (const std::string name : {"/dev/stdout", "tty.png", "g/"}) {
+    const TerminalRun named =
+        RunOnTerminal({"two.bmp", "--format=png", "-o", name}, {}, dir.Path());
+    EXPECT_EQ(named.exitCode, 1) << name;
+    EXPECT_EQ(named.screen, "dlgshow: cannot write " +
+                                (name == "g/" ? std::string("g/two.bmp.png") : name) +
+                                ": a PNG is not written to a terminal\n");
+  }
+}
+
+// The names of a directory's files are no one's to choose: one that would
+// set the terminal's title and ring its bell is shown, not sent.
+TEST(TerminalOutput, NamesInMessagesAreShownNotSent) {
+  dlgtest::TempDir dir;
+  fs::create_directory(dir / "in");
+  WriteFileBytes(dir / "in" / "a\x1b]0;NAMEPWN\x07" "b.scp", "script1\r\n");
+  const TerminalRun run = RunOnTerminal({"in", "--format=svg", "-o", "out/"}, {}, dir.Path());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.screen.starts_with("dlgshow: in/a\\x1B]0;NAMEPWN\\x07b.scp: ")) << run.screen;
+  EXPECT_EQ(run.screen.find_first_of("\x1b\x07"), std::string::npos) << run.screen;
 }
 
 // The failing line holds ESC (code 27) and BEL (code 7): on a terminal
