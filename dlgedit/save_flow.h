@@ -14,6 +14,7 @@
 #include "designer/editor.h"
 #include "dlgedit/disk_stamp.h"
 #include "dlgedit/key.h"
+#include "dlgedit/line_editor.h"
 #include "dlgedit/rescue_keeper.h"
 #include "scriptreader/loaded_script.h"
 
@@ -89,7 +90,7 @@ class SaveFlow {
   std::string offeredName_;   // the rescue offered at the start
   std::time_t offeredMadeAt_ = 0;
   std::string aside_;         // a declined rescue, kept under its dated name
-  std::string typedName_;     // Save As: the name being typed
+  LineEditor typedName_;      // Save As: the name being typed
   std::string saveAsTarget_;  // Save As: the name the save goes to
   bool recoveredUnsaved_ = false;
 };
