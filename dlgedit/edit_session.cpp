@@ -99,7 +99,9 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
   if (event.kind == EventKind::kPaste) {
     if (panelShown && view_.focus == Focus::kProperties) {
       HandlePanelReply(panel_.HandlePaste(event.text, editor_));
-    } else if (layout.fits && !flow_.Asking() && view_.focus == Focus::kSurface) {
+    } else if (flow_.Asking()) {
+      flow_.Paste(event.text);
+    } else if (layout.fits && !try_ && view_.focus == Focus::kSurface) {
       PasteScriptText(event.text);
     }
   } else if (event.kind == EventKind::kWheelUp || event.kind == EventKind::kWheelDown) {

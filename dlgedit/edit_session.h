@@ -1,6 +1,8 @@
-// One editing session: the designer's editor, the file it came from, what
-// the screen shows and which question waits for an answer. Events go in,
-// a picture comes out; nothing here knows of a terminal.
+// One editing session: the designer's editor and what the screen shows.
+// Events go in, a picture comes out; nothing here knows of a terminal. The
+// session dispatches; its jobs are classes of their own: the save flow
+// (the file, its questions and the rescue), the property panel, the trial
+// of the dialog.
 #pragma once
 
 #include <cstdint>

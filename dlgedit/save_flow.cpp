@@ -131,6 +131,12 @@ void SaveFlow::Answer(const Key& key) {
   }
 }
 
+void SaveFlow::Paste(std::string_view text) {
+  if (question_ != Question::kSaveAsName) return;
+  typedName_.Insert(text);
+  ShowSaveAsName();
+}
+
 void SaveFlow::Save(bool quitAfter) {
   quitAfterSave_ = quitAfter;
   const DiskStamp now = StampOf(fileName_);

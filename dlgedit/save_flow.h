@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "designer/editor.h"
 #include "dlgedit/disk_stamp.h"
@@ -60,6 +61,8 @@ class SaveFlow {
   void RefuseRescue(const std::string& name, const std::string& why);
 
   void Answer(const Key& key);
+  // A text pasted while a name is typed goes into the name.
+  void Paste(std::string_view text);
   void Save(bool quitAfter);
   void StartSaveAs();
   void Revert();
