@@ -73,6 +73,7 @@ class PropertyPanel {
   };
   const std::vector<Row>& Rows() const { return rows_; }
   std::size_t Current() const { return current_; }
+  const std::string& Title() const { return header_; }
 
  private:
   enum class Mode { kFields, kLine, kFlags, kChoices, kItems, kItemLine };
