@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+#include "common/dos_text_reader.h"
+#include "common/short_string.h"
 #include "dlgedit/utf8_text.h"
 #include "generator/flag_format.h"
 #include "screen/dos_glyphs.h"
@@ -11,8 +13,6 @@
 namespace dlg {
 namespace {
 
-constexpr std::size_t kTextMax = 255;
-constexpr unsigned char kEndOfFileByte = 0x1A;  // ends a script wherever it stands
 
 struct ValidatorChoice {
   std::int64_t value;
@@ -189,7 +189,7 @@ std::string ScriptBytesOf(std::string_view typed, std::string& error) {
     std::map<char32_t, unsigned char> map;
     // Downwards, so a glyph two bytes share (the blank) gets the lower one.
     for (int code = 255; code >= 1; --code) {
-      if (code == kEndOfFileByte) continue;
+      if (code == kDosEndOfFile) continue;
       map[DisplayGlyph(static_cast<unsigned char>(code))] = static_cast<unsigned char>(code);
     }
     return map;
@@ -206,7 +206,7 @@ std::string ScriptBytesOf(std::string_view typed, std::string& error) {
     }
     bytes += static_cast<char>(found->second);
   }
-  if (bytes.size() > kTextMax) {
+  if (bytes.size() > kShortStringMax) {
     error = "a text holds at most 255 characters";
     return {};
   }

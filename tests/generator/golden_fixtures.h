@@ -29,13 +29,18 @@ inline void PrintTo(const GoldenFixture& fixture, std::ostream* out) { *out << f
 // clusters (clusters without items among them), memo_without_data_field (a
 // memo passing Control1 though it has no data field) and dialog_properties
 // (options, event mask and window flags clearing and setting unnamed bits).
-inline constexpr std::array<std::pair<std::string_view, GoldenFixture>, 3> kGoldenExceptions = {{
-    {"static_texts", {"", 1, true}},
-    {"numeric_control", {"", 1, true}},
+struct GoldenException {
+  std::string_view name;
+  int exitCode;
+  bool designerSaved;
+};
+inline constexpr std::array<GoldenException, 3> kGoldenExceptions = {{
+    {"static_texts", 1, true},
+    {"numeric_control", 1, true},
     // Names cut at their limits, duplicate variables, bounds at the ends of
     // their range and a scroll bar of the option-button class (its OptionRec
     // field): exact text, but no program a compiler accepts.
-    {"long_names_and_extreme_bounds", {"", 0, false}},
+    {"long_names_and_extreme_bounds", 0, false},
 }};
 
 inline const std::filesystem::path kGoldenFolder = std::filesystem::path(TEST_DATA_DIR) / "golden";
@@ -48,8 +53,8 @@ inline std::vector<GoldenFixture> GoldenFixtures() {
     if (entry.path().extension() != ".scp") continue;
     GoldenFixture fixture;
     fixture.name = entry.path().stem().string();
-    for (const auto& [name, exception] : kGoldenExceptions) {
-      if (name == fixture.name) {
+    for (const GoldenException& exception : kGoldenExceptions) {
+      if (exception.name == fixture.name) {
         fixture.exitCode = exception.exitCode;
         fixture.designerSaved = exception.designerSaved;
       }

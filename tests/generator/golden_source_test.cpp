@@ -41,9 +41,9 @@ TEST(GoldenFolder, HoldsEachScriptBesideItsSourceAndEveryException) {
         << fixture.name << ".scp has no .src beside it";
   }
   EXPECT_GE(names.size(), 16u);
-  for (const auto& [name, exception] : kGoldenExceptions) {
-    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end())
-        << name << " is listed but not in the folder";
+  for (const GoldenException& exception : kGoldenExceptions) {
+    EXPECT_NE(std::find(names.begin(), names.end(), exception.name), names.end())
+        << exception.name << " is listed but not in the folder";
   }
 }
 
