@@ -180,8 +180,17 @@ ChangeLayout LayOutChange(const ChangeScreens& screens) {
     notesWidth = std::min(static_cast<int>(longest), kScreenSideMax);
   }
   notesWidth = std::max(notesWidth, 1);
-  const std::vector<std::u32string> lines = NoteLines(screens.notes, notesWidth);
+  std::vector<std::u32string> lines = NoteLines(screens.notes, notesWidth);
   const int legendRows = static_cast<int>(std::size(kLegend));
+  // A picture has at most kScreenSideMax rows: the lines past them are
+  // counted on the last one instead.
+  const auto room = static_cast<std::size_t>(std::max(kScreenSideMax - notesTop - legendRows - 1, 1));
+  if (lines.size() > room) {
+    const std::size_t left = lines.size() - room + 1;
+    lines.resize(room - 1);
+    const std::string more = "... " + std::to_string(left) + " more lines";
+    lines.push_back(std::u32string(more.begin(), more.end()).substr(0, static_cast<std::size_t>(notesWidth)));
+  }
   const int notesBottom = notesTop + legendRows + 1 + static_cast<int>(lines.size());
 
   ChangeLayout layout{ScreenGrid(std::max(screensRight, notesLeft + notesWidth),
