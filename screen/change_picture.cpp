@@ -257,6 +257,7 @@ std::string ChangeSvg(const ChangeScreens& screens) {
   std::string marks;
   for (std::size_t mark = 0; mark < screens.marks.size(); ++mark) {
     std::string rects;
+    const bool tinted = screens.marks[mark].tinted;
     for (std::size_t i = 0; i < layout.outlines.size(); ++i) {
       if (layout.outlineMark[i] != mark) continue;
       const CellOutline& outline = layout.outlines[i];
@@ -267,7 +268,8 @@ std::string ChangeSvg(const ChangeScreens& screens) {
                std::to_string(outline.cells.top * kSvgCellHeight + 1) + "\" width=\"" +
                std::to_string(outline.cells.Width() * kSvgCellWidth - 2) + "\" height=\"" +
                std::to_string(outline.cells.Height() * kSvgCellHeight - 2) + "\" fill=\"" +
-               colour + "\" fill-opacity=\"" + (outline.dashed ? "0" : "0.15") + "\" stroke=\"" +
+               colour + "\" fill-opacity=\"" + (tinted && !outline.dashed ? "0.15" : "0") +
+               "\" stroke=\"" +
                colour + "\" stroke-width=\"2\"" +
                (outline.dashed ? " stroke-dasharray=\"5 5\"" : "") + "/>";
     }
