@@ -7,7 +7,7 @@
 #   common, scriptreader, scriptwriter, generator, screen < designer (the editing core)
 #   common, scriptreader, bmpconvert, screen < dlgshow
 #   common, scriptreader, scriptwriter, generator, screen, designer < dlgedit
-#   scriptreader, designer < dialogdiff (the comparison and merge of scripts)
+#   common, scriptreader, scriptwriter, designer < dialogdiff (the comparison and merge of scripts)
 #   common, scriptreader, scriptwriter, screen, dialogdiff < dlgdiff
 # and no program reaches into another program's folder. Each list holds the
 # edges the code uses, no more: a new one is a decision, made here.
@@ -31,7 +31,7 @@ set(allowed_screen       common scriptreader bmpconvert screen)
 set(allowed_designer     common scriptreader scriptwriter generator screen designer)
 set(allowed_dlgshow      common scriptreader bmpconvert screen dlgshow)
 set(allowed_dlgedit      common scriptreader scriptwriter generator screen designer dlgedit)
-set(allowed_dialogdiff   scriptreader designer dialogdiff)
+set(allowed_dialogdiff   common scriptreader scriptwriter designer dialogdiff)
 set(allowed_dlgdiff      common scriptreader scriptwriter screen dialogdiff dlgdiff)
 set(layers common scriptreader generator dlgweave bmpconvert palshift scriptwriter screen designer
            dialogdiff dlgshow dlgedit dlgdiff)

@@ -12,9 +12,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "dlgweave translates dialog scripts (.SCP) saved by the Panelwright\n"
   "designer into Pascal source (.SRC) for the Morvane user-interface library.\n"
   "palshift remaps the palette indices of 16-colour bitmaps (.BMP) to the\n"
-  "standard display colours and writes them as .KVX files.\n"
-  "dlgdiff tells what changed between two dialog scripts, control by control,\n"
-  "and merges two scripts made from one base, as git's diff and merge driver.")
+  "standard display colours and writes them as .KVX files.")
 # dlgshow is in the package only when libpng was found.
 if(TARGET dlgshow)
   string(APPEND CPACK_PACKAGE_DESCRIPTION "\n"
@@ -24,6 +22,12 @@ if(TARGET dlgshow)
   # A dialog's PNG is drawn with psf-unifont's console font unless --font
   # names another; everything else works without it.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "psf-unifont")
+endif()
+# dlgdiff is in the package where the designer core is, with libpng.
+if(TARGET dlgdiff)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\n"
+    "dlgdiff tells what changed between two dialog scripts, control by control,\n"
+    "and merges two scripts made from one base, as git's diff and merge driver.")
 endif()
 # dlgedit is in the package only when ncursesw (and libpng) were found.
 if(TARGET dlgedit)
