@@ -95,8 +95,7 @@ class Merge {
 
   std::vector<MergeConflict> Run(LoadedScript& merged) {
     TakeOursOrder();
-    FollowTheirMoves();
-    AddTheirControls();
+    PlaceTheirControls();
     CheckLinks();
     std::vector<Pending> scriptConflicts;
     std::vector<Pending> dialogConflicts;
@@ -150,64 +149,86 @@ class Merge {
     }
   }
 
-  // The merged place right behind the nearest control before theirs' `t`
-  // in theirs' order that the merge holds; 0 when there is none.
-  std::size_t PlaceAfterTheirs(std::size_t t) const {
-    for (std::size_t before = t; before-- > 0;) {
-      for (std::size_t k = 0; k < entries_.size(); ++k) {
-        if (entries_[k].theirs == before) return k + 1;
-      }
+  // For each control of `side`, the base index of the nearest control
+  // before it in that side's order that the base has; kNoControl for none.
+  static std::vector<std::size_t> BaseBefore(const ControlPairing& pairing) {
+    std::vector<std::size_t> before(pairing.oldOfNew.size(), kNoControl);
+    std::size_t last = kNoControl;
+    for (std::size_t j = 0; j < before.size(); ++j) {
+      before[j] = last;
+      if (pairing.oldOfNew[j] != kNoControl) last = pairing.oldOfNew[j];
     }
-    return 0;
+    return before;
   }
 
-  // A control theirs moved and ours left in its place goes where theirs
-  // put it; one both moved stays where ours put it, a conflict when theirs
-  // put it elsewhere.
-  void FollowTheirMoves() {
+  // Theirs' added controls, and those theirs moved in the creation order
+  // and ours did not, each behind the control it follows in theirs' order
+  // and behind ours' controls added at that place; a control added alike
+  // on both sides is taken once. One both sides moved stays where ours put
+  // it, a conflict when theirs put it behind another control. One walk of
+  // theirs' order: each control placed goes to the end of the list of
+  // controls put behind one of ours' places, so the next follows it.
+  void PlaceTheirControls() {
+    const std::size_t count = entries_.size();
+    std::vector<std::size_t> entryOfTheirs(t_.size(), kNoControl);
+    for (std::size_t k = 0; k < count; ++k) {
+      if (entries_[k].theirs != kNoControl) entryOfTheirs[entries_[k].theirs] = k;
+    }
+    const auto oursAdded = [&](std::size_t k) { return entries_[k].base == kNoControl; };
+    // The last of ours' added controls that directly follow place k
+    // (count stands for the start, before the first).
+    std::vector<std::size_t> runEnd(count + 1);
+    for (std::size_t k = count; k-- > 0;) {
+      runEnd[k] = k + 1 < count && oursAdded(k + 1) ? runEnd[k + 1] : k;
+    }
+    runEnd[count] = count > 0 && oursAdded(0) ? runEnd[0] : count;
+    const std::vector<std::size_t> oursBefore = BaseBefore(toOurs_);
+    const std::vector<std::size_t> theirsBefore = BaseBefore(toTheirs_);
+
+    std::vector<std::vector<Entry>> behind(count + 1);  // behind[count]: at the start
+    std::vector<bool> relocated(count, false);
+    std::size_t anchor = count;  // the place behind which the last of theirs stands
+    std::size_t slot = runEnd[count];
     for (std::size_t t = 0; t < t_.size(); ++t) {
       const std::size_t b = toTheirs_.oldOfNew[t];
-      if (b == kNoControl || !toTheirs_.movedOld[b]) continue;
-      const auto at = std::find_if(entries_.begin(), entries_.end(),
-                                   [&](const Entry& e) { return e.theirs == t; });
-      if (at == entries_.end()) continue;
-      if (toOurs_.movedOld[b]) {
-        const std::size_t k = static_cast<std::size_t>(at - entries_.begin());
-        if (PlaceAfterTheirs(t) != k) {
-          at->conflicts.push_back({std::string(kOrderField), std::to_string(b + 1),
-                                   std::to_string(at->ours + 1), std::to_string(t + 1), {}});
+      const std::size_t k = entryOfTheirs[t];
+      if (b == kNoControl) {
+        bool same = false;
+        for (std::size_t j = anchor == count ? 0 : anchor + 1;
+             !same && j < count && j <= runEnd[anchor] && oursAdded(j); ++j) {
+          if (entries_[j].theirs == kNoControl && SameItem(entries_[j].item, t_[t])) {
+            entries_[j].theirs = t;
+            same = true;
+          }
         }
+        if (!same) behind[slot].push_back({t_[t], kNoControl, kNoControl, t, {}});
         continue;
       }
-      Entry entry = std::move(*at);
-      entries_.erase(at);
-      const std::size_t place = PlaceAfterTheirs(t);
-      entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(place), std::move(entry));
-    }
-  }
-
-  // Theirs' own controls, each behind the control it follows in theirs'
-  // order and behind ours' controls added at that place; one ours added
-  // alike is taken once.
-  void AddTheirControls() {
-    for (std::size_t t = 0; t < t_.size(); ++t) {
-      if (toTheirs_.oldOfNew[t] != kNoControl) continue;
-      std::size_t place = PlaceAfterTheirs(t);
-      bool same = false;
-      while (place < entries_.size() && entries_[place].base == kNoControl &&
-             entries_[place].theirs == kNoControl) {
-        if (SameItem(entries_[place].item, t_[t])) {
-          entries_[place].theirs = t;
-          same = true;
-          break;
-        }
-        ++place;
+      if (k == kNoControl) continue;  // left out of the merge
+      if (toTheirs_.movedOld[b] && !toOurs_.movedOld[b]) {
+        relocated[k] = true;
+        behind[slot].push_back(std::move(entries_[k]));
+        continue;
       }
-      if (!same) {
-        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(place),
-                        Entry{t_[t], kNoControl, kNoControl, t, {}});
+      if (toTheirs_.movedOld[b] && oursBefore[entries_[k].ours] != theirsBefore[t]) {
+        entries_[k].conflicts.push_back({std::string(kOrderField), std::to_string(b + 1),
+                                         std::to_string(entries_[k].ours + 1),
+                                         std::to_string(t + 1), {}});
       }
+      anchor = k;
+      slot = runEnd[k];
     }
+    std::vector<Entry> merged;
+    merged.reserve(count + t_.size());
+    const auto take = [&](std::vector<Entry>& list) {
+      for (Entry& entry : list) merged.push_back(std::move(entry));
+    };
+    take(behind[count]);
+    for (std::size_t k = 0; k < count; ++k) {
+      if (!relocated[k]) merged.push_back(std::move(entries_[k]));
+      take(behind[k]);
+    }
+    entries_ = std::move(merged);
   }
 
   static std::set<std::string_view> NamesOf(const std::vector<ScriptItem>& items) {
