@@ -10,6 +10,7 @@
 #include "designer/control_defaults.h"
 #include "dlgedit/property_fields.h"
 #include "generator/dialog_source.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
@@ -40,9 +41,7 @@ std::vector<std::string> GeneratedSource(const LoadedScript& script) {
   return lines;
 }
 
-bool CanLink(ItemKind kind) {
-  return kind == kLabelKind || kind == kHistoryKind || kind == kListBoxKind;
-}
+bool CanLink(ItemKind kind) { return NamingField(kind) != nullptr; }
 
 }  // namespace
 
@@ -346,12 +345,9 @@ void EditSession::Link(std::size_t target) {
   if (linkFrom_ >= editor_.Doc().Size() || target == linkFrom_) return;
   ScriptItem item = editor_.Doc().Control(linkFrom_);
   const StoredText name = scratch_.Store(editor_.Doc().Control(target).varName.View());
-  switch (item.kind) {
-    case kLabelKind: item.As<LabelFields>().linkName = name; break;
-    case kHistoryKind: item.As<HistoryFields>().linkName = name; break;
-    case kListBoxKind: item.As<ListBoxFields>().scrollBarName = name; break;
-    default: return;
-  }
+  const FieldInfo* field = NamingField(item.kind);
+  if (field == nullptr) return;
+  field->setText(item, name);
   editor_.SetItem(linkFrom_, item);
   editor_.Select({{linkFrom_}});
   view_.mode = EditMode::kNormal;
@@ -406,7 +402,7 @@ void EditSession::HandleWidgetKey(const Key& key) {
   else if (own == EditAction::kClose) view_.focus = Focus::kSurface;
   else if (own == EditAction::kChoose) {
     const auto [column, row] = InsertionPoint();
-    editor_.Add(static_cast<ItemKind>(kButtonKind + view_.widgetRow), column, row);
+    editor_.Add(WidgetKinds()[view_.widgetRow], column, row);
     view_.focus = Focus::kSurface;
   }
 }

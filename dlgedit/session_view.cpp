@@ -8,6 +8,7 @@
 #include "dlgedit/key_table.h"
 #include "dlgedit/panel_layout.h"
 #include "screen/dialog_drawing.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
@@ -211,11 +212,24 @@ std::string TitleText(const SessionView& view) {
 
 }  // namespace
 
+const std::vector<ItemKind>& WidgetKinds() {
+  static const std::vector<ItemKind> kinds = [] {
+    std::vector<ItemKind> all;
+    for (const KindInfo& kind : kKinds) {
+      if (kind.kind != kDialogKind) all.push_back(kind.kind);
+    }
+    return all;
+  }();
+  return kinds;
+}
+
 const std::vector<std::string>& WidgetNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
-    for (ItemKind kind = kButtonKind; kind <= kLastControlKind; ++kind) {
-      all.emplace_back(KindName(kind));
+    for (const ItemKind kind : WidgetKinds()) {
+      std::string name(KindName(kind));
+      if (!KindOf(kind).supported) name += " (unsupported)";
+      all.push_back(std::move(name));
     }
     return all;
   }();

@@ -54,7 +54,10 @@ struct SessionView {
 // `current` is among them, as near the middle as the ends allow.
 int FirstShown(std::size_t current, std::size_t count, int rows);
 
-// The 13 kinds of control the widget box offers, in kind order.
+// The kinds of control the widget box offers, one a row, in kind order,
+// and their names as it shows them: a kind the target library does not
+// offer is marked so.
+const std::vector<ItemKind>& WidgetKinds();
 const std::vector<std::string>& WidgetNames();
 
 // The size of the screen a dialog is drawn on: at least the text mode's,
