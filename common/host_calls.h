@@ -35,6 +35,10 @@ struct HostCalls {
   ssize_t (*fgetxattr)(int fd, const char* name, void* value, std::size_t size);
   int (*fsetxattr)(int fd, const char* name, const void* value, std::size_t size, int flags);
   int (*fremovexattr)(int fd, const char* name);
+  // Starts writing `count` bytes from `offset` back to the disk, without
+  // waiting for them (SYNC_FILE_RANGE_WRITE); where the host has no such
+  // call, does nothing and succeeds.
+  int (*sync_file_range)(int fd, off_t offset, off_t count);
 };
 
 // The table in use.

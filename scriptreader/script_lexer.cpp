@@ -20,11 +20,11 @@ std::string Spaces(long long n) {
 
 ErrorReport FormatErrorReport(const LexState& lex, std::string_view message) {
   ErrorReport report;
-  std::size_t echoLength = static_cast<std::size_t>(lex.lineLength);
+  std::size_t echoLength = static_cast<std::size_t>(lex.lineEnd - lex.line);
   if (echoLength > 0 && lex.line[echoLength - 1] == lexer_detail::kCr) --echoLength;
   report.echoedLine.assign(lex.line, echoLength);
 
-  const long long caretColumn = lex.column - 1 < 1 ? 1 : lex.column - 1;
+  const long long caretColumn = Column(lex) - 1 < 1 ? 1 : Column(lex) - 1;
   const std::string text =
       Cut("Line " + std::to_string(lex.lineNumber) + " Error, " + std::string(message));
   const long long textLength = static_cast<long long>(text.size());
@@ -51,8 +51,8 @@ void ReadScriptLine(LexState& lex) {
   if (!lex.scriptFile->ReadLineIfAny(line)) ReportError(lex, "Unexpected end of file");
   ++lex.lineNumber;
   lex.line = line.data();
-  lex.lineLength = static_cast<int>(line.size() < kTextLineMax ? line.size() + 1 : line.size());
-  lex.column = 1;
+  lex.lineEnd = lex.line + (line.size() < kTextLineMax ? line.size() + 1 : line.size());
+  lex.next = lex.line;
 }
 
 namespace lexer_detail {

@@ -2,8 +2,10 @@
 // integers, and the one report every script error is shown in.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,13 +16,15 @@
 
 namespace dlg {
 
-// The whole state of the lexer for one script.
+// The whole state of the lexer for one script. Positions are pointers
+// into the line where the reader holds it: taking a character is a step of
+// a pointer, and a run of characters is scanned where it lies.
 struct LexState {
   static constexpr int kNoLookahead = -1;
-  // Where the column starts: beyond any line, so that the first character
-  // asked for reads the line after the header. A script that ends with its
-  // header reports its error from here, the caret as far right as it goes.
-  static constexpr int kColumnBeyondAnyLine = 999;
+  // The column before the first line is read: beyond any line. A script
+  // that ends with its header reports its error from there, the caret as
+  // far right as it goes.
+  static constexpr long long kColumnBeyondAnyLine = 999;
 
   // Ready to read the script behind its header line (line 1), which the
   // caller has read and accepted: takes the first character of line 2.
@@ -29,20 +33,25 @@ struct LexState {
   DosTextReader* scriptFile;
   MessageOutput* messages;
   TextStore* texts;
-  const char* line = "";      // the current line and its CR, in the reader's buffer
-  int lineLength = 0;         // characters of `line`, its CR included
-  int column = kColumnBeyondAnyLine;  // 1-based position of the next character
-  long long lineNumber = 1;   // the header is line 1; counted without wrap-around
-  // The character at column - 1. Held as an int: a store of a char could,
-  // for the compiler, change any other field, which it would then reload.
+  const char* line = "";        // the current line and its CR, in the reader's buffer
+  const char* lineEnd = line;   // behind its last character (the CR, when it has one)
+  const char* next = line;      // the next character to take
+  long long lineNumber = 1;     // the header is line 1; counted without wrap-around
+  // The character just before `next`. Held as an int: a store of a char
+  // could, for the compiler, change any other field, which it would then
+  // reload.
   int currentChar = 0;
 };
+
+// The 1-based column of the next character to take.
+inline long long Column(const LexState& lex) {
+  return lex.lineNumber == 1 ? LexState::kColumnBeyondAnyLine : lex.next - lex.line + 1;
+}
 
 // The character behind the current one in its line, taken with it; none
 // (kNoLookahead) beyond the line's end.
 inline int LookaheadChar(const LexState& lex) {
-  return lex.column <= lex.lineLength ? static_cast<unsigned char>(lex.line[lex.column - 1])
-                                      : LexState::kNoLookahead;
+  return lex.next < lex.lineEnd ? static_cast<unsigned char>(*lex.next) : LexState::kNoLookahead;
 }
 
 // The two lines of an error report: the line reading stopped in, echoed,
@@ -63,9 +72,9 @@ void ReadScriptLine(LexState& lex);
 // Takes the next character (and so its look-ahead), reading a new line
 // when the current one is used up.
 inline void NextChar(LexState& lex) {
-  if (lex.lineLength < lex.column) ReadScriptLine(lex);
-  lex.currentChar = lex.line[lex.column - 1];
-  ++lex.column;
+  if (lex.next >= lex.lineEnd) ReadScriptLine(lex);
+  lex.currentChar = *lex.next;
+  ++lex.next;
 }
 
 // The token readers are inline: a script has a token or two for every
@@ -81,8 +90,8 @@ inline bool IsBlank(int c) { return c == ' ' || c == kCr || c == '\t'; }
 inline bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
 // The current character's place in the line, and the end of the line.
-inline const char* Current(const LexState& lex) { return lex.line + lex.column - 2; }
-inline const char* LineEnd(const LexState& lex) { return lex.line + lex.lineLength; }
+inline const char* Current(const LexState& lex) { return lex.next - 1; }
+inline const char* LineEnd(const LexState& lex) { return lex.lineEnd; }
 
 // Takes the character at `at` as the current one, or the first of the next
 // line when `at` is the line's end: the state NextChar would leave after
@@ -90,17 +99,38 @@ inline const char* LineEnd(const LexState& lex) { return lex.line + lex.lineLeng
 // from the line directly.
 inline void TakeAt(LexState& lex, const char* at) {
   if (at == LineEnd(lex)) {
-    lex.column = lex.lineLength + 1;
+    lex.next = at;
     NextChar(lex);
     return;
   }
-  lex.column = static_cast<int>(at - lex.line) + 2;
+  lex.next = at + 1;
   lex.currentChar = *at;
 }
 
+// Which bytes of `word` are `c`: the high bit of each such byte set, and
+// perhaps of bytes above the lowest one, never of a byte below it.
+inline std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return (x - kOnes) & ~x & kHighBits;
+}
+
 // The end of the run of characters from `from` on that stand for
-// themselves in a string: the first quote or backslash, or `end`.
+// themselves in a string: the first quote or backslash, or `end`. An
+// empty string ends at once; longer runs are scanned eight bytes at a
+// time, the lowest byte first.
 inline const char* PlainRunEnd(const char* from, const char* end) {
+  if (from < end && *from == '"') return from;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (end - from >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, from, sizeof word);
+      const std::uint64_t found = BytesEqual(word, '"') | BytesEqual(word, '\\');
+      if (found != 0) return from + std::countr_zero(found) / 8;
+      from += 8;
+    }
+  }
   while (from < end && *from != '"' && *from != '\\') ++from;
   return from;
 }

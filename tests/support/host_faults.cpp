@@ -144,10 +144,16 @@ int RemoveAttribute(int fd, const char* name) {
   return Real().fremovexattr(fd, name);
 }
 
+// Writeback is a hint that cannot fail a run: it is passed through.
+int StartWriteback(int fd, off_t offset, off_t count) {
+  return Real().sync_file_range(fd, offset, count);
+}
+
 constexpr dlg::HostCalls kFaulty = {
     OpenAt,   Read,   Write,          Sync,         Close,        RenameAt,
     UnlinkAt, Fstat,  FstatAt,        ReadLinkAt,   Ftruncate,    Lseek,
-    Fchown,   Fchmod, ListAttributes, GetAttribute, SetAttribute, RemoveAttribute};
+    Fchown,   Fchmod, ListAttributes, GetAttribute, SetAttribute, RemoveAttribute,
+    StartWriteback};
 
 }  // namespace
 
