@@ -159,53 +159,71 @@ inline void SkipBlanks(LexState& lex) {
   }
 }
 
+namespace lexer_detail {
+
+// The token readers in full, for every case: escapes, continuations,
+// tokens across line ends, the cuts and the errors.
+StoredText ReadQuotedInFull(LexState& lex);
+std::int32_t ReadNumberInFull(LexState& lex);
+
+// The first character from the current one on that is no blank. The
+// lines it crosses are read as SkipBlanks reads them (the end of the file
+// reported the same way); the state is left at the last line read, where
+// the full readers go on as they would have from the start.
+inline const char* TokenStart(LexState& lex) {
+  const char* at = Current(lex);
+  for (;;) {
+    const char* end = LineEnd(lex);
+    while (at < end && IsBlank(*at)) ++at;
+    if (at < end) return at;
+    lex.next = at;
+    NextChar(lex);
+    at = Current(lex);
+  }
+}
+
+}  // namespace lexer_detail
+
 // One quoted string token: escapes, continuations, line ends and the
-// 255-character cut. Most strings are one run of plain characters closed
-// on their own line: those are stored straight from the line, and the
-// rest goes on where that run ended.
+// 255-character cut. Most strings are one run of plain characters that
+// starts and closes on the current line with a character behind it there:
+// those are read here, in one look at the line, and stored straight from
+// it; any other token is read in full from the same state.
 inline StoredText ReadQuoted(LexState& lex) {
   using namespace lexer_detail;
-  SkipBlanks(lex);
-  if (lex.currentChar != '"') ReportError(lex, "Quoted string expected");
-  const char* from = Current(lex) + 1;
+  const char* quote = TokenStart(lex);
+  if (*quote != '"') return ReadQuotedInFull(lex);
   const char* end = LineEnd(lex);
-  const char* at = PlainRunEnd(from, end);
-  if (at == end || !ClosesString(at, end)) return ReadQuotedOn(lex, from, at);
-  const auto length = static_cast<std::size_t>(at - from);
-  const StoredText stored = lex.texts->Store(std::string_view(from, length));
-  TakeAt(lex, at + 1);
+  const char* close = PlainRunEnd(quote + 1, end);
+  if (close == end || !ClosesString(close, end)) return ReadQuotedInFull(lex);
+  const StoredText stored =
+      lex.texts->Store(std::string_view(quote + 1, static_cast<std::size_t>(close - quote - 1)));
+  // ClosesString saw a character behind the closing quote: it is current.
+  lex.next = close + 2;
+  lex.currentChar = close[1];
   return stored;
 }
 
 // One integer token: an optional minus sign and digits. Only the first 20
 // characters, the sign among them, make the value; a value past the 32-bit
-// range is reported once all the digits have been read.
+// range is reported once all the digits have been read. A number of up to
+// nine digits that ends on the current line, which holds all numbers but
+// the rarest, is read here; any other token is read in full.
 inline std::int32_t ReadNumber(LexState& lex) {
   using namespace lexer_detail;
-  SkipBlanks(lex);
-  const bool negative = lex.currentChar == '-';
-  if (negative) NextChar(lex);
-  if (!IsDigit(lex.currentChar)) ReportError(lex, "Number expected");
-
-  // Digits past the limit leave the value as it is: beyond it already.
-  const long long limit = negative ? 2147483648LL : 2147483647LL;
-  std::size_t counted = negative ? 1 : 0;
-  long long value = 0;
-  do {
-    // The digits from the current one on, taken as one run of the line;
-    // only a full line, which has no CR, lets a number go on in the next.
-    const char* at = Current(lex);
-    const char* end = LineEnd(lex);
-    for (; at < end && IsDigit(*at); ++at) {
-      if (counted < kNumberTextMax && value <= limit) {
-        value = value * 10 + (*at - '0');
-        ++counted;
-      }
-    }
-    TakeAt(lex, at);
-  } while (IsDigit(lex.currentChar));
-  if (value > limit) ReportError(lex, "Numerical error");
-  return static_cast<std::int32_t>(negative ? -value : value);
+  constexpr long kSafeDigits = 9;  // never past the 32-bit range
+  const char* at = TokenStart(lex);
+  const char* end = LineEnd(lex);
+  const bool negative = *at == '-';
+  const char* digits = negative ? at + 1 : at;
+  const char* stop = end - digits > kSafeDigits ? digits + kSafeDigits + 1 : end;
+  std::int32_t value = 0;
+  at = digits;
+  for (; at < stop && IsDigit(*at); ++at) value = value * 10 + (*at - '0');
+  if (at == digits || at == stop) return ReadNumberInFull(lex);
+  lex.next = at + 1;
+  lex.currentChar = *at;
+  return negative ? -value : value;
 }
 
 // `n` spaces; none for n below 1, at most 255.
