@@ -239,22 +239,29 @@ class Merge {
     return names;
   }
 
-  // A link that names no control of the merged script, where the name was
-  // a control's in one of the three, is a conflict: the merge removed or
-  // renamed what it pointed at.
+  // A link that names no control of the merged script, where it named one
+  // in ours and in theirs, each with its own value, as far as they hold
+  // the control, is a conflict: the merge removed or renamed what it
+  // pointed at. One a side left naming nothing is that side's own.
   void CheckLinks() {
     std::set<std::string_view> merged;
     for (const Entry& entry : entries_) {
       if (!entry.item.varName.empty()) merged.insert(entry.item.varName.View());
     }
-    const std::set<std::string_view> known[] = {NamesOf(b_), NamesOf(o_), NamesOf(t_)};
+    const std::set<std::string_view> oursNames = NamesOf(o_);
+    const std::set<std::string_view> theirsNames = NamesOf(t_);
     for (Entry& entry : entries_) {
       for (const ComparedField& field : ComparedFields(entry.item.kind)) {
         if (field.IsBounds() || !NamesControl(*field.info)) continue;
         const std::string_view link = field.info->text(entry.item).View();
         if (link.empty() || merged.contains(link)) continue;
-        if (std::none_of(std::begin(known), std::end(known),
-                         [&](const auto& names) { return names.contains(link); })) {
+        const auto resolved = [&](const std::vector<ScriptItem>& items, std::size_t index,
+                                  const std::set<std::string_view>& names) {
+          if (index == kNoControl) return true;
+          const std::string_view own = field.info->text(items[index]).View();
+          return own.empty() || names.contains(own);
+        };
+        if (!resolved(o_, entry.ours, oursNames) || !resolved(t_, entry.theirs, theirsNames)) {
           continue;
         }
         // A side without the control removed it when the base has it.
