@@ -38,6 +38,29 @@ struct Entry {
   std::vector<Pending> conflicts;
 };
 
+// A cluster's count says how many item texts the script holds after it,
+// so the two must come from one side: where the merge took them from two
+// (ours changed the texts, theirs the count), both are ours', and the
+// count is a conflict.
+void KeepTextsCounted(const ScriptItem& base, const ScriptItem& ours, const ScriptItem& theirs,
+                      ScriptItem& merged, std::vector<Pending>& conflicts) {
+  for (const ComparedField& list : ComparedFields(base.kind)) {
+    if (list.IsBounds() || list.info->token != FieldToken::kTextList) continue;
+    if (list.info->listCount(merged) == list.info->list(merged).size()) continue;
+    const ComparedField count{FindField(base.kind, "itemCount")};
+    TakeValue(list, ours, merged);
+    TakeValue(count, ours, merged);
+    if (std::none_of(conflicts.begin(), conflicts.end(),
+                     [&](const Pending& p) { return p.field == count.Name(); })) {
+      // In the table's order: the count stands before its texts.
+      const auto texts = std::find_if(conflicts.begin(), conflicts.end(),
+                                      [&](const Pending& p) { return p.field == list.Name(); });
+      conflicts.insert(texts, {std::string(count.Name()), ShownValue(count, base),
+                               ShownValue(count, ours), ShownValue(count, theirs), {}});
+    }
+  }
+}
+
 // Ours with each field only theirs changed taken from theirs; a field both
 // changed differently stays ours and is a conflict, where the script holds it.
 ScriptItem MergedItem(const ScriptItem& base, const ScriptItem& ours, const ScriptItem& theirs,
@@ -54,6 +77,7 @@ ScriptItem MergedItem(const ScriptItem& base, const ScriptItem& ours, const Scri
                            ShownValue(field, ours), ShownValue(field, theirs), {}});
     }
   }
+  KeepTextsCounted(base, ours, theirs, merged, conflicts);
   return merged;
 }
 
