@@ -8,7 +8,7 @@
 #   common, scriptreader, bmpconvert, screen < dlgshow
 #   common, scriptreader, scriptwriter, generator, screen, designer < dlgedit
 #   common, scriptreader, scriptwriter, designer < dialogdiff (the comparison and merge of scripts)
-#   common, scriptreader, scriptwriter, dialogdiff < dlgdiff
+#   common, scriptreader, scriptwriter, screen, dialogdiff < dlgdiff
 # and no program reaches into another program's folder. Each list holds the
 # edges the code uses, no more: a new one is a decision, made here.
 # Curses is the terminal face's alone: of all the files, only those listed in
@@ -32,7 +32,7 @@ set(allowed_designer     common scriptreader scriptwriter generator screen desig
 set(allowed_dlgshow      common scriptreader bmpconvert screen dlgshow)
 set(allowed_dlgedit      common scriptreader scriptwriter generator screen designer dlgedit)
 set(allowed_dialogdiff   common scriptreader scriptwriter designer dialogdiff)
-set(allowed_dlgdiff      common scriptreader scriptwriter dialogdiff dlgdiff)
+set(allowed_dlgdiff      common scriptreader scriptwriter screen dialogdiff dlgdiff)
 set(layers common scriptreader generator dlgweave bmpconvert palshift scriptwriter screen designer
            dialogdiff dlgshow dlgedit dlgdiff)
 

@@ -11,6 +11,7 @@
 #include "dialogdiff/script_merge.h"
 #include "dlgdiff/diff_options.h"
 #include "dlgdiff/diff_output.h"
+#include "dlgdiff/diff_picture.h"
 #include "dlgdiff/script_input.h"
 #include "scriptwriter/script_writer.h"
 
@@ -73,15 +74,15 @@ void Put(const DiffOptions& options, std::string_view text, MessageOutput& messa
 }
 
 void Compare(const DiffOptions& options, MessageOutput& messages) {
-  if (options.format != DiffFormat::kWords) {
-    FailDiff(messages, "this dlgdiff draws no pictures yet; leave out --format");
-  }
   LoadedScript before;
   LoadedScript after;
   LoadDiffInput(options.files[0], before, messages);
   LoadDiffInput(options.files[1], after, messages);
   const ScriptComparison comparison = CompareScripts(before, after);
-  Put(options, Joined(comparison.Words()), messages);
+  Put(options,
+      options.format == DiffFormat::kWords ? Joined(comparison.Words())
+                                           : DiffPicture(before, after, comparison, options, messages),
+      messages);
   if (!comparison.Same()) EndRun(kDiffChanged);
 }
 
