@@ -28,6 +28,10 @@ class Repository {
     for (const std::vector<std::string>& setting : std::vector<std::vector<std::string>>{
              {"user.name", "Tester"},
              {"user.email", "tester@example.org"},
+             // Whatever the user's own configuration says.
+             {"commit.gpgsign", "false"},
+             {"merge.ff", "true"},
+             {"merge.conflictStyle", "merge"},
              {"diff.dlg.command", DLGDIFF_PROGRAM},
              {"diff.dlg.textconv", std::string(DLGDIFF_PROGRAM) + " --textconv"},
              {"merge.dlg.name", "dialog scripts"},
