@@ -38,7 +38,7 @@ class Repository {
              {"merge.dlg.driver", std::string(DLGDIFF_PROGRAM) + " --merge %O %A %B"}}) {
       Git({"config", setting[0], setting[1]});
     }
-    WriteFileBytes(dir_ / ".gitattributes", "*.scp diff=dlg merge=dlg\n");
+    WriteFileBytes(dir_ / ".gitattributes", "*.scp -text diff=dlg merge=dlg\n");
   }
 
   dlgtest::ProgramResult Git(const std::vector<std::string>& args) {
