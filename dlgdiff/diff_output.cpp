@@ -31,9 +31,10 @@ void WriteDiffStandardOutput(std::string_view bytes, MessageOutput& messages) {
 }
 
 void WriteDiffFile(const std::string& path, std::string_view bytes, MessageOutput& messages,
-                   KeptApart keepApart) {
+                   KeptApart keepApart, bool png) {
   const std::string failure =
-      WriteWholeOutput(path, bytes, keepApart, "dlgdiff: ", "it is one of the inputs");
+      WriteWholeOutput(path, bytes, keepApart, "dlgdiff: ", "it is one of the inputs",
+                       {png ? "a PNG is not written to a terminal" : ""});
   if (!failure.empty()) FailWrite(path, failure, messages);
 }
 

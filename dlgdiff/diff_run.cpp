@@ -64,7 +64,7 @@ void Put(const DiffOptions& options, std::string_view text, MessageOutput& messa
   } else {
     const std::string& a = options.files[0];
     const std::string& b = options.files.size() > 1 ? options.files[1] : a;
-    WriteDiffFile(options.output, text, messages, {a, b});
+    WriteDiffFile(options.output, text, messages, {a, b}, options.format == DiffFormat::kPng);
   }
 }
 
@@ -103,8 +103,9 @@ void GitDiff(const DiffOptions& options, MessageOutput& messages) {
   if (noOld || noNew) {
     LoadedScript script;
     LoadDiffInput(options.files[noOld ? 1 : 0], script, messages);
-    text += std::string(noOld ? "new script, " : "deleted script, ") +
-            std::to_string(script.controlItems.size()) + " controls\n";
+    const std::size_t controls = script.controlItems.size();
+    text += std::string(noOld ? "new script, " : "deleted script, ") + std::to_string(controls) +
+            (controls == 1 ? " control\n" : " controls\n");
   } else {
     LoadedScript before;
     LoadedScript after;
