@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "common/host_calls.h"
@@ -50,9 +49,9 @@ void LoadDiffInput(const std::string& name, LoadedScript& script, MessageOutput&
   std::optional<MessageCapture> capture;
   try {
     capture.emplace();
-  } catch (const std::system_error& error) {
+  } catch (const MessageCaptureUnavailable& unavailable) {
     FailDiff(messages, name + ": cannot take its report from the loader: " +
-                           std::strerror(error.code().value()));
+                           std::strerror(unavailable.error));
   }
   try {
     LoadScriptFrom(std::move(file), name, capture->Output(), script);
