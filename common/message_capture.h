@@ -14,6 +14,8 @@ namespace dlg {
 // while it writes.
 class MessageCapture {
  public:
+  // Throws std::system_error with the host's error when it gives no pipe (no
+  // descriptor left, say), so the program can say so with the input's name.
   MessageCapture();
   ~MessageCapture();
   MessageCapture(const MessageCapture&) = delete;

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <system_error>
 #include <vector>
 
 #include "common/host_calls.h"
@@ -28,13 +30,19 @@ void LoadDiffInput(const std::string& name, LoadedScript& script, MessageOutput&
   if (Host().fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     FailDiff(messages, name + ": " + std::strerror(EISDIR));
   }
-  MessageCapture capture;
+  std::optional<MessageCapture> capture;
   try {
-    LoadScriptFrom(std::move(file), name, capture.Output(), script);
+    capture.emplace();
+  } catch (const std::system_error& error) {
+    FailDiff(messages, name + ": cannot take its report from the loader: " +
+                           std::strerror(error.code().value()));
+  }
+  try {
+    LoadScriptFrom(std::move(file), name, capture->Output(), script);
   } catch (const RunExit&) {
     // The translator's report: one line, or the script's line as read and
     // the error under the place it stopped, which stay lines of their own.
-    const std::vector<std::string> report = capture.Lines();
+    const std::vector<std::string> report = capture->Lines();
     if (report.size() == 1) FailDiff(messages, name + ": " + report[0]);
     messages.WriteLine("dlgdiff: " + name + ":");
     for (const std::string& line : report) messages.WriteLine(line);

@@ -131,7 +131,7 @@ std::string_view PlaceTitle(KeyPlace place) {
   switch (place) {
     case KeyPlace::kSurface: return "On the design surface";
     case KeyPlace::kMode: return "In tab-order mode (F2) and link mode (F3)";
-    case KeyPlace::kList: return "In this list and the generated source (F4)";
+    case KeyPlace::kList: return "In the key list (F1) and the generated source (F4)";
     case KeyPlace::kProblems: return "In the problems list (F5)";
     case KeyPlace::kWidgetBox: return "In the widget box (Ins)";
     case KeyPlace::kForm: return "In the property panel (Enter)";

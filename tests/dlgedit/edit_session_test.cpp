@@ -154,7 +154,7 @@ TEST(EditSession, TheWidgetBoxAddsEachKindAndDeleteTakesItAway) {
 
 TEST(EditSession, ThePropertyPanelSetsTypedFieldsAndRefusesWhatTheFieldCannotHold) {
   SessionFixture f("allkinds.scp");
-  // The label: the common fields, then its text and link.
+  // The label: its name, its own fields, then the common ones.
   f.Type("<tab><tab><tab><ret>");
   ASSERT_EQ(f.Session().View().focus, dlg::Focus::kProperties);
   const auto& form = f.Session().Panel().Rows();
@@ -173,8 +173,8 @@ TEST(EditSession, ThePropertyPanelSetsTypedFieldsAndRefusesWhatTheFieldCannotHol
   f.Type("<backspace><backspace><backspace><backspace><backspace>7<ret>");
   EXPECT_EQ(f.Doc().Control(kLabel).left, 7);
 
-  std::string toText;
-  for (std::size_t i = leftRow; i < textRow; ++i) toText += "<down>";
+  std::string toText = "<home>";
+  for (std::size_t i = 0; i < textRow; ++i) toText += "<down>";
   // U+00E9 is byte 130 of the display's character set; the euro sign has
   // no place in it.
   f.Type(toText + "<ret><backspace><backspace><backspace><backspace><backspace>\u20AC<ret>");
