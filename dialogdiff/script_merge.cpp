@@ -38,6 +38,29 @@ struct Entry {
   std::vector<Pending> conflicts;
 };
 
+// A cluster's count says how many item texts the script holds after it,
+// so the two must come from one side: where the merge took them from two
+// (ours changed the texts, theirs the count), both are ours', and the
+// count is a conflict.
+void KeepTextsCounted(const ScriptItem& base, const ScriptItem& ours, const ScriptItem& theirs,
+                      ScriptItem& merged, std::vector<Pending>& conflicts) {
+  for (const ComparedField& list : ComparedFields(base.kind)) {
+    if (list.IsBounds() || list.info->token != FieldToken::kTextList) continue;
+    if (list.info->listCount(merged) == list.info->list(merged).size()) continue;
+    const ComparedField count{FindField(base.kind, "itemCount")};
+    TakeValue(list, ours, merged);
+    TakeValue(count, ours, merged);
+    if (std::none_of(conflicts.begin(), conflicts.end(),
+                     [&](const Pending& p) { return p.field == count.Name(); })) {
+      // In the table's order: the count stands before its texts.
+      const auto texts = std::find_if(conflicts.begin(), conflicts.end(),
+                                      [&](const Pending& p) { return p.field == list.Name(); });
+      conflicts.insert(texts, {std::string(count.Name()), ShownValue(count, base),
+                               ShownValue(count, ours), ShownValue(count, theirs), {}});
+    }
+  }
+}
+
 // Ours with each field only theirs changed taken from theirs; a field both
 // changed differently stays ours and is a conflict, where the script holds it.
 ScriptItem MergedItem(const ScriptItem& base, const ScriptItem& ours, const ScriptItem& theirs,
@@ -54,6 +77,7 @@ ScriptItem MergedItem(const ScriptItem& base, const ScriptItem& ours, const Scri
                            ShownValue(field, ours), ShownValue(field, theirs), {}});
     }
   }
+  KeepTextsCounted(base, ours, theirs, merged, conflicts);
   return merged;
 }
 
@@ -239,22 +263,29 @@ class Merge {
     return names;
   }
 
-  // A link that names no control of the merged script, where the name was
-  // a control's in one of the three, is a conflict: the merge removed or
-  // renamed what it pointed at.
+  // A link that names no control of the merged script, where it named one
+  // in ours and in theirs, each with its own value, as far as they hold
+  // the control, is a conflict: the merge removed or renamed what it
+  // pointed at. One a side left naming nothing is that side's own.
   void CheckLinks() {
     std::set<std::string_view> merged;
     for (const Entry& entry : entries_) {
       if (!entry.item.varName.empty()) merged.insert(entry.item.varName.View());
     }
-    const std::set<std::string_view> known[] = {NamesOf(b_), NamesOf(o_), NamesOf(t_)};
+    const std::set<std::string_view> oursNames = NamesOf(o_);
+    const std::set<std::string_view> theirsNames = NamesOf(t_);
     for (Entry& entry : entries_) {
       for (const ComparedField& field : ComparedFields(entry.item.kind)) {
         if (field.IsBounds() || !NamesControl(*field.info)) continue;
         const std::string_view link = field.info->text(entry.item).View();
         if (link.empty() || merged.contains(link)) continue;
-        if (std::none_of(std::begin(known), std::end(known),
-                         [&](const auto& names) { return names.contains(link); })) {
+        const auto resolved = [&](const std::vector<ScriptItem>& items, std::size_t index,
+                                  const std::set<std::string_view>& names) {
+          if (index == kNoControl) return true;
+          const std::string_view own = field.info->text(items[index]).View();
+          return own.empty() || names.contains(own);
+        };
+        if (!resolved(o_, entry.ours, oursNames) || !resolved(t_, entry.theirs, theirsNames)) {
           continue;
         }
         // A side without the control removed it when the base has it.

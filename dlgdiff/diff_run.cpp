@@ -103,8 +103,9 @@ void GitDiff(const DiffOptions& options, MessageOutput& messages) {
   if (noOld || noNew) {
     LoadedScript script;
     LoadDiffInput(options.files[noOld ? 1 : 0], script, messages);
-    text += std::string(noOld ? "new script, " : "deleted script, ") +
-            std::to_string(script.controlItems.size()) + " controls\n";
+    const std::size_t controls = script.controlItems.size();
+    text += std::string(noOld ? "new script, " : "deleted script, ") + std::to_string(controls) +
+            (controls == 1 ? " control\n" : " controls\n");
   } else {
     LoadedScript before;
     LoadedScript after;

@@ -26,6 +26,13 @@ std::string Label(const std::string& name, const std::string& text, const std::s
   return ControlTokens(5, "PLabel", name, 2, 3, 10, 4, "\"" + text + "\" \"" + link + "\"");
 }
 
+// Check boxes of `count` items, `texts` their quoted texts without the
+// outer quotes.
+std::string Checks(const std::string& texts, int count) {
+  return ControlTokens(8, "PCheckBoxes", "Styles", 2, 6, 20, 9,
+                       std::to_string(count) + " 0 \"" + texts + "\"");
+}
+
 struct MergeCase {
   const char* what;
   std::string base;
@@ -99,6 +106,12 @@ TEST(Merge, TripleTable) {
        ScriptWith(Input("YearsLine", 14, 3) + Label("AgeLabel", "~A~ge", "AgeLine")),
        {"conflict: control 2 (AgeLabel, label): linkName base absent, ours absent, theirs "
         "\"AgeLine\"; names no control of the merged script"}},
+      {"a cluster's texts and their count come from one side",
+       ScriptWith(Checks("A\" \"B", 2)), ScriptWith(Checks("A\" \"X", 2)),
+       ScriptWith(Checks("A\" \"B\" \"C", 3)), ScriptWith(Checks("A\" \"X", 2)),
+       {"conflict: control 1 (Styles, check boxes): itemCount base 2, ours 2, theirs 3",
+        "conflict: control 1 (Styles, check boxes): items base [\"A\", \"B\"], ours "
+        "[\"A\", \"X\"], theirs [\"A\", \"B\", \"C\"]"}},
       {"the dialog's fields merge as a control's",
        ScriptWith(ok),
        [] {
