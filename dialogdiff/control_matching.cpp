@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <unordered_map>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "designer/item_equality.h"
+#include "dialogdiff/field_values.h"
 #include "dialogdiff/script_comparison.h"
 #include "scriptreader/kind_table.h"
 
@@ -20,14 +21,6 @@ namespace {
 // start and end; past this many it first cuts the stretch at controls
 // unique by name.
 constexpr std::size_t kAlignmentCellsMax = std::size_t{1} << 22;
-
-bool SameTextList(const TextList& a, const TextList& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].View() != b[i].View()) return false;
-  }
-  return true;
-}
 
 // The texts a control shows on the screen, which a reviewer knows it by;
 // the names behind it (a command's, a validator's) are often shared.
@@ -233,8 +226,7 @@ int MatchScore(const ScriptItem& a, const ScriptItem& b) {
       const std::string_view x = field.text(a).View();
       if (!x.empty() && x == field.text(b).View()) score += kSameTextScore;
     } else if (field.token == FieldToken::kTextList) {
-      const TextList x = field.list(a);
-      if (!x.empty() && SameTextList(x, field.list(b))) score += kSameTextScore;
+      if (!field.list(a).empty() && SameValue({&field}, a, b)) score += kSameTextScore;
     }
   }
   // Two names that differ are two controls unless a text says otherwise:

@@ -82,9 +82,11 @@ ScriptItem MergedItem(const ScriptItem& base, const ScriptItem& ours, const Scri
 }
 
 // The conflicts of a control one side removed and the other changed: one
-// per changed field, and the creation order when it was moved.
+// per changed field, and the creation order (the places in the base and in
+// the side that moved it, 1 for the first) when it was moved.
 void RemovalConflicts(const ScriptItem& base, const ScriptItem& changed, bool moved,
-                      bool oursRemoved, std::vector<Pending>& conflicts) {
+                      std::size_t basePlace, std::size_t changedPlace, bool oursRemoved,
+                      std::vector<Pending>& conflicts) {
   const std::string removed(kRemoved);
   for (const ComparedField& field : ComparedFields(base.kind)) {
     if (SameValue(field, base, changed) || !FieldHeld(field, changed)) continue;
@@ -93,8 +95,9 @@ void RemovalConflicts(const ScriptItem& base, const ScriptItem& changed, bool mo
                          oursRemoved ? removed : value, oursRemoved ? value : removed, {}});
   }
   if (moved) {
-    conflicts.push_back({std::string(kOrderField), "", oursRemoved ? removed : "moved",
-                         oursRemoved ? "moved" : removed, {}});
+    const std::string place = std::to_string(changedPlace + 1);
+    conflicts.push_back({std::string(kOrderField), std::to_string(basePlace + 1),
+                         oursRemoved ? removed : place, oursRemoved ? place : removed, {}});
   }
 }
 
@@ -156,7 +159,7 @@ class Merge {
       const std::size_t t = toTheirs_.newOfOld[b];
       if (t == kNoControl) {
         Entry entry{o_[o], b, o, kNoControl, {}};
-        RemovalConflicts(b_[b], o_[o], toOurs_.movedOld[b], false, entry.conflicts);
+        RemovalConflicts(b_[b], o_[o], toOurs_.movedOld[b], b, o, false, entry.conflicts);
         if (!entry.conflicts.empty()) entries_.push_back(std::move(entry));
         continue;
       }
@@ -168,7 +171,7 @@ class Merge {
       const std::size_t t = toTheirs_.newOfOld[b];
       if (toOurs_.newOfOld[b] != kNoControl || t == kNoControl) continue;
       std::vector<Pending> conflicts;
-      RemovalConflicts(b_[b], t_[t], toTheirs_.movedOld[b], true, conflicts);
+      RemovalConflicts(b_[b], t_[t], toTheirs_.movedOld[b], b, t, true, conflicts);
       if (!conflicts.empty()) removedByOurs_.emplace_back(b, std::move(conflicts));
     }
   }

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "common/host_file.h"
+#include "common/output_file.h"
 #include "common/run_exit.h"
-#include "common/whole_output.h"
 #include "dlgdiff/script_input.h"
 
 namespace dlg {
@@ -32,9 +32,19 @@ void WriteDiffStandardOutput(std::string_view bytes, MessageOutput& messages) {
 
 void WriteDiffFile(const std::string& path, std::string_view bytes, MessageOutput& messages,
                    KeptApart keepApart) {
-  const std::string failure =
-      WriteWholeOutput(path, bytes, keepApart, "dlgdiff: ", "it is one of the inputs");
-  if (!failure.empty()) FailWrite(path, failure, messages);
+  OutputFile output;
+  if (CreateHostOutput(path, output, keepApart) != kNoError) {
+    const FileStatus& refused = output.Failure();
+    FailWrite(path, refused.hostError == 0 ? "it is one of the inputs" : refused.Reason(),
+              messages);
+  }
+  if (output.Write(bytes.data(), bytes.size()) != bytes.size()) {
+    const std::string reason = output.Failure().Reason();
+    output.Abandon();
+    FailWrite(path, reason, messages);
+  }
+  if (!output.Commit()) FailWrite(path, output.Failure().Reason(), messages);
+  ReportNotKept(output, path, "\n", "dlgdiff: ");
 }
 
 }  // namespace dlg

@@ -83,6 +83,11 @@ TEST(Merge, TripleTable) {
        ScriptWith(ok + a + b + cancel + help), ScriptWith(a + b + cancel + help + ok),
        ScriptWith(a + b + ok + cancel + help), ScriptWith(a + b + cancel + help + ok),
        {"conflict: control 5 (OkButton, button): creation order base 1, ours 5, theirs 3"}},
+      {"ours removed a control theirs moved",
+       ScriptWith(ok + a + b + cancel), ScriptWith(a + b + cancel),
+       ScriptWith(a + b + ok + cancel), ScriptWith(a + b + cancel),
+       {"conflict: base control 1 (OkButton, button): creation order base 1, ours removed, "
+        "theirs 3"}},
       {"one field changed differently takes ours",
        ScriptWith(ok), ScriptWith(Button("OkButton", 15, 6, "Yes")),
        ScriptWith(Button("OkButton", 15, 6, "No")), ScriptWith(Button("OkButton", 15, 6, "Yes")),
