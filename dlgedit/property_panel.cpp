@@ -172,11 +172,15 @@ KeyPlace PropertyPanel::Place() const {
 }
 
 std::string PropertyPanel::Hint() const {
-  std::string hint;
+  // The keys first: they are short, and a narrow screen cuts the end.
+  std::string hint = StatusKeys(Place());
   if (current_ < rows_.size()) {
-    hint = rows_[current_].name + ": " + std::string(rows_[current_].purpose) + "   ";
+    hint += "   ";
+    hint += rows_[current_].name;
+    hint += ": ";
+    hint += rows_[current_].purpose;
   }
-  return hint + StatusKeys(Place());
+  return hint;
 }
 
 PropertyPanel::Reply PropertyPanel::HandleKey(const Key& key, Editor& editor) {
