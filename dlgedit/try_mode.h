@@ -26,6 +26,10 @@ class TryMode {
   // Takes a key; false when it ends the trial (Esc).
   bool HandleKey(const Key& key);
 
+  // A click on `control`: it takes the focus where it can; on a cluster,
+  // `row` and `column` (in the control) choose the item as Space would.
+  void Click(std::size_t control, int column, int row);
+
   // The control that has the focus; empty when the dialog has none that
   // can take it.
   std::optional<std::size_t> Focused() const;
