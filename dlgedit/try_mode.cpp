@@ -256,12 +256,12 @@ std::vector<std::string> TryMode::RecordValues() const {
     if (field.empty()) continue;
     const State& state = states_[i];
     switch (control.kind) {
-      case kInputLineKind: values.push_back(field + " = '" + state.text + "'"); break;
+      case kInputLineKind: values.push_back(field + "='" + state.text + "'"); break;
       case kCheckBoxesKind:
       case kRadioButtonsKind:
-      case kMultiStateKind: values.push_back(field + " = " + std::to_string(state.value)); break;
-      case kListBoxKind: values.push_back(field + " = (nil, 0)"); break;
-      default: values.push_back(field + " = 0"); break;
+      case kMultiStateKind: values.push_back(field + "=" + std::to_string(state.value)); break;
+      case kListBoxKind: values.push_back(field + "=(nil,0)"); break;
+      default: values.push_back(field + "=0"); break;
     }
   }
   return values;

@@ -45,8 +45,9 @@ class TryMode {
   };
   const State& StateOf(std::size_t control) const { return states_.at(control); }
 
-  // The values the data record would hold, one "field = value" for each
-  // control with a data field, in creation order.
+  // The values the data record would hold, one "field=value" for each
+  // control with a data field, in creation order (a list box's record as
+  // the program fills it before it runs: no list, item 0).
   std::vector<std::string> RecordValues() const;
 
  private:

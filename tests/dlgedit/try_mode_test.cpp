@@ -78,8 +78,8 @@ TEST(TryMode, TheDialogBehavesAsItsUserMeetsIt) {
   Type(trial, "<a-z>");
   EXPECT_EQ(trial.Message(), "No control has that hot key.");
   EXPECT_EQ(trial.RecordValues(),
-            (std::vector<std::string>{"Age = '1234k'", "Style = 5", "Alignment = 0",
-                                      "Checks = 4", "Choices = (nil, 0)", "NotesLength = 0"}));
+            (std::vector<std::string>{"Age='1234k'", "Style=5", "Alignment=0", "Checks=4",
+                                      "Choices=(nil,0)", "NotesLength=0"}));
   EXPECT_FALSE(trial.HandleKey(dlg::Key::Named(dlg::NamedKey::kEscape)));
 }
 
@@ -139,8 +139,7 @@ TEST(TryMode, ASessionTriesWithoutChangingTheDocument) {
   run = f.Type("<esc>");
   EXPECT_EQ(f.Session().View().mode, dlg::EditMode::kNormal);
   EXPECT_EQ(f.Session().View().status,
-            "The data record: Age = '42', Style = 1, Alignment = 2, Checks = 0, "
-            "Choices = (nil, 0), NotesLength = 0");
+            "Data record: Age='42' Style=1 Alignment=2 Checks=0 Choices=(nil,0) NotesLength=0");
   EXPECT_FALSE(f.Session().Modified());
   EXPECT_EQ(f.Session().Trial(), nullptr);
   f.Type("<right>");  // the keys edit again
