@@ -87,6 +87,7 @@ void EditSession::Draw(TermGrid& grid) {
   if (layout.fits && view_.focus != Focus::kWidgetBox) {
     panel_.Draw(layout.properties, view_.focus == Focus::kProperties, grid);
   }
+  if (try_ && layout.fits) DrawTrial(layout, grid);
 }
 
 void EditSession::Handle(const InputEvent& event, ScreenSize size) {
@@ -98,7 +99,9 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
   if (event.kind == EventKind::kPaste) {
     if (panelShown && view_.focus == Focus::kProperties) {
       HandlePanelReply(panel_.HandlePaste(event.text, editor_));
-    } else if (layout.fits && !flow_.Asking() && view_.focus == Focus::kSurface) {
+    } else if (flow_.Asking()) {
+      flow_.Paste(event.text);
+    } else if (layout.fits && !try_ && view_.focus == Focus::kSurface) {
       PasteScriptText(event.text);
     }
   } else if (event.kind == EventKind::kWheelUp || event.kind == EventKind::kWheelDown) {
@@ -113,13 +116,15 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
   } else if (event.kind == EventKind::kKey) {
     if (flow_.Asking()) {
       flow_.Answer(event.key);
+    } else if (try_) {
+      HandleTryKey(event.key);
     } else if (!layout.fits) {
       // Too small to show anything: only quitting still works.
       if (event.key == Key::Char(U'q', kControl)) Perform(EditAction::kQuit);
     } else {
       HandleKey(event.key, layout);
     }
-  } else if (layout.fits && !flow_.Asking()) {
+  } else if (layout.fits && !flow_.Asking() && !try_) {
     HandleMouse(event, layout);
   }
   Refresh();
@@ -217,6 +222,7 @@ void EditSession::Perform(EditAction action) {
     }
     case EditAction::kSave: flow_.Save(false); break;
     case EditAction::kSaveAs: flow_.StartSaveAs(); break;
+    case EditAction::kTryMode: StartTrying(); break;
     case EditAction::kRevert: flow_.Revert(); break;
     case EditAction::kQuit: flow_.Quit(); break;
     case EditAction::kHelp:

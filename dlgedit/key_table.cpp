@@ -47,6 +47,7 @@ constexpr KeyBinding kBindings[] = {
     {S, "<pgdn>", EditAction::kLater, "one place later in tab (creation) order"},
     {S, "<c-s>", EditAction::kSave, "save"},
     {S, "<f12>", EditAction::kSaveAs, "save as another name, then edit that"},
+    {S, "<f9>", EditAction::kTryMode, "try the dialog as its user will (Esc ends)"},
     {S, "<c-r>", EditAction::kRevert, "revert to the file as it is on disk"},
     {S, "<c-q>", EditAction::kQuit, "quit"},
     {S, "<f1>", EditAction::kHelp, "this list of keys"},

@@ -131,7 +131,9 @@ const FieldInfo* PropertyPanel::CurrentField(const Editor& editor) const {
 std::optional<std::string> PropertyPanel::PendingValue() const {
   if (mode_ != Mode::kLine || current_ >= rows_.size()) return std::nullopt;
   std::string typed = line_.Text();
-  if (!rows_[current_].differs && typed == rows_[current_].value) return std::nullopt;
+  // Where the values differ the line starts empty: nothing typed yet.
+  const bool untouched = rows_[current_].differs ? typed.empty() : typed == rows_[current_].value;
+  if (untouched) return std::nullopt;
   return typed;
 }
 
