@@ -130,6 +130,7 @@ const FieldInfo* PropertyPanel::CurrentField(const Editor& editor) const {
 
 void PropertyPanel::StopEditing() {
   mode_ = Mode::kFields;
+  typingNote_.clear();
   confirmName_.clear();
   newItem_ = false;
 }
@@ -245,6 +246,7 @@ void PropertyPanel::StartTyping(std::string_view text) {
   line_ = LineEditor(text);
   mode_ = Mode::kLine;
   confirmName_.clear();
+  typingNote_.clear();
 }
 
 PropertyPanel::Reply PropertyPanel::HandlePaste(std::string_view text, Editor& editor) {
@@ -266,9 +268,11 @@ PropertyPanel::Reply PropertyPanel::LineKey(const Key& key, Editor& editor) {
   switch (line_.Handle(key)) {
     case LineEditor::Outcome::kEdited:
       confirmName_.clear();
+      typingNote_.clear();
       return reply;
     case LineEditor::Outcome::kNotMine: return reply;
     case LineEditor::Outcome::kCancel:
+      typingNote_.clear();
       if (mode_ == Mode::kItemLine) {
         mode_ = Mode::kItems;
         newItem_ = false;
@@ -292,6 +296,7 @@ PropertyPanel::Reply PropertyPanel::LineKey(const Key& key, Editor& editor) {
       error = SetItems(std::move(texts), editor);
     }
     if (!error.empty()) {
+      typingNote_ = error;
       reply.status = "item " + std::to_string(subRow_ + 1) + ": " + error;
       return reply;
     }
@@ -301,10 +306,14 @@ PropertyPanel::Reply PropertyPanel::LineKey(const Key& key, Editor& editor) {
   }
   const std::string error = SetTyped(typed, editor, reply);
   if (!error.empty()) {
+    typingNote_ = error;
     reply.status = rows_[current_].name + ": " + error;
     return reply;  // the text stays for the user to mend
   }
-  if (!confirmName_.empty()) return reply;  // a rename warned of waits for Enter again
+  if (!confirmName_.empty()) {
+    typingNote_ = reply.status;
+    return reply;  // a rename warned of waits for Enter again
+  }
   StopEditing();
   return reply;
 }
