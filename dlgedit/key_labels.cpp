@@ -107,6 +107,8 @@ std::string_view PlaceNote(KeyPlace place) {
              "edits it, the wheel scrolls.";
     case KeyPlace::kFormField:
       return "Typed characters go in at the cursor; a pasted text is one insertion.";
+    case KeyPlace::kItemList:
+      return "Lines pasted are items, added after the chosen one in one step.";
     case KeyPlace::kFlagList:
       return "Typing a character begins a value typed as a number or as names, \" or \" between "
              "them.";

@@ -251,6 +251,7 @@ void PropertyPanel::StartTyping(std::string_view text) {
 
 PropertyPanel::Reply PropertyPanel::HandlePaste(std::string_view text, Editor& editor) {
   Follow(editor);
+  if (mode_ == Mode::kItems) return PasteItems(text, editor);
   if (mode_ == Mode::kFields) {
     const FieldInfo* field = CurrentField(editor);
     if (field == nullptr || field->token == FieldToken::kTextList) return {};
@@ -261,6 +262,34 @@ PropertyPanel::Reply PropertyPanel::HandlePaste(std::string_view text, Editor& e
   }
   line_.Insert(text);
   return {};
+}
+
+// Lines pasted into a cluster's item list: an item each, after the chosen
+// one, as one step.
+PropertyPanel::Reply PropertyPanel::PasteItems(std::string_view text, Editor& editor) {
+  Reply reply;
+  std::vector<std::string> texts = itemTexts_;
+  std::size_t at = texts.empty() ? 0 : subRow_ + 1;
+  const std::size_t first = at;
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of("\r\n");
+    LineEditor line;
+    line.Insert(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end);
+    if (text.starts_with("\r\n")) text.remove_prefix(2);
+    else if (!text.empty()) text.remove_prefix(1);
+    std::string error;
+    const std::string bytes = ScriptBytesOf(line.Text(), error);
+    if (!error.empty()) {
+      reply.status = "item " + std::to_string(at + 1) + ": " + error;
+      return reply;
+    }
+    texts.insert(texts.begin() + static_cast<std::ptrdiff_t>(at++), bytes);
+  }
+  if (at == first) return reply;
+  reply.status = SetItems(std::move(texts), editor);
+  if (reply.status.empty()) subRow_ = at - 1;
+  return reply;
 }
 
 PropertyPanel::Reply PropertyPanel::LineKey(const Key& key, Editor& editor) {

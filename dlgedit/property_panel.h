@@ -88,6 +88,7 @@ class PropertyPanel {
   Reply FlagsKey(const Key& key, Editor& editor);
   Reply ChoicesKey(const Key& key, Editor& editor);
   Reply ItemsKey(const Key& key, Editor& editor);
+  Reply PasteItems(std::string_view text, Editor& editor);
 
   void Open(Editor& editor);
   void StartTyping(std::string_view text);
