@@ -404,5 +404,22 @@ TEST(EditSession, RandomSessionsUndoBackToTheScriptOpened) {
   }
 }
 
+// In the panel Tab moves the selection (the panel following, the focus
+// staying), Ins goes to the widget box, and Del, pressed to clear a value,
+// deletes nothing.
+TEST(EditSession, ThePanelTakesTabAndInsButNotTheKeysThatChangeTheDialog) {
+  SessionFixture f("allkinds.scp");
+  f.Type("<tab><ret><tab>");
+  EXPECT_EQ(f.Session().View().focus, dlg::Focus::kProperties);
+  EXPECT_EQ(f.Session().Panel().Title(), "2 input line AgeLine");
+  const std::size_t controls = f.Doc().Size();
+  f.Type("<del><left>");
+  EXPECT_EQ(f.Doc().Size(), controls);
+  EXPECT_EQ(f.Doc().Control(1).left, f.Original(1).left);
+  EXPECT_EQ(f.Session().View().status, "That key works on the surface: Esc goes there.");
+  f.Type("<ins>");
+  EXPECT_EQ(f.Session().View().focus, dlg::Focus::kWidgetBox);
+}
+
 }  // namespace
 }  // namespace dlgtest
