@@ -34,6 +34,17 @@ std::vector<const FieldInfo*> PanelOrder(const ScriptItem& item) {
   return fields;
 }
 
+// The surface's keys a list of the panel passes on: undo and redo (a bit
+// toggled is undone where it was toggled), save and quit.
+std::optional<EditAction> ListPassesOn(const Key& key) {
+  const std::optional<EditAction> action = ActionOfKey(key);
+  if (action == EditAction::kUndo || action == EditAction::kRedo ||
+      action == EditAction::kSave || action == EditAction::kQuit) {
+    return action;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void PropertyPanel::Follow(const Editor& editor) {
@@ -480,6 +491,7 @@ PropertyPanel::Reply PropertyPanel::FlagsKey(const Key& key, Editor& editor) {
     case EditAction::kCancelValue: StopEditing(); return reply;
     default: break;
   }
+  reply.surfaceAction = ListPassesOn(key);
   if (key.IsText()) {
     StartTyping("");
     line_.Handle(key);
@@ -503,6 +515,7 @@ PropertyPanel::Reply PropertyPanel::ChoicesKey(const Key& key, Editor& editor) {
     case EditAction::kCancelValue: StopEditing(); return reply;
     default: break;
   }
+  reply.surfaceAction = ListPassesOn(key);
   if (key.IsText()) {
     StartTyping("");
     line_.Handle(key);
@@ -556,7 +569,7 @@ PropertyPanel::Reply PropertyPanel::ItemsKey(const Key& key, Editor& editor) {
       }
       break;
     case EditAction::kClose: StopEditing(); break;
-    default: break;
+    default: reply.surfaceAction = ListPassesOn(key); break;
   }
   return reply;
 }

@@ -421,5 +421,16 @@ TEST(EditSession, ThePanelTakesTabAndInsButNotTheKeysThatChangeTheDialog) {
   EXPECT_EQ(f.Session().View().focus, dlg::Focus::kWidgetBox);
 }
 
+// A bit toggled in the flag list is undone there, the list showing it.
+TEST(EditSession, AFlagListTakesUndoAndShowsTheWordUndone) {
+  SessionFixture f("allkinds.scp");
+  f.Type("<s-tab><ret>b<ret><down><down><space>");  // the button: bfBroadcast on
+  EXPECT_EQ(f.Doc().Control(10).As<dlg::ButtonFields>().buttonFlags, 5);
+  const SessionRun run = f.Type("<c-z>");
+  EXPECT_EQ(f.Doc().Control(10).As<dlg::ButtonFields>().buttonFlags, 1);
+  EXPECT_EQ(f.Session().Panel().Place(), dlg::KeyPlace::kFlagList);
+  EXPECT_EQ(run.picture.RowText(15, 74), " [ ] bfBroadcast");
+}
+
 }  // namespace
 }  // namespace dlgtest
