@@ -478,13 +478,7 @@ bool Editor::SameExtent(bool across) {
   return edit.Finish(selection_);
 }
 
-const std::vector<Problem>& Editor::Problems() const {
-  if (problemsVersion_ != document_.Version()) {
-    problems_ = FindProblems(document_);
-    problemsVersion_ = document_.Version();
-  }
-  return problems_;
-}
+const std::vector<Problem>& Editor::Problems() const { return problems_.Of(document_); }
 
 bool Editor::Undo() {
   while (history_.InGroup()) history_.EndGroup();

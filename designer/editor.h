@@ -134,8 +134,8 @@ class Editor {
   bool Modified() const { return history_.Modified(); }
   void MarkSaved() { history_.MarkClean(); }
 
-  // The problems of the current state (designer/problems.h), worked out
-  // again only when the document has changed since they were last asked for.
+  // The problems of the current state (designer/problems.h), brought up to
+  // date from what changed since they were last asked for.
   const std::vector<Problem>& Problems() const;
 
  private:
@@ -152,8 +152,7 @@ class Editor {
   Selection selection_;
   History history_;
   std::vector<DocItem> clipboard_;
-  mutable std::vector<Problem> problems_;
-  mutable unsigned long problemsVersion_ = static_cast<unsigned long>(-1);
+  mutable LiveProblems problems_;
 };
 
 }  // namespace dlg

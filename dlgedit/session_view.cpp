@@ -211,6 +211,7 @@ const std::vector<std::string>& WidgetNames() {
     for (const ItemKind kind : WidgetKinds()) {
       std::string name(KindName(kind));
       if (!KindOf(kind).supported) name += " (unsupported)";
+      if (!KindOf(kind).ownClass) name += " (no own class)";
       all.push_back(std::move(name));
     }
     return all;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/signal_handlers.h"
 #include "dlgedit/utf8_text.h"
 #include "screen/dos_glyphs.h"
 
@@ -29,12 +30,15 @@ void CatchStopSignals() {
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no restart: a waiting read returns at once
-  for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
+  // Every signal that would end the run from outside: each leaves the
+  // terminal given back and the unsaved changes kept.
+  for (const int signal : TerminationSignals()) {
     struct sigaction current = {};
     ::sigaction(signal, nullptr, &current);
     if (current.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
   }
   ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);  // a save over the size limit is a failed write
 }
 
 // What a crash leaves behind must not be a terminal in raw mode with mouse

@@ -118,7 +118,8 @@ TEST(DlgeditOnATerminal, TheControlKeysReachTheEditor) {
 
 TEST(DlgeditOnATerminal, AHangUpOrTerminationKeepsTheChangesAndTheNextOpenOffersThem) {
   REQUIRE_TMUX();
-  for (const int signal : {SIGHUP, SIGTERM}) {
+  for (const int signal : {SIGHUP, SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM,
+                           SIGPROF}) {
     TempDir dir;
     const std::string original = ReadFileBytes(kExamples + "one_btn.scp");
     WriteFileBytes(dir / "DEMO.SCP", original);
@@ -241,7 +242,7 @@ TEST(DlgeditOnATerminal, ASmallTerminalIsToldSoAndAResizeRedraws) {
 // and after it ends, by a signal it catches or by a fault.
 TEST(DlgeditOnATerminal, TheTerminalModesComeBackAfterASignalOrAFault) {
   REQUIRE_TMUX();
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT}) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGALRM, SIGPROF, SIGSEGV, SIGABRT}) {
     TempDir dir;
     WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
     // The inner shell gives the editor its own process id to be signalled.
