@@ -47,7 +47,7 @@ constexpr KeyBinding kBindings[] = {
     {S, "<pgdn>", EditAction::kLater, "one place later in tab (creation) order"},
     {S, "<c-s>", EditAction::kSave, "save"},
     {S, "<c-q>", EditAction::kQuit, "quit"},
-    {S, "<f1>", EditAction::kHelp, "this list of keys"},
+    {S, "<f1>", EditAction::kHelp, "the list of every key"},
     {S, "<f2>", EditAction::kTabOrderMode, "tab-order mode: pick the controls in order"},
     {S, "<f3>", EditAction::kLinkMode, "link mode: pick what the selected one names"},
     {S, "<f4>", EditAction::kSource, "show or hide the generated source"},
