@@ -20,6 +20,25 @@ bool SameField(const FieldInfo& a, const FieldInfo& b) {
   return a.name == b.name && a.token == b.token && a.meaning == b.meaning && a.bits == b.bits;
 }
 
+// Field `fa` of `a` and the same field `fb` of `b` hold the same value.
+bool SameValue(const FieldInfo& fa, const ScriptItem& a, const FieldInfo& fb,
+               const ScriptItem& b) {
+  switch (fa.token) {
+    case FieldToken::kNumber: return fa.number(a) == fb.number(b);
+    case FieldToken::kQuoted: return fa.text(a).View() == fb.text(b).View();
+    case FieldToken::kTextList: {
+      const TextList x = fa.list(a);
+      const TextList y = fb.list(b);
+      if (x.size() != y.size()) return false;
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i].View() != y[i].View()) return false;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
 // The order the panel lists an item's fields in: its variable, the fields of
 // its kind (what a designer changes most), then the rest of the common ones.
 std::vector<const FieldInfo*> PanelOrder(const ScriptItem& item) {
@@ -64,25 +83,32 @@ void PropertyPanel::Rebuild(const Editor& editor, bool newSelection) {
   if (newSelection) StopEditing();
   rows_.clear();
   const ScriptItem& first = document.Item(items_[0]);
+  std::vector<const FieldInfo*> fields;
   for (const FieldInfo* field : PanelOrder(first)) {
-    if (items_.size() > 1 && IsOwnName(*field)) continue;
-    Row row;
-    row.name = std::string(field->name);
-    row.purpose = FieldPurpose(first.kind, *field);
-    row.value = ShowField(*field, first);
-    bool shared = true;
-    for (std::size_t k = 1; k < items_.size() && shared; ++k) {
-      const ScriptItem& other = document.Item(items_[k]);
-      shared = false;
-      for (const FieldInfo* candidate : FormFieldsOf(other)) {
-        if (!SameField(*candidate, *field)) continue;
-        shared = true;
-        if (ShowField(*candidate, other) != row.value) row.differs = true;
-        break;
-      }
+    if (items_.size() == 1 || !IsOwnName(*field)) fields.push_back(field);
+  }
+  // Each other item once: the fields it lacks are dropped, the values it
+  // holds differently marked. Values are compared as stored, not as shown.
+  std::vector<bool> differs(fields.size(), false);
+  for (std::size_t k = 1; k < items_.size(); ++k) {
+    const ScriptItem& other = document.Item(items_[k]);
+    const std::vector<const FieldInfo*> own = FormFieldsOf(other);
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      if (fields[f] == nullptr) continue;
+      const auto match = std::find_if(own.begin(), own.end(), [&](const FieldInfo* candidate) {
+        return SameField(*candidate, *fields[f]);
+      });
+      if (match == own.end()) fields[f] = nullptr;
+      else if (!differs[f]) differs[f] = !SameValue(*fields[f], first, **match, other);
     }
-    if (!shared) continue;
-    if (row.differs) row.value.clear();
+  }
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    if (fields[f] == nullptr) continue;
+    Row row;
+    row.name = std::string(fields[f]->name);
+    row.purpose = FieldPurpose(first.kind, *fields[f]);
+    row.differs = differs[f];
+    if (!row.differs) row.value = ShowField(*fields[f], first);
     rows_.push_back(std::move(row));
   }
   header_ = Header(editor);
