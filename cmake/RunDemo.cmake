@@ -1,6 +1,6 @@
 # Runs the tools on the bundled examples and says where the results are.
 # Called by the `demo` target with DLGWEAVE, PALSHIFT, EXAMPLES and OUT set,
-# and DLGSHOW and DLGEDIT when those were built.
+# and DLGSHOW, DLGEDIT and DLGDIFF when those were built.
 file(MAKE_DIRECTORY "${OUT}")
 
 # Runs COMMAND..., says what it does, and stops the demo unless it ends with
@@ -37,16 +37,17 @@ foreach(bitmap IN LISTS bitmaps)
 endforeach()
 
 # dlgshow: the screen of allkinds.scp as SVG and PNG, each example bitmap as
-# PNG.
+# PNG, each pixel drawn as 8 by 8 so a 64 by 16 bitmap is not a speck in a
+# viewer.
 if(DLGSHOW)
-  # input, output
-  set(shows allkinds.scp allkinds.svg allkinds.scp allkinds.png bars40.bmp bars40.png
-            bars12.bmp bars12.png)
+  # input, output, scale
+  set(shows allkinds.scp allkinds.svg 1 allkinds.scp allkinds.png 1 bars40.bmp bars40.png 8
+            bars12.bmp bars12.png 8)
   while(shows)
-    list(POP_FRONT shows input output)
+    list(POP_FRONT shows input output scale)
     if(EXISTS "${EXAMPLES}/${input}")
       demo_run(0 "dlgshow ${input} -> ${OUT}/${output}"
-               "${DLGSHOW}" "${EXAMPLES}/${input}" -o "${OUT}/${output}")
+               "${DLGSHOW}" "${EXAMPLES}/${input}" "--scale=${scale}" -o "${OUT}/${output}")
     endif()
   endwhile()
 endif()
@@ -61,5 +62,13 @@ if(DLGEDIT)
                "${DLGEDIT}" --check "${EXAMPLES}/${name}.scp")
     endif()
   endwhile()
+endif()
+# dlgdiff: what changed from the one-button example to the one of
+# unsupported kinds, in words (exit 1: they differ).
+if(DLGDIFF AND EXISTS "${EXAMPLES}/one_btn.scp" AND EXISTS "${EXAMPLES}/unsupp.scp")
+  demo_run(1 "dlgdiff one_btn.scp unsupp.scp -> ${OUT}/one_btn-unsupp.txt"
+           "${DLGDIFF}" "${EXAMPLES}/one_btn.scp" "${EXAMPLES}/unsupp.scp"
+           -o "${OUT}/one_btn-unsupp.txt")
+  message(STATUS "  (exit 1 as expected: the scripts differ)")
 endif()
 message(STATUS "The results are in ${OUT}")

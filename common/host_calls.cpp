@@ -66,10 +66,18 @@ int RemoveAttribute(int, const char*) {
 }
 #endif
 
-constexpr HostCalls kReal = {OpenAt,       Read,         Write,          Sync,    Close,
-                             RenameAt,     UnlinkAt,     Fstat,          FstatAt, ReadLinkAt,
-                             Ftruncate,    Lseek,        Fchown,         Fchmod,  ListAttributes,
-                             GetAttribute, SetAttribute, RemoveAttribute};
+int MkdirAt(int directory, const char* path, mode_t mode) {
+  return ::mkdirat(directory, path, mode);
+}
+DIR* OpenStream(int fd) { return ::fdopendir(fd); }
+dirent* ReadEntry(DIR* stream) { return ::readdir(stream); }
+int CloseStream(DIR* stream) { return ::closedir(stream); }
+
+constexpr HostCalls kReal = {OpenAt,       Read,         Write,           Sync,    Close,
+                             RenameAt,     UnlinkAt,     Fstat,           FstatAt, ReadLinkAt,
+                             Ftruncate,    Lseek,        Fchown,          Fchmod,  ListAttributes,
+                             GetAttribute, SetAttribute, RemoveAttribute, MkdirAt, OpenStream,
+                             ReadEntry,    CloseStream};
 
 const HostCalls* inUse = &kReal;
 

@@ -193,14 +193,17 @@ TEST(TranslatorProgram, ListsUnsupportedKindsAfterWritingTheSource) {
   EXPECT_TRUE(fs::exists(dir / "out.SRC"));
 }
 
+// A name that names nothing is a path not found too, as DOS finds it.
 TEST(TranslatorProgram, ErrorFileThatCannotBeCreatedEndsWithItsCode) {
-  TempDir dir;
-  WriteFileBytes(dir / "demo.scp", kOneButtonScript);
-  const ProgramResult result = Dlgweave(dir, {"demo", "out", "nodir/errors.txt"});
-  EXPECT_EQ(result.exitCode, 3);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "Runtime error 3: cannot create nodir/errors.txt\r\n");
-  EXPECT_EQ(ListDirectory(dir.Path()), Names{"demo.scp"});
+  for (const std::string name : {"nodir/errors.txt", ""}) {
+    TempDir dir;
+    WriteFileBytes(dir / "demo.scp", kOneButtonScript);
+    const ProgramResult result = Dlgweave(dir, {"demo", "out", name});
+    EXPECT_EQ(result.exitCode, 3) << name;
+    EXPECT_EQ(result.out, "") << name;
+    EXPECT_EQ(result.err, "Runtime error 3: cannot create " + name + "\r\n");
+    EXPECT_EQ(ListDirectory(dir.Path()), Names{"demo.scp"}) << name;
+  }
 }
 
 TEST(TranslatorProgram, FullDiskForTheSourceEndsWithTheWriteFault) {
@@ -291,10 +294,12 @@ TEST(TranslatorProgram, BrokenPipeOnStandardOutputIsAWriteFault) {
 }
 
 // True once the process `pid` waits in poll (as /proc shows its current
-// call), false when it ends first.
+// call), false when it ends first or has not come to poll in thirty
+// seconds (a hung run fails the test instead of hanging the suite).
 bool WaitUntilPolling(int pid) {
   const std::string where = "/proc/" + std::to_string(pid) + "/syscall";
-  for (;;) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < deadline) {
     std::ifstream call(where);
     std::string number;
     call >> number;  // "running" while it runs
@@ -309,6 +314,7 @@ bool WaitUntilPolling(int pid) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  return false;
 }
 
 // Standard output is a non-blocking pipe, full when the run starts: the
