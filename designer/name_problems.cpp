@@ -315,9 +315,8 @@ void ProblemLines::CheckVariable() {
            " characters by which the compiler finds a name");
     return;
   }
-  const std::vector<std::size_t>& owners = index_.WithVariable(name);
-  if (!owners.empty() && owners.front() < i_) {
-    Report(shown + " is also the name of " + NameOf(owners.front()));
+  if (const std::size_t first = index_.FirstWithVariable(i_, name); first < i_) {
+    Report(shown + " is also the name of " + NameOf(first));
   }
   if (EqualIgnoringCase(name, scope_.dialogVar)) Report(shown + " is the dialog's variable");
   if (EqualIgnoringCase(name, "R")) Report(shown + " is the rectangle variable R");

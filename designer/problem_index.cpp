@@ -118,10 +118,19 @@ void ProblemIndex::Reserve(std::size_t controls) {
   places_.Reserve(controls);
 }
 
-void ProblemIndex::Add(std::size_t control, const ControlKeys& keys) {
-  if (!keys.var.empty()) Insert(vars_, keys.var, control);
+void ProblemIndex::Add(std::size_t control, const ControlKeys& keys, bool live) {
+  std::size_t first = kDialogIndex;
+  if (!keys.var.empty()) {
+    std::vector<std::size_t>& owners = vars_[keys.var];
+    Insert(owners, control);
+    first = owners.front();
+  }
+  inOrder_ = inOrder_ && control == firstVar_.size();
+  if (inOrder_) firstVar_.push_back(first);
   for (const std::string& name : keys.dataFields) Insert(data_, name, control);
-  for (const std::string& name : keys.references) Insert(references_, name, control);
+  if (live) {
+    for (const std::string& name : keys.references) Insert(references_, name, control);
+  }
   for (const char key : keys.hotKeys) Insert(hotKeys_[static_cast<unsigned char>(key)], control);
   if (keys.holdsControl) Insert(controlHolders_, control);
   if (keys.holdsControl1) Insert(control1Holders_, control);
@@ -133,6 +142,8 @@ void ProblemIndex::Add(std::size_t control, const ControlKeys& keys) {
 }
 
 void ProblemIndex::Remove(std::size_t control, const ControlKeys& keys) {
+  inOrder_ = false;
+  firstVar_.clear();
   if (!keys.var.empty()) Erase(vars_, keys.var, control);
   for (const std::string& name : keys.dataFields) Erase(data_, name, control);
   for (const std::string& name : keys.references) Erase(references_, name, control);
@@ -155,6 +166,12 @@ const std::vector<std::size_t>& ProblemIndex::WithDataField(std::string_view nam
 const std::vector<std::size_t>& ProblemIndex::ReferringTo(std::string_view name) const {
   return Find(references_, name);
 }
+std::size_t ProblemIndex::FirstWithVariable(std::size_t control, std::string_view name) const {
+  if (inOrder_ && control < firstVar_.size()) return firstVar_[control];
+  const std::vector<std::size_t>& owners = WithVariable(name);
+  return owners.empty() ? kDialogIndex : owners.front();
+}
+
 const std::vector<std::size_t>& ProblemIndex::WithHotKey(char key) const {
   return hotKeys_[static_cast<unsigned char>(key)];
 }

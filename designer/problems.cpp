@@ -23,7 +23,9 @@ void Append(std::vector<std::size_t>& to, const std::vector<std::size_t>& from,
 std::vector<Problem> FindProblems(const Document& document) {
   ProblemIndex index;
   index.Reserve(document.Size());
-  for (std::size_t i = 0; i < document.Size(); ++i) index.Add(i, KeysOf(document.Control(i)));
+  for (std::size_t i = 0; i < document.Size(); ++i) {
+    index.Add(i, KeysOf(document.Control(i)), false);
+  }
   const FunctionScope scope = ScopeOf(document, index);
   ProblemLines lines(document, index, scope);
   std::vector<Problem> problems;
