@@ -9,11 +9,13 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "bmpconvert/bitmap_header.h"
 #include "common/host_calls.h"
 #include "common/host_file.h"
+#include "common/message_capture.h"
 #include "common/run_exit.h"
 #include "dlgshow/show_messages.h"
 #include "dlgshow/show_run.h"
@@ -116,16 +118,22 @@ std::string LoadFailureText(const std::vector<std::string>& report) {
 
 void LoadInputScript(const std::string& input, LoadedScript& script) {
   HostFile file = OpenInput(input);
-  MessageCapture capture(input);
   try {
-    LoadScriptFrom(std::move(file), input, capture.Output(), script);
-  } catch (const RunExit& exit) {
-    const std::vector<std::string> report = capture.Lines();
-    InputFailure failure{{input + ": " + LoadFailureText(report)}, exit.code};
-    if (report.size() >= 2) {
-      failure.lines.insert(failure.lines.end(), report.begin(), report.end());
+    MessageCapture capture;
+    try {
+      LoadScriptFrom(std::move(file), input, capture.Output(), script);
+    } catch (const RunExit& exit) {
+      const std::vector<std::string> report = capture.Lines();
+      InputFailure failure{{input + ": " + LoadFailureText(report)}, exit.code};
+      if (report.size() >= 2) {
+        failure.lines.insert(failure.lines.end(), report.begin(), report.end());
+      }
+      throw failure;
     }
-    throw failure;
+  } catch (const std::system_error& error) {
+    throw InputFailure{{input + ": cannot take its report from the loader: " +
+                        std::strerror(error.code().value())},
+                       kReportedFailure};
   }
 }
 
