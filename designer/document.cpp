@@ -90,17 +90,17 @@ DocItem Document::WithClusterItems(const DocItem& entry,
 
 void Document::Replace(std::size_t index, const DocItem& entry) {
   (index == kDialogIndex ? dialog_ : controls_[index]) = entry;
-  ++version_;
+  Changed(index);
 }
 
 void Document::Insert(std::size_t index, const DocItem& entry) {
   controls_.insert(controls_.begin() + static_cast<std::ptrdiff_t>(index), entry);
-  ++version_;
+  Changed(kReshaped);
 }
 
 void Document::Erase(std::size_t index) {
   controls_.erase(controls_.begin() + static_cast<std::ptrdiff_t>(index));
-  ++version_;
+  Changed(kReshaped);
 }
 
 void Document::EraseAll(const std::vector<std::size_t>& places) {
@@ -114,7 +114,7 @@ void Document::EraseAll(const std::vector<std::size_t>& places) {
     }
   }
   controls_.resize(kept);
-  ++version_;
+  Changed(kReshaped);
 }
 
 void Document::InsertAll(const std::vector<std::size_t>& places,
@@ -128,7 +128,7 @@ void Document::InsertAll(const std::vector<std::size_t>& places,
   }
   while (old < controls_.size()) merged.push_back(std::move(controls_[old++]));
   controls_ = std::move(merged);
-  ++version_;
+  Changed(kReshaped);
 }
 
 void Document::Reorder(const std::vector<std::size_t>& order, bool back) {
@@ -141,7 +141,7 @@ void Document::Reorder(const std::vector<std::size_t>& order, bool back) {
     }
   }
   controls_ = std::move(reordered);
-  ++version_;
+  Changed(kReshaped);
 }
 
 void Document::MoveControl(std::size_t from, std::size_t to) {
@@ -151,7 +151,26 @@ void Document::MoveControl(std::size_t from, std::size_t to) {
   } else if (to < from) {
     std::rotate(at(to), at(from), at(from + 1));
   }
+  Changed(kReshaped);
+}
+
+void Document::Changed(std::size_t index) {
   ++version_;
+  if (journal_.size() >= kJournalMax) {
+    journal_.erase(journal_.begin(), journal_.begin() + kJournalMax / 2);
+  }
+  journal_.emplace_back(version_, index);
+}
+
+bool Document::ChangesSince(unsigned long version, std::vector<std::size_t>& items) const {
+  items.clear();
+  if (version == version_) return true;
+  if (version > version_ || journal_.empty() || journal_.front().first > version + 1) return false;
+  for (auto it = journal_.rbegin(); it != journal_.rend() && it->first > version; ++it) {
+    if (it->second == kReshaped) return false;
+    items.push_back(it->second);
+  }
+  return true;
 }
 
 }  // namespace dlg

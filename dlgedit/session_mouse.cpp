@@ -56,8 +56,7 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
     editor_.EndGroup();
     drag_ = Drag::kNone;
   }
-  if (layout.objects.Contains(event.x, event.y) && view_.focus != Focus::kProperties &&
-      view_.focus != Focus::kWidgetBox) {
+  if (layout.objects.Contains(event.x, event.y)) {
     const int shown = event.y - layout.objects.top - 1;
     const std::size_t count = editor_.Doc().Size() + 1;
     const std::size_t current =

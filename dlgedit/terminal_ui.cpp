@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/signal_handlers.h"
 #include "dlgedit/utf8_text.h"
+#include "screen/dos_glyphs.h"
 
 namespace dlg {
 namespace {
@@ -28,12 +30,15 @@ void CatchStopSignals() {
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no restart: a waiting read returns at once
-  for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
+  // Every signal that would end the run from outside: each leaves the
+  // terminal given back and the unsaved changes kept.
+  for (const int signal : TerminationSignals()) {
     struct sigaction current = {};
     ::sigaction(signal, nullptr, &current);
     if (current.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
   }
   ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);  // a save over the size limit is a failed write
 }
 
 // What a crash leaves behind must not be a terminal in raw mode with mouse
@@ -77,6 +82,14 @@ void CatchFaults() {
 // button-event mode): what a drag needs.
 constexpr const char* kMouseOn = "\033[?1002h";
 constexpr const char* kMouseOff = "\033[?1002l";
+
+// Bracketed paste: the terminal sends a pasted text between two markers,
+// which curses is taught to report as two key codes of their own, so the
+// text arrives as one event and none of it is read as keys.
+constexpr const char* kPasteOn = "\033[?2004h";
+constexpr const char* kPasteOff = "\033[?2004l";
+constexpr int kPasteStartCode = KEY_MAX + 1;
+constexpr int kPasteEndCode = KEY_MAX + 2;
 
 Key Ctrl(char32_t letter) { return Key::Char(letter, kControl); }
 
@@ -129,6 +142,7 @@ void RestoreTerminal() {
   if (!terminalTaken) return;
   terminalTaken = false;
   leaveScreenLength = 0;  // a fault from here on finds the screen given back
+  std::fputs(kPasteOff, stdout);
   std::fputs(kMouseOff, stdout);
   std::fflush(stdout);
   endwin();
@@ -144,6 +158,7 @@ TerminalUi::TerminalUi() {
   initscr();
   terminalTaken = true;
   AddLeaveWords(kMouseOff);
+  AddLeaveWords(kPasteOff);
   AddLeaveWords(tigetstr("cnorm"));
   AddLeaveWords(tigetstr("sgr0"));
   AddLeaveWords(tigetstr("rmkx"));
@@ -157,7 +172,10 @@ TerminalUi::TerminalUi() {
   mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
   mouseinterval(0);
   std::fputs(kMouseOn, stdout);
+  std::fputs(kPasteOn, stdout);
   std::fflush(stdout);
+  define_key("\033[200~", kPasteStartCode);
+  define_key("\033[201~", kPasteEndCode);
   // COLORS is known only once colours are started; the terminal's entry
   // says the same before.
   const int colours = has_colors() ? std::max(tigetnum("colors"), 0) : 0;
@@ -267,6 +285,12 @@ std::optional<InputEvent> TerminalUi::MouseEvent() {
   MEVENT mouse;
   if (getmouse(&mouse) != OK) return std::nullopt;
   const bool shift = (mouse.bstate & BUTTON_SHIFT) != 0;
+  if (mouse.bstate & BUTTON4_PRESSED) return InputEvent::Mouse(EventKind::kWheelUp, mouse.x, mouse.y);
+#ifdef BUTTON5_PRESSED
+  if (mouse.bstate & BUTTON5_PRESSED) {
+    return InputEvent::Mouse(EventKind::kWheelDown, mouse.x, mouse.y);
+  }
+#endif
   if (mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) {
     buttonHeld_ = (mouse.bstate & BUTTON1_PRESSED) != 0;
     return InputEvent::Mouse(EventKind::kPress, mouse.x, mouse.y, shift);
@@ -279,6 +303,33 @@ std::optional<InputEvent> TerminalUi::MouseEvent() {
     return InputEvent::Mouse(EventKind::kDrag, mouse.x, mouse.y);
   }
   return std::nullopt;
+}
+
+// The characters up to the paste's end marker; a line break comes as the
+// carriage return a terminal sends for Enter.
+InputEvent TerminalUi::PastedText() {
+  std::string text;
+  int failures = 0;
+  while (pendingSignal == 0 && failures < 100) {
+    wint_t c = 0;
+    const int got = get_wch(&c);
+    if (got == ERR) {
+      ++failures;
+      continue;
+    }
+    failures = 0;
+    if (got == KEY_CODE_YES) {
+      if (static_cast<int>(c) == kPasteEndCode) break;
+      if (static_cast<int>(c) == KEY_ENTER) text += '\n';
+      continue;
+    }
+    if (c == U'\r') {
+      text += '\n';
+    } else {
+      AppendUtf8(text, static_cast<char32_t>(c));
+    }
+  }
+  return InputEvent::Paste(std::move(text));
 }
 
 std::optional<InputEvent> TerminalUi::NextEvent() {
@@ -297,6 +348,8 @@ std::optional<InputEvent> TerminalUi::NextEvent() {
     if (got == KEY_CODE_YES) {
       const int code = static_cast<int>(c);
       if (code == KEY_RESIZE) return InputEvent::Resize(COLS, LINES);
+      if (code == kPasteStartCode) return PastedText();
+      if (code == kPasteEndCode) continue;  // an end whose start was lost
       if (code == KEY_MOUSE) {
         if (auto event = MouseEvent()) return event;
         continue;

@@ -20,17 +20,21 @@ constexpr int kNotesWidthLeast = 24;
 constexpr int kNotesWidthMost = 72;
 
 // UTF-8 as the cells that show it: control characters as their display
-// glyphs, a byte that begins no character as the four cells "\xHH".
+// glyphs, a byte that begins no character, or the bytes of a character
+// that shows nothing, as the four cells "\xHH" each, as a page shows them.
 std::u32string CellText(std::string_view bytes) {
   std::u32string out;
   while (!bytes.empty()) {
     char32_t code = 0;
     const std::size_t length = Utf8SequenceAt(bytes, code);
-    if (length == 0) {
-      char text[8];
-      std::snprintf(text, sizeof text, "\\x%02X", static_cast<unsigned char>(bytes[0]));
-      for (const char* c = text; *c != '\0'; ++c) out += static_cast<char32_t>(*c);
-      bytes.remove_prefix(1);
+    if (length == 0 || !ShowsAsText(code)) {
+      const std::size_t shown = length == 0 ? 1 : length;
+      for (std::size_t i = 0; i < shown; ++i) {
+        char text[8];
+        std::snprintf(text, sizeof text, "\\x%02X", static_cast<unsigned char>(bytes[i]));
+        for (const char* c = text; *c != '\0'; ++c) out += static_cast<char32_t>(*c);
+      }
+      bytes.remove_prefix(shown);
       continue;
     }
     out += code < 32 || code == 127 ? DisplayGlyph(static_cast<unsigned char>(code)) : code;
@@ -39,10 +43,13 @@ std::u32string CellText(std::string_view bytes) {
   return out;
 }
 
-void PutText(ScreenGrid& grid, int column, int row, const std::u32string& text, std::uint8_t attr) {
+// `text` from (column, row) on, cut at column `end`.
+void PutText(ScreenGrid& grid, int column, int row, const std::u32string& text, std::uint8_t attr,
+             int end) {
   if (row < 0 || row >= grid.Rows()) return;
+  end = std::min(end, grid.Columns());
   for (const char32_t c : text) {
-    if (column >= grid.Columns()) break;
+    if (column >= end) break;
     if (column >= 0) grid.At(column, row) = {c, attr};
     ++column;
   }
@@ -186,17 +193,21 @@ ChangeLayout LayOutChange(const ChangeScreens& screens) {
   }
   if (!place.oldArea.Empty()) {
     Copy(screens.oldScreen, grid, place.oldArea.left, place.oldArea.top);
-    PutText(grid, place.oldArea.left, place.oldLabelRow, CellText(screens.oldLabel), kPanelAttr);
+    PutText(grid, place.oldArea.left, place.oldLabelRow, CellText(screens.oldLabel), kPanelAttr,
+            place.oldArea.right);
   }
   Copy(screens.newScreen, grid, place.newArea.left, place.newArea.top);
-  PutText(grid, place.newArea.left, place.newLabelRow, CellText(screens.newLabel), kPanelAttr);
+  PutText(grid, place.newArea.left, place.newLabelRow, CellText(screens.newLabel), kPanelAttr,
+          place.newArea.right);
 
   int row = notesTop;
   for (const LegendEntry& entry : kLegend) {
-    PutText(grid, notesLeft, row++, entry.words, Attr(MarkColour(entry.kind), 8));
+    PutText(grid, notesLeft, row++, entry.words, Attr(MarkColour(entry.kind), 8), grid.Columns());
   }
   ++row;
-  for (const std::u32string& line : lines) PutText(grid, notesLeft, row++, line, kPanelAttr);
+  for (const std::u32string& line : lines) {
+    PutText(grid, notesLeft, row++, line, kPanelAttr, grid.Columns());
+  }
 
   // The outlines, each kept to the screen it is drawn on.
   auto add = [&](std::size_t mark, const CellRect& cells, const CellRect& area, bool dashed) {

@@ -10,6 +10,7 @@
 
 #include "common/package_version.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/terminal_runner.h"
 
 namespace dlgtest {
 namespace {
@@ -97,6 +98,31 @@ TEST(DlgeditProgram, AScriptTheTranslatorRejectsIsReportedAsItReportsItAndLeftAl
             "is\n");
   EXPECT_EQ(ReadFileBytes(dir / "BAD.SCP"), broken);
   EXPECT_EQ(ListDirectory(dir.Path()), std::vector<std::string>{"BAD.SCP"});
+}
+
+// On a terminal neither the echoed line of a rejected script nor a
+// problem's text may act on it: the C0 and C1 controls among their bytes
+// (a title query, the bell, a one-byte CSI) are shown as escapes.
+TEST(DlgeditProgram, ScriptBytesOnATerminalAreShownNotSent) {
+  TempDir dir;
+  WriteFileBytes(dir / "BAD.SCP", "SCRIPT1\r\nx\x1b]0;PWN\x07\x9b[2J\r\n");
+  std::string odd = ReadFileBytes(kExamples + "unsupp.scp");
+  // The first control's variable name, which its problem names.
+  odd.replace(odd.find("\"Control\""), 9, "\"C\x9b[2J\"");
+  WriteFileBytes(dir / "ODD.SCP", odd);
+
+  const dlgtest::TerminalRun rejected = dlgtest::RunOnTerminal(DLGEDIT_PROGRAM, {"BAD"}, {}, dir.Path());
+  EXPECT_EQ(rejected.exitCode, 1);
+  EXPECT_EQ(rejected.screen,
+            "x\\x1B]0;PWN\\x07\\x9B[2J\n"
+            "^Line 2 Error, Quoted string expected\n"
+            "dlgedit: BAD.SCP is not opened: the translator rejects it; the file is left as it "
+            "is\n");
+  const dlgtest::TerminalRun checked =
+      dlgtest::RunOnTerminal(DLGEDIT_PROGRAM, {"--check", "ODD"}, {}, dir.Path());
+  EXPECT_EQ(checked.exitCode, 1);
+  EXPECT_NE(checked.screen.find("control 1 C\\x9B[2J"), std::string::npos) << checked.screen;
+  EXPECT_EQ(checked.screen.find('\x9b'), std::string::npos) << checked.screen;
 }
 
 TEST(DlgeditProgram, WithoutATerminalOnlyCheckRuns) {

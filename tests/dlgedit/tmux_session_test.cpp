@@ -70,6 +70,28 @@ TEST(DlgeditOnATerminal, OpenAndSaveWithoutAChangeIsTheSameFile) {
   }
 }
 
+// Bracketed paste: a pasted text arrives whole, its line break a blank in a
+// one-line value and never an Enter, nothing in it read as a key.
+TEST(DlgeditOnATerminal, APastedTextIsOneInsertionIntoTheFieldBeingTyped) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "allkinds.scp"));
+  TmuxPane pane(dir, Editor("DEMO"));
+  ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+  // The label; in the panel "t" goes to its text, Enter edits it, Ctrl-U
+  // clears it.
+  pane.Keys({"Tab", "Tab", "Tab", "Enter", "t", "Enter", "C-u"});
+  ASSERT_TRUE(pane.WaitFor("Enter set")) << pane.Screen();
+  pane.Tmux({"set-buffer", "Your\n~a~ge, q"});
+  pane.Tmux({"paste-buffer", "-p"});
+  ASSERT_TRUE(pane.WaitFor("~a~ge, q")) << pane.Screen();  // the value scrolled to the cursor
+  pane.Keys({"Enter", "Escape", "C-s"});
+  ASSERT_TRUE(pane.WaitFor("Saved DEMO.SCP.")) << pane.Screen();
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+  EXPECT_NE(ReadFileBytes(dir / "DEMO.SCP").find("\"Your ~a~ge, q\""), std::string::npos);
+}
+
 // Raw mode: Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q are the editor's keys, not the
 // terminal's interrupt, suspend and flow control.
 TEST(DlgeditOnATerminal, TheControlKeysReachTheEditor) {
@@ -96,7 +118,8 @@ TEST(DlgeditOnATerminal, TheControlKeysReachTheEditor) {
 
 TEST(DlgeditOnATerminal, AHangUpOrTerminationKeepsTheChangesAndTheNextOpenOffersThem) {
   REQUIRE_TMUX();
-  for (const int signal : {SIGHUP, SIGTERM}) {
+  for (const int signal : {SIGHUP, SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM,
+                           SIGPROF}) {
     TempDir dir;
     const std::string original = ReadFileBytes(kExamples + "one_btn.scp");
     WriteFileBytes(dir / "DEMO.SCP", original);
@@ -219,7 +242,7 @@ TEST(DlgeditOnATerminal, ASmallTerminalIsToldSoAndAResizeRedraws) {
 // and after it ends, by a signal it catches or by a fault.
 TEST(DlgeditOnATerminal, TheTerminalModesComeBackAfterASignalOrAFault) {
   REQUIRE_TMUX();
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT}) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGALRM, SIGPROF, SIGSEGV, SIGABRT}) {
     TempDir dir;
     WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
     // The inner shell gives the editor its own process id to be signalled.
