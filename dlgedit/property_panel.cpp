@@ -165,6 +165,29 @@ const FieldInfo* PropertyPanel::CurrentField(const Editor& editor) const {
   return FieldOf(items_[0], editor);
 }
 
+std::optional<std::string> PropertyPanel::PendingValue() const {
+  if (mode_ != Mode::kLine || current_ >= rows_.size()) return std::nullopt;
+  std::string typed = line_.Text();
+  if (!rows_[current_].differs && typed == rows_[current_].value) return std::nullopt;
+  return typed;
+}
+
+bool PropertyPanel::SetPendingOn(Editor& editor) const {
+  const std::optional<std::string> typed = PendingValue();
+  if (!typed) return false;
+  TextStore texts;
+  std::vector<ScriptItem> changed;
+  for (const std::size_t item : items_) {
+    const FieldInfo* field = FieldOf(item, editor);
+    if (field == nullptr) return false;
+    ScriptItem copy = editor.Doc().Item(item);
+    if (!SetField(*field, copy, *typed, texts).empty()) return false;
+    changed.push_back(copy);
+  }
+  for (std::size_t k = 0; k < items_.size(); ++k) editor.SetItem(items_[k], changed[k]);
+  return true;
+}
+
 void PropertyPanel::StopEditing() {
   mode_ = Mode::kFields;
   typingNote_.clear();

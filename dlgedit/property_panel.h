@@ -54,6 +54,13 @@ class PropertyPanel {
 
   // Ends any editing, the value left as it was.
   void StopEditing();
+  // A value being typed and not set yet, which a rescue keeps: empty when
+  // no value is typed or it is as the field holds it.
+  std::optional<std::string> PendingValue() const;
+  // Sets the value being typed on `editor` (a copy of the document, for a
+  // rescue) as Enter would, the panel itself unchanged; false when it
+  // cannot be set as it stands.
+  bool SetPendingOn(Editor& editor) const;
 
   // The key place of what the panel is doing: its fields, a value typed,
   // a flag word's bits, a choice, a cluster's items.
