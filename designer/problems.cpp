@@ -66,8 +66,19 @@ void LiveProblems::Mark(std::size_t i, const ControlKeys& a, const ControlKeys& 
                         std::vector<std::size_t>& dirty) const {
   const bool shown = a.shownVar != b.shownVar || a.shownType != b.shownType || a.kind != b.kind;
   if (shown || a.bounds != b.bounds) {
+    // A later control is told of `i` by name, or counts it: only one that
+    // met it before and not now, or the other way round, says otherwise
+    // when only the bounds changed.
+    auto meets = [](const CellBounds& x, const CellBounds& y) {
+      return x.HasCell() && y.HasCell() && std::max(x.left, y.left) < std::min(x.right, y.right) &&
+             std::max(x.top, y.top) < std::min(x.bottom, y.bottom);
+    };
     for (const CellBounds& bounds : {a.bounds, b.bounds}) {
-      index_.Places().ForEachLaterOverlapping(i, bounds, [&](std::size_t j) { dirty.push_back(j); });
+      index_.Places().ForEachLaterOverlapping(i, bounds, [&](std::size_t j) {
+        if (shown || meets(a.bounds, keys_[j].bounds) != meets(b.bounds, keys_[j].bounds)) {
+          dirty.push_back(j);
+        }
+      });
     }
   }
   if (shown || a.var != b.var) {
