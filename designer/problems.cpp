@@ -12,9 +12,9 @@ namespace {
 std::size_t OrderOf(std::size_t item) { return item + 1; }
 
 // The controls of `from` after `after`; all of them for kDialogIndex.
-void Append(std::vector<std::size_t>& to, const std::vector<std::size_t>& from,
-            std::size_t after) {
-  auto it = after == kDialogIndex ? from.begin() : std::upper_bound(from.begin(), from.end(), after);
+void Append(std::vector<std::size_t>& to, const std::vector<std::size_t>& from, std::size_t after) {
+  auto it =
+      after == kDialogIndex ? from.begin() : std::upper_bound(from.begin(), from.end(), after);
   to.insert(to.end(), it, from.end());
 }
 
@@ -24,7 +24,7 @@ std::vector<Problem> FindProblems(const Document& document) {
   ProblemIndex index;
   index.Reserve(document.Size());
   for (std::size_t i = 0; i < document.Size(); ++i) {
-    index.Add(i, KeysOf(document.Control(i)), false);
+    index.Add(i, KeysOf(document.Control(i), false), false);
   }
   const FunctionScope scope = ScopeOf(document, index);
   ProblemLines lines(document, index, scope);
