@@ -42,6 +42,10 @@ struct HostCalls {
   DIR* (*fdopendir)(int fd);
   dirent* (*readdir)(DIR* stream);
   int (*closedir)(DIR* stream);
+  // Starts writing `count` bytes from `offset` back to the disk, without
+  // waiting for them (SYNC_FILE_RANGE_WRITE); where the host has no such
+  // call, does nothing and succeeds.
+  int (*sync_file_range)(int fd, off_t offset, off_t count);
 };
 
 // The table in use.

@@ -237,6 +237,7 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
       name_(std::move(other.name_)),
       temporary_(std::move(other.temporary_)),
       removalSlot_(std::exchange(other.removalSlot_, -1)),
+      written_(other.written_),
       failure_(other.failure_),
       temporaryRefused_(other.temporaryRefused_),
       notKept_(std::move(other.notKept_)) {
@@ -252,6 +253,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     temporary_ = std::move(other.temporary_);
     other.temporary_.clear();
     removalSlot_ = std::exchange(other.removalSlot_, -1);
+    written_ = other.written_;
     failure_ = other.failure_;
     temporaryRefused_ = other.temporaryRefused_;
     notKept_ = std::move(other.notKept_);
@@ -261,9 +263,18 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
 
 bool OutputFile::IsTerminal() const { return file_.IsOpen() && dlg::IsTerminal(file_.Descriptor()); }
 
+// The disk starts on each block as soon as it is written, so the sync
+// before the rename finds little left to wait for. Only a temporary is
+// synced; a file written in place (a device, a FIFO) is left alone.
 std::size_t OutputFile::Write(const void* data, std::size_t size) {
   const std::size_t stored = file_.WriteBlock(data, size);
-  if (stored != size) failure_ = FileStatus::Of(errno);
+  if (stored != size) {
+    failure_ = FileStatus::Of(errno);
+  } else if (!temporary_.empty()) {
+    (void)Host().sync_file_range(file_.Descriptor(), static_cast<off_t>(written_),
+                                 static_cast<off_t>(size));
+  }
+  written_ += stored;
   return stored;
 }
 

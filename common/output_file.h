@@ -89,6 +89,7 @@ class OutputFile {
   std::string name_;       // the target's name within it
   std::string temporary_;  // the temporary's name within it; empty when written in place
   int removalSlot_ = -1;   // the temporary's registration with the signal handlers
+  std::size_t written_ = 0;  // bytes written so far
   FileStatus failure_;
   bool temporaryRefused_ = false;
   std::vector<std::string> notKept_;

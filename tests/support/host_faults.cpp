@@ -158,11 +158,16 @@ dirent* ReadEntry(DIR* stream) {
 }
 int CloseStream(DIR* stream) { return Real().closedir(stream); }
 
+// Writeback is a hint that cannot fail a run: it is passed through.
+int StartWriteback(int fd, off_t offset, off_t count) {
+  return Real().sync_file_range(fd, offset, count);
+}
+
 constexpr dlg::HostCalls kFaulty = {
     OpenAt,   Read,    Write,          Sync,         Close,        RenameAt,        UnlinkAt,
     Fstat,    FstatAt, ReadLinkAt,     Ftruncate,    Lseek,        Fchown,          Fchmod,
     ListAttributes,    GetAttribute,   SetAttribute, RemoveAttribute, MkdirAt,      OpenStream,
-    ReadEntry,         CloseStream};
+    ReadEntry,         CloseStream,    StartWriteback};
 
 }  // namespace
 
