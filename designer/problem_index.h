@@ -37,7 +37,9 @@ struct ControlKeys {
   bool operator==(const ControlKeys&) const = default;
 };
 
-ControlKeys KeysOf(const ScriptItem& control);
+// `live`: also what only a list that follows edits needs (the names shown,
+// the names referred to).
+ControlKeys KeysOf(const ScriptItem& control, bool live = true);
 
 // The hot keys a control answers to in the dialog, with the text of each
 // (a button's, a label's, a cluster's items'), in the order met.
@@ -59,8 +61,10 @@ class ProblemIndex {
   const std::vector<std::size_t>& WithDataField(std::string_view name) const;
   const std::vector<std::size_t>& ReferringTo(std::string_view name) const;
   const std::vector<std::size_t>& WithHotKey(char key) const;
-  // The first control whose variable is `name`, control `control`'s own.
+  // The first control whose variable is `name`, control `control`'s own;
+  // the same for one of its data fields.
   std::size_t FirstWithVariable(std::size_t control, std::string_view name) const;
+  std::size_t FirstWithDataField(std::size_t control, std::string_view name) const;
   const std::vector<std::size_t>& ControlHolders() const { return controlHolders_; }
   const std::vector<std::size_t>& Control1Holders() const { return control1Holders_; }
   const std::vector<std::size_t>& MemosPassingBars() const { return memos_; }
@@ -93,6 +97,11 @@ class ProblemIndex {
   // owner of each one's variable name is known as it comes.
   bool inOrder_ = true;
   std::vector<std::size_t> firstVar_;
+  struct FirstOwner {
+    std::size_t hash = 0;  // NameHash of the field's name
+    std::size_t control = kDialogIndex;
+  };
+  std::vector<std::array<FirstOwner, 2>> firstData_;
 
   Owners vars_;
   Owners data_;
