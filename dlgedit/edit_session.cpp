@@ -309,7 +309,10 @@ void EditSession::Perform(EditAction action) {
 
 // The panel's answer: a message, the focus back on the surface, or a key it
 // does not take done as on the surface. Moving the selection, undoing,
-// copying, saving and quitting leave the focus in the panel, which follows.
+// copying, saving and quitting leave the focus in the panel, which follows;
+// the keys that open another place go there. The keys that move, resize or
+// delete the selection work on the surface only: in the panel Left, Right or
+// Del pressed to change a value must not change the dialog.
 void EditSession::HandlePanelReply(PropertyPanel::Reply reply) {
   view_.status = std::move(reply.status);
   if (reply.leave) view_.focus = Focus::kSurface;
@@ -326,9 +329,17 @@ void EditSession::HandlePanelReply(PropertyPanel::Reply reply) {
     case EditAction::kSave:
     case EditAction::kQuit:
       break;
-    default:
+    case EditAction::kAdd:
+    case EditAction::kHelp:
+    case EditAction::kTabOrderMode:
+    case EditAction::kLinkMode:
+    case EditAction::kSource:
+    case EditAction::kProblems:
       view_.focus = Focus::kSurface;
       break;
+    default:
+      view_.status = "That key works on the surface: Esc goes there.";
+      return;
   }
   Perform(*reply.surfaceAction);
 }

@@ -50,7 +50,7 @@ constexpr KeyBinding kBindings[] = {
     {S, "<f9>", EditAction::kTryMode, "try the dialog as its user will (Esc ends)"},
     {S, "<c-r>", EditAction::kRevert, "revert to the file as it is on disk"},
     {S, "<c-q>", EditAction::kQuit, "quit"},
-    {S, "<f1>", EditAction::kHelp, "this list of keys"},
+    {S, "<f1>", EditAction::kHelp, "the list of every key"},
     {S, "<f2>", EditAction::kTabOrderMode, "tab-order mode: pick the controls in order"},
     {S, "<f3>", EditAction::kLinkMode, "link mode: pick what the selected one names"},
     {S, "<f4>", EditAction::kSource, "show or hide the generated source"},

@@ -51,7 +51,7 @@ enum class EditAction {
   kSource,
   kProblems,
   kLeaveMode,
-  // The keys of the other places: modes, lists, the widget box, the form
+  // The keys of the other places: modes, lists, the widget box, the panel
   // and the questions.
   kPick,        // a mode: the selected control is the one picked
   kStartAfter,  // tab-order mode: the picks go after the selected control
