@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include "common/host_file.h"
 
@@ -13,7 +12,7 @@ namespace dlg {
 MessageCapture::MessageCapture() {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) {
-    throw std::system_error(errno, std::generic_category(), "cannot take the loader's report");
+    throw MessageCaptureUnavailable{errno};
   }
   readEnd_ = ends[0];
   output_.RedirectTo(HostFile(ends[1]), "the captured messages");

@@ -9,13 +9,19 @@
 
 namespace dlg {
 
+// Thrown when the host gives no pipe to catch the messages in (no
+// descriptor left, say): `error` is the host's errno.
+struct MessageCaptureUnavailable {
+  int error;
+};
+
 // Collects what is written to its output. The loader writes at most a
 // two-line report, far below what a pipe holds, so no reader is needed
 // while it writes.
 class MessageCapture {
  public:
-  // Throws std::system_error with the host's error when it gives no pipe (no
-  // descriptor left, say), so the program can say so with the input's name.
+  // Throws MessageCaptureUnavailable when the host gives no pipe, so the
+  // program can say so with the input's name.
   MessageCapture();
   ~MessageCapture();
   MessageCapture(const MessageCapture&) = delete;

@@ -91,7 +91,7 @@ void ProblemLines::CheckLink(std::string_view field, std::string_view name) {
   const std::string prefix = std::string(field) + " " + QuotedText(name);
   std::size_t unassigned = kDialogIndex;
   if (!name.empty()) {
-    for (const std::size_t j : index_.WithVariable(UpperCased(name))) {
+    for (const std::size_t j : index_.WithVariable(name)) {
       if (j >= i_) break;
       if (KindOf(At(j).kind).hasVariable) return;
       if (unassigned == kDialogIndex) unassigned = j;

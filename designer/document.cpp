@@ -53,7 +53,13 @@ Document::Document(const LoadedScript& script)
   for (const ScriptItem& control : script.controlItems) controls_.push_back(Adopt(control));
 }
 
-void Document::WriteTo(LoadedScript& out) const {
+void Document::WriteTo(LoadedScript& out) const { WriteItems(out, nullptr); }
+
+void Document::WriteTo(LoadedScript& out, const std::vector<std::size_t>& controls) const {
+  WriteItems(out, &controls);
+}
+
+void Document::WriteItems(LoadedScript& out, const std::vector<std::size_t>* controls) const {
   out.leadingText = out.texts.Store(framing_.leadingText);
   out.leadingNumber = framing_.leadingNumber;
   out.endMarker = framing_.endMarker;
@@ -61,9 +67,14 @@ void Document::WriteTo(LoadedScript& out) const {
   std::vector<TextRef> refs;
   out.dialogItem = Restored(dialog_.item, out.texts, refs);
   UnsupportedList unsupported(out.unsupportedList);
-  for (const DocItem& control : controls_) {
+  auto append = [&](const DocItem& control) {
     out.controlItems.Append(Restored(control.item, out.texts, refs));
     unsupported.Note(control.item.kind, control.item.typeName);
+  };
+  if (controls == nullptr) {
+    for (const DocItem& control : controls_) append(control);
+  } else {
+    for (const std::size_t index : *controls) append(controls_.at(index));
   }
 }
 

@@ -47,6 +47,9 @@ class Document {
   // Fills `out`, which must be freshly made, with the document as a loaded
   // script: for the generator's preview, the script writer and the drawing.
   void WriteTo(LoadedScript& out) const;
+  // The same with the controls at `controls` alone, in that order (what a
+  // copy puts on the clipboard).
+  void WriteTo(LoadedScript& out, const std::vector<std::size_t>& controls) const;
 
   const ScriptItem& Dialog() const { return dialog_.item; }
   std::size_t Size() const { return controls_.size(); }
@@ -105,6 +108,8 @@ class Document {
   bool ChangesSince(unsigned long version, std::vector<std::size_t>& items) const;
 
  private:
+  // WriteTo with every control (no list) or those listed.
+  void WriteItems(LoadedScript& out, const std::vector<std::size_t>* controls) const;
   std::unique_ptr<TextStore> texts_ = std::make_unique<TextStore>();
   Framing framing_;
   DocItem dialog_;

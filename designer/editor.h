@@ -113,6 +113,9 @@ class Editor {
   // at `column`, `row`, names made unique (links among them follow); the
   // pasted controls are selected.
   bool Paste(int column, int row);
+  // The same for the controls of `script` (another session's copy, a pasted
+  // script text); false when it has none.
+  bool PasteScript(const LoadedScript& script, int column, int row);
 
   // For two or more selected controls: the edge of each to the outermost
   // one's (the leftmost left, the rightmost right, ...).
@@ -146,6 +149,9 @@ class Editor {
   }
   std::vector<DocItem> SelectedEntries() const;
   bool SameExtent(bool across);
+  // Paste's work: `entries` after the last control, their top left corner
+  // at `column`, `row`.
+  bool PasteEntries(const std::vector<DocItem>& entries, int column, int row);
   void AppendCopies(const std::vector<DocItem>& copies, int dx, int dy);
 
   Document document_;

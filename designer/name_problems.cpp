@@ -93,7 +93,7 @@ std::string ProblemLines::LocalClash(std::string_view name) const {
   if (!scope_.function.empty() && EqualIgnoringCase(name, scope_.function)) {
     return "the function's own name";
   }
-  const std::vector<std::size_t>& owners = index_.WithVariable(UpperCased(name));
+  const std::vector<std::size_t>& owners = index_.WithVariable(name);
   if (!owners.empty()) return "the variable of " + NameOf(owners.front());
   return {};
 }
@@ -150,13 +150,16 @@ bool ProblemLines::CheckName(std::string_view field, std::string_view name, Use 
     return false;
   }
   if (use == Use::kField) return true;
-  if (use != Use::kRecord && own.size() > kLongestFoundName) {
+  // The function's heading still finds a long name of the program's.
+  if (use != Use::kRecord && use != Use::kDialogClass && own.size() > kLongestFoundName) {
     Report(shown + " is longer than the " + std::to_string(kLongestFoundName) +
            " characters by which the compiler finds a name");
     return false;
   }
   if (const DeclaredName* declared = FindDeclaredName(own);
-      declared != nullptr && !MakesThis(*declared, use)) {
+      declared != nullptr && !MakesThis(*declared, use) &&
+      (HidesUsedName(*declared, use == Use::kRecord) ||
+       (use != Use::kRecord && use != Use::kFunction))) {
     std::string what = shown + " is " + DescribeDeclared(*declared);
     if (use == Use::kNumber) what += ", not a number";
     if (use == Use::kClass || use == Use::kValidator) {
@@ -261,7 +264,7 @@ void ProblemLines::CheckDataFields() {
   auto field = [&](std::string_view fieldName, std::string_view name, std::string_view needed,
                    bool second) {
     if (!CheckName(fieldName, name, Use::kField, needed) || name.empty()) return;
-    const std::vector<std::size_t>& owners = index_.WithDataField(UpperCased(name));
+    const std::vector<std::size_t>& owners = index_.WithDataField(name);
     const std::string shown = std::string(fieldName) + " " + QuotedText(name);
     if (!owners.empty() && owners.front() < i_) {
       Report(shown + " is also a field of " + NameOf(owners.front()));
@@ -312,7 +315,7 @@ void ProblemLines::CheckVariable() {
            " characters by which the compiler finds a name");
     return;
   }
-  const std::vector<std::size_t>& owners = index_.WithVariable(UpperCased(name));
+  const std::vector<std::size_t>& owners = index_.WithVariable(name);
   if (!owners.empty() && owners.front() < i_) {
     Report(shown + " is also the name of " + NameOf(owners.front()));
   }
@@ -321,7 +324,8 @@ void ProblemLines::CheckVariable() {
   if (!scope_.function.empty() && EqualIgnoringCase(name, scope_.function)) {
     Report(shown + " is the function's own name");
   }
-  if (const DeclaredName* declared = FindDeclaredName(name)) {
+  if (const DeclaredName* declared = FindDeclaredName(name);
+      declared != nullptr && HidesUsedName(*declared, false)) {
     Report(shown + " is " + DescribeDeclared(*declared));
   }
 }
@@ -395,7 +399,8 @@ void ProblemLines::CheckDialogNames() {
     if (!scope_.function.empty() && EqualIgnoringCase(cut, scope_.function)) {
       Report(shown + " is the function's own name");
     }
-    if (const DeclaredName* declared = FindDeclaredName(cut)) {
+    if (const DeclaredName* declared = FindDeclaredName(cut);
+        declared != nullptr && HidesUsedName(*declared, false)) {
       Report(shown + " is " + DescribeDeclared(*declared));
     }
   }

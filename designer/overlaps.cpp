@@ -73,6 +73,12 @@ void PlaceIndex::Remove(std::size_t control, CellBounds bounds) {
   free_.push_back(id);
 }
 
+void PlaceIndex::Reserve(std::size_t controls) {
+  places_.reserve(controls);
+  at_.reserve(controls);
+  cells_.reserve(controls / 4);
+}
+
 void PlaceIndex::Clear() {
   places_.clear();
   free_.clear();

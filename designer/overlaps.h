@@ -38,6 +38,7 @@ class PlaceIndex {
   void Add(std::size_t control, CellBounds bounds);
   void Remove(std::size_t control, CellBounds bounds);
   void Clear();
+  void Reserve(std::size_t controls);
 
   // For `control` at `bounds`: the first control created before it that
   // shares a cell with it, and how many of those there are.

@@ -36,10 +36,13 @@ constexpr DeclaredName Type(std::string_view name) { return {name, D::kType}; }
 constexpr DeclaredName Class(std::string_view name, MadeAs made, bool holdsDialog = false) {
   return {name, D::kClass, made, holdsDialog};
 }
-constexpr DeclaredName Own(DeclaredName name) {
+constexpr DeclaredName Own(DeclaredName name, bool inFunction = false, bool inRecord = false) {
   name.fromLibrary = false;
+  name.inFunction = inFunction;
+  name.inRecord = inRecord;
   return name;
 }
+constexpr bool kInFunction = true;
 
 // What the library's interface declares, as its stand-in in the tests
 // (tests/generator/pascal/dlgstub.pas) does, and the few names of Pascal's
@@ -84,13 +87,15 @@ const DeclaredName kDeclared[] = {
 
     {"NewSItem", D::kRoutine},
 
-    Own(Type("Integer")), Own(Type("Word")), Own(Type("Byte")), Own(Type("ShortInt")),
-    Own(Type("SmallInt")), Own(Type("LongInt")), Own(Type("LongWord")), Own(Type("Cardinal")),
-    Own(Type("Int64")), Own(Type("QWord")), Own(Type("Boolean")), Own(Type("Char")),
+    Own(Type("Integer")), Own(Type("Word"), false, true), Own(Type("Byte")),
+    Own(Type("ShortInt")), Own(Type("SmallInt")), Own(Type("LongInt"), false, true),
+    Own(Type("LongWord")), Own(Type("Cardinal")), Own(Type("Int64")), Own(Type("QWord")),
+    Own(Type("Boolean")), Own(Type("Char"), false, true),
     Own(Type("Real")), Own(Type("Single")), Own(Type("Double")), Own(Type("Extended")),
     Own(Type("Pointer")), Own(Type("PChar")), Own(Type("ShortString")), Own(Type("AnsiString")),
-    Own({"True", D::kBoolean}), Own({"False", D::kBoolean}), Own(Number("MaxInt")),
-    Own(Number("MaxLongint")), Own({"New", D::kRoutine}), Own({"Dispose", D::kRoutine}),
+    Own({"True", D::kBoolean}, kInFunction), Own({"False", D::kBoolean}, kInFunction),
+    Own(Number("MaxInt")), Own(Number("MaxLongint")), Own({"New", D::kRoutine}, kInFunction),
+    Own({"Dispose", D::kRoutine}),
     Own({"SizeOf", D::kRoutine}), Own({"Assigned", D::kRoutine}),
 };
 
@@ -111,10 +116,17 @@ std::string IdentifierFault(std::string_view name) {
   return {};
 }
 
+// `name` in capitals in `buffer`, for names no longer than it.
+template <std::size_t N>
+std::string_view InCapitals(std::string_view name, std::array<char, N>& buffer) {
+  for (std::size_t i = 0; i < name.size(); ++i) buffer[i] = UpperAscii(name[i]);
+  return {buffer.data(), name.size()};
+}
+
 bool IsReservedWord(std::string_view name) {
-  if (name.size() > 14) return false;
-  const std::string upper = UpperCased(name);
-  return std::binary_search(kReservedWords.begin(), kReservedWords.end(), upper);
+  std::array<char, 16> buffer;
+  if (name.size() > buffer.size()) return false;
+  return std::binary_search(kReservedWords.begin(), kReservedWords.end(), InCapitals(name, buffer));
 }
 
 bool IsUnsignedNumber(std::string_view text, unsigned long max) {
@@ -131,16 +143,23 @@ const DeclaredName* FindDeclaredName(std::string_view name) {
   // Sorted by their capitals, found by halving.
   static const std::vector<std::pair<std::string, const DeclaredName*>> kByCapitals = [] {
     std::vector<std::pair<std::string, const DeclaredName*>> all;
-    for (const DeclaredName& declared : kDeclared) all.emplace_back(UpperCased(declared.name), &declared);
+    for (const DeclaredName& declared : kDeclared) {
+      all.emplace_back(UpperCased(declared.name), &declared);
+    }
     std::sort(all.begin(), all.end());
     return all;
   }();
-  if (name.empty() || name.size() > 22) return nullptr;
-  const std::string upper = UpperCased(name);
+  std::array<char, 24> buffer;
+  if (name.empty() || name.size() > buffer.size()) return nullptr;
+  const std::string_view upper = InCapitals(name, buffer);
   const auto found = std::lower_bound(
       kByCapitals.begin(), kByCapitals.end(), upper,
-      [](const auto& entry, const std::string& key) { return entry.first < key; });
+      [](const auto& entry, std::string_view key) { return entry.first < key; });
   return found != kByCapitals.end() && found->first == upper ? found->second : nullptr;
+}
+
+bool HidesUsedName(const DeclaredName& declared, bool besideRecord) {
+  return declared.fromLibrary || declared.inFunction || (besideRecord && declared.inRecord);
 }
 
 std::size_t DeclaredNameCount() { return std::size(kDeclared); }

@@ -67,7 +67,16 @@ struct DeclaredName {
   // descends from: what the function's result type may be.
   bool holdsDialog = false;
   bool fromLibrary = true;  // else one of Pascal's own (System)
+  // Of Pascal's own: used by the generated function's statements (New,
+  // False), or by the data record's types (Word); a variable of that name
+  // would hide it there. Every name of the library counts as used.
+  bool inFunction = false;
+  bool inRecord = false;
 };
+
+// Whether a variable named as `declared`, in the function (`inRecord`
+// false) or beside the data record, hides a name the generated source uses.
+bool HidesUsedName(const DeclaredName& declared, bool besideRecord);
 
 // The entry of `name`, compared as the compiler compares names (any letter
 // case); null for a name neither the library nor Pascal declares.

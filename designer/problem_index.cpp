@@ -88,19 +88,35 @@ void ProblemIndex::Insert(Owners& owners, const std::string& key, std::size_t co
 }
 
 void ProblemIndex::Erase(Owners& owners, const std::string& key, std::size_t control) {
-  const auto found = owners.find(key);
+  const auto found = owners.find(std::string_view(key));
   if (found == owners.end()) return;
   Erase(found->second, control);
   if (found->second.empty()) owners.erase(found);
 }
 
-const std::vector<std::size_t>& ProblemIndex::Find(const Owners& owners, const std::string& key) {
+std::size_t ProblemIndex::NameHash::operator()(std::string_view name) const {
+  std::size_t hash = 14695981039346656037ull;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(UpperAscii(c))) * 1099511628211ull;
+  return hash;
+}
+
+bool ProblemIndex::NameEqual::operator()(std::string_view a, std::string_view b) const {
+  return EqualIgnoringCase(a, b);
+}
+
+const std::vector<std::size_t>& ProblemIndex::Find(const Owners& owners, std::string_view key) {
   static const std::vector<std::size_t> kNone;
   const auto found = owners.find(key);
   return found == owners.end() ? kNone : found->second;
 }
 
 void ProblemIndex::Clear() { *this = ProblemIndex(); }
+
+void ProblemIndex::Reserve(std::size_t controls) {
+  vars_.reserve(controls);
+  data_.reserve(controls);
+  places_.Reserve(controls);
+}
 
 void ProblemIndex::Add(std::size_t control, const ControlKeys& keys) {
   if (!keys.var.empty()) Insert(vars_, keys.var, control);
@@ -130,14 +146,14 @@ void ProblemIndex::Remove(std::size_t control, const ControlKeys& keys) {
   places_.Remove(control, keys.bounds);
 }
 
-const std::vector<std::size_t>& ProblemIndex::WithVariable(const std::string& upper) const {
-  return Find(vars_, upper);
+const std::vector<std::size_t>& ProblemIndex::WithVariable(std::string_view name) const {
+  return Find(vars_, name);
 }
-const std::vector<std::size_t>& ProblemIndex::WithDataField(const std::string& upper) const {
-  return Find(data_, upper);
+const std::vector<std::size_t>& ProblemIndex::WithDataField(std::string_view name) const {
+  return Find(data_, name);
 }
-const std::vector<std::size_t>& ProblemIndex::ReferringTo(const std::string& upper) const {
-  return Find(references_, upper);
+const std::vector<std::size_t>& ProblemIndex::ReferringTo(std::string_view name) const {
+  return Find(references_, name);
 }
 const std::vector<std::size_t>& ProblemIndex::WithHotKey(char key) const {
   return hotKeys_[static_cast<unsigned char>(key)];

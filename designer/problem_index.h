@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -45,13 +46,16 @@ std::vector<std::pair<char, std::string_view>> HotKeysOf(const ScriptItem& contr
 class ProblemIndex {
  public:
   void Clear();
+  // Room for `controls` controls, so a whole build does not grow by steps.
+  void Reserve(std::size_t controls);
   void Add(std::size_t control, const ControlKeys& keys);
   void Remove(std::size_t control, const ControlKeys& keys);
 
-  // The controls holding each, lowest first (empty when none).
-  const std::vector<std::size_t>& WithVariable(const std::string& upper) const;
-  const std::vector<std::size_t>& WithDataField(const std::string& upper) const;
-  const std::vector<std::size_t>& ReferringTo(const std::string& upper) const;
+  // The controls holding each, lowest first (empty when none); names in
+  // any letter case.
+  const std::vector<std::size_t>& WithVariable(std::string_view name) const;
+  const std::vector<std::size_t>& WithDataField(std::string_view name) const;
+  const std::vector<std::size_t>& ReferringTo(std::string_view name) const;
   const std::vector<std::size_t>& WithHotKey(char key) const;
   const std::vector<std::size_t>& ControlHolders() const { return controlHolders_; }
   const std::vector<std::size_t>& Control1Holders() const { return control1Holders_; }
@@ -64,12 +68,22 @@ class ProblemIndex {
   const PlaceIndex& Places() const { return places_; }
 
  private:
-  using Owners = std::unordered_map<std::string, std::vector<std::size_t>>;
+  // Names hashed and compared as the compiler compares them, so a lookup
+  // needs no upper-cased copy.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  using Owners = std::unordered_map<std::string, std::vector<std::size_t>, NameHash, NameEqual>;
   static void Insert(std::vector<std::size_t>& list, std::size_t control);
   static void Erase(std::vector<std::size_t>& list, std::size_t control);
   static void Insert(Owners& owners, const std::string& key, std::size_t control);
   static void Erase(Owners& owners, const std::string& key, std::size_t control);
-  static const std::vector<std::size_t>& Find(const Owners& owners, const std::string& key);
+  static const std::vector<std::size_t>& Find(const Owners& owners, std::string_view key);
 
   Owners vars_;
   Owners data_;

@@ -22,6 +22,7 @@ void Append(std::vector<std::size_t>& to, const std::vector<std::size_t>& from,
 
 std::vector<Problem> FindProblems(const Document& document) {
   ProblemIndex index;
+  index.Reserve(document.Size());
   for (std::size_t i = 0; i < document.Size(); ++i) index.Add(i, KeysOf(document.Control(i)));
   const FunctionScope scope = ScopeOf(document, index);
   ProblemLines lines(document, index, scope);
@@ -45,6 +46,7 @@ void LiveProblems::Rebuild(const Document& document) {
   index_.Clear();
   keys_.clear();
   keys_.reserve(document.Size());
+  index_.Reserve(document.Size());
   for (std::size_t i = 0; i < document.Size(); ++i) {
     keys_.push_back(KeysOf(document.Control(i)));
     index_.Add(i, keys_.back());

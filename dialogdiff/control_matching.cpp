@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
+#include <functional>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "designer/item_equality.h"
+#include "dialogdiff/field_values.h"
 #include "dialogdiff/script_comparison.h"
 #include "scriptreader/kind_table.h"
 
@@ -16,20 +18,21 @@ namespace dlg {
 namespace {
 
 // The alignment keeps a step per pair of controls between the common
-// start and end; past this many it pairs controls by name alone.
+// start and end; past this many it first cuts the stretch at controls
+// unique by name.
 constexpr std::size_t kAlignmentCellsMax = std::size_t{1} << 22;
-
-bool SameTextList(const TextList& a, const TextList& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].View() != b[i].View()) return false;
-  }
-  return true;
-}
 
 // The texts a control shows on the screen, which a reviewer knows it by;
 // the names behind it (a command's, a validator's) are often shared.
 bool IsShownText(std::string_view name) { return name == "title" || name == "text"; }
+
+// A control's kind and variable name, the key that pairs controls by name.
+using NameKey = std::pair<ItemKind, std::string_view>;
+struct NameKeyHash {
+  std::size_t operator()(const NameKey& key) const {
+    return std::hash<std::string_view>()(key.second) * 31 + static_cast<std::size_t>(key.first);
+  }
+};
 
 class Pairing {
  public:
@@ -41,23 +44,7 @@ class Pairing {
   }
 
   ControlPairing Run() {
-    std::size_t start = 0;
-    while (start < a_.size() && start < b_.size() && SameItem(a_[start], b_[start])) {
-      Pair(start, start, false);
-      ++start;
-    }
-    std::size_t endA = a_.size();
-    std::size_t endB = b_.size();
-    while (endA > start && endB > start && SameItem(a_[endA - 1], b_[endB - 1])) {
-      Pair(--endA, --endB, false);
-    }
-    const std::size_t rows = endA - start;
-    const std::size_t columns = endB - start;
-    if ((rows + 1) * (columns + 1) <= kAlignmentCellsMax) {
-      Align(start, endA, start, endB);
-    } else {
-      AlignByNames(start, endA, start, endB);
-    }
+    AlignStretch(0, a_.size(), 0, b_.size());
     PairMoved();
     return std::move(result_);
   }
@@ -67,6 +54,18 @@ class Pairing {
     result_.newOfOld[i] = j;
     result_.oldOfNew[j] = i;
     result_.movedOld[i] = moved;
+  }
+
+  // The common start and end pair as they stand; what lies between is
+  // aligned whole when it is short enough, else cut at anchors.
+  void AlignStretch(std::size_t a0, std::size_t a1, std::size_t b0, std::size_t b1) {
+    while (a0 < a1 && b0 < b1 && SameItem(a_[a0], b_[b0])) Pair(a0++, b0++, false);
+    while (a1 > a0 && b1 > b0 && SameItem(a_[a1 - 1], b_[b1 - 1])) Pair(--a1, --b1, false);
+    if ((a1 - a0 + 1) * (b1 - b0 + 1) <= kAlignmentCellsMax) {
+      Align(a0, a1, b0, b1);
+    } else {
+      AlignAtAnchors(a0, a1, b0, b1);
+    }
   }
 
   // The order-keeping pairs of greatest total score.
@@ -115,26 +114,29 @@ class Pairing {
     }
   }
 
-  // For very long stretches of change: controls whose kind and variable
-  // name are unique on both sides are paired, the longest run of them in
-  // the same order keeps its place and the rest are moved.
-  void AlignByNames(std::size_t a0, std::size_t a1, std::size_t b0, std::size_t b1) {
-    using Key = std::pair<ItemKind, std::string_view>;
-    std::map<Key, std::pair<std::size_t, int>> inNew;
+  // A stretch too long to align whole (many changes far apart in a large
+  // script): the controls whose kind and variable name are unique on both
+  // sides pair, the longest run of them in the same order keeps its place
+  // and cuts the stretch, and each piece between two of them is aligned on
+  // its own. The other pairs by name are left to PairMoved.
+  void AlignAtAnchors(std::size_t a0, std::size_t a1, std::size_t b0, std::size_t b1) {
+    std::unordered_map<NameKey, std::pair<std::size_t, int>, NameKeyHash> inNew;
+    inNew.reserve(b1 - b0);
     for (std::size_t j = b0; j < b1; ++j) {
       if (b_[j].varName.empty()) continue;
       auto& [index, count] = inNew[{b_[j].kind, b_[j].varName.View()}];
       index = j;
       ++count;
     }
-    std::map<Key, int> oldCount;
+    std::unordered_map<NameKey, int, NameKeyHash> oldCount;
+    oldCount.reserve(a1 - a0);
     for (std::size_t i = a0; i < a1; ++i) {
       if (!a_[i].varName.empty()) ++oldCount[{a_[i].kind, a_[i].varName.View()}];
     }
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     for (std::size_t i = a0; i < a1; ++i) {
       if (a_[i].varName.empty()) continue;
-      const Key key{a_[i].kind, a_[i].varName.View()};
+      const NameKey key{a_[i].kind, a_[i].varName.View()};
       const auto found = inNew.find(key);
       if (found == inNew.end() || found->second.second != 1 || oldCount[key] != 1) continue;
       pairs.emplace_back(i, found->second.first);
@@ -152,11 +154,21 @@ class Pairing {
         *at = k;
       }
     }
-    std::vector<bool> inOrder(pairs.size(), false);
+    std::vector<std::pair<std::size_t, std::size_t>> anchors;
     for (std::size_t k = tails.empty() ? kNoControl : tails.back(); k != kNoControl; k = before[k]) {
-      inOrder[k] = true;
+      anchors.push_back(pairs[k]);
     }
-    for (std::size_t k = 0; k < pairs.size(); ++k) Pair(pairs[k].first, pairs[k].second, !inOrder[k]);
+    if (anchors.empty()) return;
+    std::reverse(anchors.begin(), anchors.end());
+    std::size_t i = a0;
+    std::size_t j = b0;
+    for (const auto& [ai, bj] : anchors) {
+      Pair(ai, bj, false);
+      AlignStretch(i, ai, j, bj);
+      i = ai + 1;
+      j = bj + 1;
+    }
+    AlignStretch(i, a1, j, b1);
   }
 
   // Controls the alignment left on both sides: the same kind and variable
@@ -171,7 +183,7 @@ class Pairing {
       if (result_.oldOfNew[j] == kNoControl) newLeft.push_back(j);
     }
     if (oldLeft.empty() || newLeft.empty()) return;
-    std::map<std::pair<ItemKind, std::string_view>, std::vector<std::size_t>> byName;
+    std::unordered_map<NameKey, std::vector<std::size_t>, NameKeyHash> byName;
     for (auto j = newLeft.rbegin(); j != newLeft.rend(); ++j) {
       if (!b_[*j].varName.empty()) byName[{b_[*j].kind, b_[*j].varName.View()}].push_back(*j);
     }
@@ -214,8 +226,7 @@ int MatchScore(const ScriptItem& a, const ScriptItem& b) {
       const std::string_view x = field.text(a).View();
       if (!x.empty() && x == field.text(b).View()) score += kSameTextScore;
     } else if (field.token == FieldToken::kTextList) {
-      const TextList x = field.list(a);
-      if (!x.empty() && SameTextList(x, field.list(b))) score += kSameTextScore;
+      if (!field.list(a).empty() && SameValue({&field}, a, b)) score += kSameTextScore;
     }
   }
   // Two names that differ are two controls unless a text says otherwise:

@@ -21,7 +21,7 @@ struct ControlPairing {
 // or when nothing that tells controls apart is alike: a variable name
 // counts most, then each text, then a place near by; the same size adds to
 // a match, but makes none alone. Two controls with different variable
-// names match only by a text they share.
+// names, neither empty, match only by a text they share.
 int MatchScore(const ScriptItem& a, const ScriptItem& b);
 
 // The scores' steps, so that a name outweighs every text and a text every

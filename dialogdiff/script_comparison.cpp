@@ -94,6 +94,13 @@ ScriptComparison CompareControls(const std::vector<ScriptItem>& a, const std::ve
     result.controls.push_back(std::move(change));
     addRemoved(j + 1);
   }
+  result.oldEntries.resize(a.size());
+  result.newEntries.resize(b.size());
+  for (std::size_t k = 0; k < result.controls.size(); ++k) {
+    const ControlChange& control = result.controls[k];
+    if (control.oldIndex != kNoControl) result.oldEntries[control.oldIndex] = k;
+    if (control.newIndex != kNoControl) result.newEntries[control.newIndex] = k;
+  }
   return result;
 }
 
@@ -122,17 +129,11 @@ std::vector<std::string> ScriptComparison::Words() const {
 }
 
 const ControlChange* ScriptComparison::OfOld(std::size_t oldIndex) const {
-  for (const ControlChange& control : controls) {
-    if (control.oldIndex == oldIndex) return &control;
-  }
-  return nullptr;
+  return oldIndex < oldEntries.size() ? &controls[oldEntries[oldIndex]] : nullptr;
 }
 
 const ControlChange* ScriptComparison::OfNew(std::size_t newIndex) const {
-  for (const ControlChange& control : controls) {
-    if (control.newIndex == newIndex) return &control;
-  }
-  return nullptr;
+  return newIndex < newEntries.size() ? &controls[newEntries[newIndex]] : nullptr;
 }
 
 ScriptComparison CompareScripts(const LoadedScript& before, const LoadedScript& after) {

@@ -81,6 +81,10 @@ struct ScriptComparison {
   // The entry of a control of the old (new) script, or null.
   const ControlChange* OfOld(std::size_t oldIndex) const;
   const ControlChange* OfNew(std::size_t newIndex) const;
+
+  // Where each control of the old (new) script stands in `controls`.
+  std::vector<std::size_t> oldEntries;
+  std::vector<std::size_t> newEntries;
 };
 
 ScriptComparison CompareScripts(const LoadedScript& before, const LoadedScript& after);

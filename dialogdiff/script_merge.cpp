@@ -38,6 +38,29 @@ struct Entry {
   std::vector<Pending> conflicts;
 };
 
+// A cluster's count says how many item texts the script holds after it,
+// so the two must come from one side: where the merge took them from two
+// (ours changed the texts, theirs the count), both are ours', and the
+// count is a conflict.
+void KeepTextsCounted(const ScriptItem& base, const ScriptItem& ours, const ScriptItem& theirs,
+                      ScriptItem& merged, std::vector<Pending>& conflicts) {
+  for (const ComparedField& list : ComparedFields(base.kind)) {
+    if (list.IsBounds() || list.info->token != FieldToken::kTextList) continue;
+    if (list.info->listCount(merged) == list.info->list(merged).size()) continue;
+    const ComparedField count{FindField(base.kind, "itemCount")};
+    TakeValue(list, ours, merged);
+    TakeValue(count, ours, merged);
+    if (std::none_of(conflicts.begin(), conflicts.end(),
+                     [&](const Pending& p) { return p.field == count.Name(); })) {
+      // In the table's order: the count stands before its texts.
+      const auto texts = std::find_if(conflicts.begin(), conflicts.end(),
+                                      [&](const Pending& p) { return p.field == list.Name(); });
+      conflicts.insert(texts, {std::string(count.Name()), ShownValue(count, base),
+                               ShownValue(count, ours), ShownValue(count, theirs), {}});
+    }
+  }
+}
+
 // Ours with each field only theirs changed taken from theirs; a field both
 // changed differently stays ours and is a conflict, where the script holds it.
 ScriptItem MergedItem(const ScriptItem& base, const ScriptItem& ours, const ScriptItem& theirs,
@@ -54,13 +77,16 @@ ScriptItem MergedItem(const ScriptItem& base, const ScriptItem& ours, const Scri
                            ShownValue(field, ours), ShownValue(field, theirs), {}});
     }
   }
+  KeepTextsCounted(base, ours, theirs, merged, conflicts);
   return merged;
 }
 
 // The conflicts of a control one side removed and the other changed: one
-// per changed field, and the creation order when it was moved.
+// per changed field, and the creation order (the places in the base and in
+// the side that moved it, 1 for the first) when it was moved.
 void RemovalConflicts(const ScriptItem& base, const ScriptItem& changed, bool moved,
-                      bool oursRemoved, std::vector<Pending>& conflicts) {
+                      std::size_t basePlace, std::size_t changedPlace, bool oursRemoved,
+                      std::vector<Pending>& conflicts) {
   const std::string removed(kRemoved);
   for (const ComparedField& field : ComparedFields(base.kind)) {
     if (SameValue(field, base, changed) || !FieldHeld(field, changed)) continue;
@@ -69,8 +95,9 @@ void RemovalConflicts(const ScriptItem& base, const ScriptItem& changed, bool mo
                          oursRemoved ? removed : value, oursRemoved ? value : removed, {}});
   }
   if (moved) {
-    conflicts.push_back({std::string(kOrderField), "", oursRemoved ? removed : "moved",
-                         oursRemoved ? "moved" : removed, {}});
+    const std::string place = std::to_string(changedPlace + 1);
+    conflicts.push_back({std::string(kOrderField), std::to_string(basePlace + 1),
+                         oursRemoved ? removed : place, oursRemoved ? place : removed, {}});
   }
 }
 
@@ -95,8 +122,7 @@ class Merge {
 
   std::vector<MergeConflict> Run(LoadedScript& merged) {
     TakeOursOrder();
-    FollowTheirMoves();
-    AddTheirControls();
+    PlaceTheirControls();
     CheckLinks();
     std::vector<Pending> scriptConflicts;
     std::vector<Pending> dialogConflicts;
@@ -133,7 +159,7 @@ class Merge {
       const std::size_t t = toTheirs_.newOfOld[b];
       if (t == kNoControl) {
         Entry entry{o_[o], b, o, kNoControl, {}};
-        RemovalConflicts(b_[b], o_[o], toOurs_.movedOld[b], false, entry.conflicts);
+        RemovalConflicts(b_[b], o_[o], toOurs_.movedOld[b], b, o, false, entry.conflicts);
         if (!entry.conflicts.empty()) entries_.push_back(std::move(entry));
         continue;
       }
@@ -145,69 +171,91 @@ class Merge {
       const std::size_t t = toTheirs_.newOfOld[b];
       if (toOurs_.newOfOld[b] != kNoControl || t == kNoControl) continue;
       std::vector<Pending> conflicts;
-      RemovalConflicts(b_[b], t_[t], toTheirs_.movedOld[b], true, conflicts);
+      RemovalConflicts(b_[b], t_[t], toTheirs_.movedOld[b], b, t, true, conflicts);
       if (!conflicts.empty()) removedByOurs_.emplace_back(b, std::move(conflicts));
     }
   }
 
-  // The merged place right behind the nearest control before theirs' `t`
-  // in theirs' order that the merge holds; 0 when there is none.
-  std::size_t PlaceAfterTheirs(std::size_t t) const {
-    for (std::size_t before = t; before-- > 0;) {
-      for (std::size_t k = 0; k < entries_.size(); ++k) {
-        if (entries_[k].theirs == before) return k + 1;
-      }
+  // For each control of `side`, the base index of the nearest control
+  // before it in that side's order that the base has; kNoControl for none.
+  static std::vector<std::size_t> BaseBefore(const ControlPairing& pairing) {
+    std::vector<std::size_t> before(pairing.oldOfNew.size(), kNoControl);
+    std::size_t last = kNoControl;
+    for (std::size_t j = 0; j < before.size(); ++j) {
+      before[j] = last;
+      if (pairing.oldOfNew[j] != kNoControl) last = pairing.oldOfNew[j];
     }
-    return 0;
+    return before;
   }
 
-  // A control theirs moved and ours left in its place goes where theirs
-  // put it; one both moved stays where ours put it, a conflict when theirs
-  // put it elsewhere.
-  void FollowTheirMoves() {
+  // Theirs' added controls, and those theirs moved in the creation order
+  // and ours did not, each behind the control it follows in theirs' order
+  // and behind ours' controls added at that place; a control added alike
+  // on both sides is taken once. One both sides moved stays where ours put
+  // it, a conflict when theirs put it behind another control. One walk of
+  // theirs' order: each control placed goes to the end of the list of
+  // controls put behind one of ours' places, so the next follows it.
+  void PlaceTheirControls() {
+    const std::size_t count = entries_.size();
+    std::vector<std::size_t> entryOfTheirs(t_.size(), kNoControl);
+    for (std::size_t k = 0; k < count; ++k) {
+      if (entries_[k].theirs != kNoControl) entryOfTheirs[entries_[k].theirs] = k;
+    }
+    const auto oursAdded = [&](std::size_t k) { return entries_[k].base == kNoControl; };
+    // The last of ours' added controls that directly follow place k
+    // (count stands for the start, before the first).
+    std::vector<std::size_t> runEnd(count + 1);
+    for (std::size_t k = count; k-- > 0;) {
+      runEnd[k] = k + 1 < count && oursAdded(k + 1) ? runEnd[k + 1] : k;
+    }
+    runEnd[count] = count > 0 && oursAdded(0) ? runEnd[0] : count;
+    const std::vector<std::size_t> oursBefore = BaseBefore(toOurs_);
+    const std::vector<std::size_t> theirsBefore = BaseBefore(toTheirs_);
+
+    std::vector<std::vector<Entry>> behind(count + 1);  // behind[count]: at the start
+    std::vector<bool> relocated(count, false);
+    std::size_t anchor = count;  // the place behind which the last of theirs stands
+    std::size_t slot = runEnd[count];
     for (std::size_t t = 0; t < t_.size(); ++t) {
       const std::size_t b = toTheirs_.oldOfNew[t];
-      if (b == kNoControl || !toTheirs_.movedOld[b]) continue;
-      const auto at = std::find_if(entries_.begin(), entries_.end(),
-                                   [&](const Entry& e) { return e.theirs == t; });
-      if (at == entries_.end()) continue;
-      if (toOurs_.movedOld[b]) {
-        const std::size_t k = static_cast<std::size_t>(at - entries_.begin());
-        if (PlaceAfterTheirs(t) != k) {
-          at->conflicts.push_back({std::string(kOrderField), std::to_string(b + 1),
-                                   std::to_string(at->ours + 1), std::to_string(t + 1), {}});
+      const std::size_t k = entryOfTheirs[t];
+      if (b == kNoControl) {
+        bool same = false;
+        for (std::size_t j = anchor == count ? 0 : anchor + 1;
+             !same && j < count && j <= runEnd[anchor] && oursAdded(j); ++j) {
+          if (entries_[j].theirs == kNoControl && SameItem(entries_[j].item, t_[t])) {
+            entries_[j].theirs = t;
+            same = true;
+          }
         }
+        if (!same) behind[slot].push_back({t_[t], kNoControl, kNoControl, t, {}});
         continue;
       }
-      Entry entry = std::move(*at);
-      entries_.erase(at);
-      const std::size_t place = PlaceAfterTheirs(t);
-      entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(place), std::move(entry));
-    }
-  }
-
-  // Theirs' own controls, each behind the control it follows in theirs'
-  // order and behind ours' controls added at that place; one ours added
-  // alike is taken once.
-  void AddTheirControls() {
-    for (std::size_t t = 0; t < t_.size(); ++t) {
-      if (toTheirs_.oldOfNew[t] != kNoControl) continue;
-      std::size_t place = PlaceAfterTheirs(t);
-      bool same = false;
-      while (place < entries_.size() && entries_[place].base == kNoControl &&
-             entries_[place].theirs == kNoControl) {
-        if (SameItem(entries_[place].item, t_[t])) {
-          entries_[place].theirs = t;
-          same = true;
-          break;
-        }
-        ++place;
+      if (k == kNoControl) continue;  // left out of the merge
+      if (toTheirs_.movedOld[b] && !toOurs_.movedOld[b]) {
+        relocated[k] = true;
+        behind[slot].push_back(std::move(entries_[k]));
+        continue;
       }
-      if (!same) {
-        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(place),
-                        Entry{t_[t], kNoControl, kNoControl, t, {}});
+      if (toTheirs_.movedOld[b] && oursBefore[entries_[k].ours] != theirsBefore[t]) {
+        entries_[k].conflicts.push_back({std::string(kOrderField), std::to_string(b + 1),
+                                         std::to_string(entries_[k].ours + 1),
+                                         std::to_string(t + 1), {}});
       }
+      anchor = k;
+      slot = runEnd[k];
     }
+    std::vector<Entry> merged;
+    merged.reserve(count + t_.size());
+    const auto take = [&](std::vector<Entry>& list) {
+      for (Entry& entry : list) merged.push_back(std::move(entry));
+    };
+    take(behind[count]);
+    for (std::size_t k = 0; k < count; ++k) {
+      if (!relocated[k]) merged.push_back(std::move(entries_[k]));
+      take(behind[k]);
+    }
+    entries_ = std::move(merged);
   }
 
   static std::set<std::string_view> NamesOf(const std::vector<ScriptItem>& items) {
@@ -218,22 +266,29 @@ class Merge {
     return names;
   }
 
-  // A link that names no control of the merged script, where the name was
-  // a control's in one of the three, is a conflict: the merge removed or
-  // renamed what it pointed at.
+  // A link that names no control of the merged script, where it named one
+  // in ours and in theirs, each with its own value, as far as they hold
+  // the control, is a conflict: the merge removed or renamed what it
+  // pointed at. One a side left naming nothing is that side's own.
   void CheckLinks() {
     std::set<std::string_view> merged;
     for (const Entry& entry : entries_) {
       if (!entry.item.varName.empty()) merged.insert(entry.item.varName.View());
     }
-    const std::set<std::string_view> known[] = {NamesOf(b_), NamesOf(o_), NamesOf(t_)};
+    const std::set<std::string_view> oursNames = NamesOf(o_);
+    const std::set<std::string_view> theirsNames = NamesOf(t_);
     for (Entry& entry : entries_) {
       for (const ComparedField& field : ComparedFields(entry.item.kind)) {
         if (field.IsBounds() || !NamesControl(*field.info)) continue;
         const std::string_view link = field.info->text(entry.item).View();
         if (link.empty() || merged.contains(link)) continue;
-        if (std::none_of(std::begin(known), std::end(known),
-                         [&](const auto& names) { return names.contains(link); })) {
+        const auto resolved = [&](const std::vector<ScriptItem>& items, std::size_t index,
+                                  const std::set<std::string_view>& names) {
+          if (index == kNoControl) return true;
+          const std::string_view own = field.info->text(items[index]).View();
+          return own.empty() || names.contains(own);
+        };
+        if (!resolved(o_, entry.ours, oursNames) || !resolved(t_, entry.theirs, theirsNames)) {
           continue;
         }
         // A side without the control removed it when the base has it.

@@ -5,8 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/output_file.h"
+#include "common/host_file.h"
 #include "common/run_exit.h"
+#include "common/whole_output.h"
 #include "dlgdiff/script_input.h"
 
 namespace dlg {
@@ -30,20 +31,11 @@ void WriteDiffStandardOutput(std::string_view bytes, MessageOutput& messages) {
 }
 
 void WriteDiffFile(const std::string& path, std::string_view bytes, MessageOutput& messages,
-                   KeptApart keepApart) {
-  OutputFile output;
-  if (CreateHostOutput(path, output, keepApart) != kNoError) {
-    const FileStatus& refused = output.Failure();
-    FailWrite(path, refused.hostError == 0 ? "it is one of the inputs" : refused.Reason(),
-              messages);
-  }
-  if (output.Write(bytes.data(), bytes.size()) != bytes.size()) {
-    const std::string reason = output.Failure().Reason();
-    output.Abandon();
-    FailWrite(path, reason, messages);
-  }
-  if (!output.Commit()) FailWrite(path, output.Failure().Reason(), messages);
-  ReportNotKept(output, path, "\n", "dlgdiff: ");
+                   KeptApart keepApart, bool png) {
+  const std::string failure =
+      WriteWholeOutput(path, bytes, keepApart, "dlgdiff: ", "it is one of the inputs",
+                       {png ? "a PNG is not written to a terminal" : ""});
+  if (!failure.empty()) FailWrite(path, failure, messages);
 }
 
 }  // namespace dlg

@@ -15,8 +15,9 @@ namespace dlg {
 void WriteDiffStandardOutput(std::string_view bytes, MessageOutput& messages);
 
 // Writes `bytes` to the file `path`, named as typed, which may not be one
-// of `keepApart` (the run's inputs).
+// of `keepApart` (the run's inputs). With `png`, a path that leads to a
+// terminal (/dev/tty, a link to one) is refused.
 void WriteDiffFile(const std::string& path, std::string_view bytes, MessageOutput& messages,
-                   KeptApart keepApart);
+                   KeptApart keepApart, bool png = false);
 
 }  // namespace dlg

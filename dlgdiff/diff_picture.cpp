@@ -20,11 +20,17 @@ std::string Lines(const std::vector<std::string>& words) {
   return text;
 }
 
-bool BoundsChanged(const ControlChange& change) {
-  for (const FieldChange& field : change.fields) {
+bool BoundsChanged(const std::vector<FieldChange>& fields) {
+  for (const FieldChange& field : fields) {
     if (field.field == "bounds") return true;
   }
   return false;
+}
+
+// Where the dialog lies on a screen.
+CellRect DialogCells(const LoadedScript& script, const ScreenGrid& screen) {
+  const ScriptItem& dialog = script.dialogItem;
+  return CellRect{dialog.left, dialog.top, dialog.right, dialog.bottom}.Intersect(screen.Whole());
 }
 
 }  // namespace
@@ -40,6 +46,17 @@ ChangeScreens DiffScreens(const LoadedScript& before, const LoadedScript& after,
   screens.overlay = options.overlay;
   screens.shiftX = after.dialogItem.left - before.dialogItem.left;
   screens.shiftY = after.dialogItem.top - before.dialogItem.top;
+  // The dialog's own fields: the whole dialog marked, before its controls.
+  if (!comparison.dialogWords.empty()) {
+    ChangeMark mark;
+    mark.kind = BoundsChanged(comparison.dialogFields) ? ChangeMarkKind::kMoved
+                                                      : ChangeMarkKind::kChanged;
+    mark.oldCells = DialogCells(before, screens.oldScreen);
+    mark.newCells = DialogCells(after, screens.newScreen);
+    mark.title = Lines(comparison.dialogWords);
+    mark.tinted = false;
+    screens.marks.push_back(std::move(mark));
+  }
   for (const ControlChange& change : comparison.controls) {
     ChangeMark mark;
     switch (change.fate) {
@@ -52,7 +69,8 @@ ChangeScreens DiffScreens(const LoadedScript& before, const LoadedScript& after,
         mark.kind = ChangeMarkKind::kRemoved;
         break;
       case ControlFate::kChanged:
-        mark.kind = BoundsChanged(change) ? ChangeMarkKind::kMoved : ChangeMarkKind::kChanged;
+        mark.kind =
+            BoundsChanged(change.fields) ? ChangeMarkKind::kMoved : ChangeMarkKind::kChanged;
         break;
     }
     mark.oldCells = DrawnAt(oldDrawn, change.oldIndex);

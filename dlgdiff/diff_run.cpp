@@ -31,7 +31,8 @@ constexpr std::string_view kHelp =
     "  -o, --output=FILE    write to FILE instead of standard output; for\n"
     "                       --merge, instead of OURS\n"
     "      --format=FORM    words (the default), or a picture: svg, png, html\n"
-    "      --overlay        draw the new screen over the old one, not beside it\n"
+    "      --overlay        draw the new screen alone, with the old places of\n"
+    "                       removed and moved controls dashed on it\n"
     "      --merge          merge the changes OURS and THEIRS made to BASE; a\n"
     "                       field both changed, or a control one removed and the\n"
     "                       other changed, takes OURS and is listed as a conflict\n"
@@ -63,7 +64,7 @@ void Put(const DiffOptions& options, std::string_view text, MessageOutput& messa
   } else {
     const std::string& a = options.files[0];
     const std::string& b = options.files.size() > 1 ? options.files[1] : a;
-    WriteDiffFile(options.output, text, messages, {a, b});
+    WriteDiffFile(options.output, text, messages, {a, b}, options.format == DiffFormat::kPng);
   }
 }
 
@@ -102,8 +103,9 @@ void GitDiff(const DiffOptions& options, MessageOutput& messages) {
   if (noOld || noNew) {
     LoadedScript script;
     LoadDiffInput(options.files[noOld ? 1 : 0], script, messages);
-    text += std::string(noOld ? "new script, " : "deleted script, ") +
-            std::to_string(script.controlItems.size()) + " controls\n";
+    const std::size_t controls = script.controlItems.size();
+    text += std::string(noOld ? "new script, " : "deleted script, ") + std::to_string(controls) +
+            (controls == 1 ? " control\n" : " controls\n");
   } else {
     LoadedScript before;
     LoadedScript after;

@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "common/host_calls.h"
@@ -16,6 +16,22 @@
 #include "scriptreader/script_loader.h"
 
 namespace dlg {
+namespace {
+
+// A script's line as the report echoes it: on a terminal every byte that
+// is no printable ASCII becomes '?', one cell for one byte so the caret
+// below still points where it did, and no byte of the file reaches the
+// terminal as a control.
+std::string EchoedLine(std::string line, bool onTerminal) {
+  if (!onTerminal) return line;
+  for (char& c : line) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 || code >= 127) c = '?';
+  }
+  return line;
+}
+
+}  // namespace
 
 void FailDiff(MessageOutput& messages, const std::string& text) {
   messages.WriteLine("dlgdiff: " + text);
@@ -33,9 +49,9 @@ void LoadDiffInput(const std::string& name, LoadedScript& script, MessageOutput&
   std::optional<MessageCapture> capture;
   try {
     capture.emplace();
-  } catch (const std::system_error& error) {
+  } catch (const MessageCaptureUnavailable& unavailable) {
     FailDiff(messages, name + ": cannot take its report from the loader: " +
-                           std::strerror(error.code().value()));
+                           std::strerror(unavailable.error));
   }
   try {
     LoadScriptFrom(std::move(file), name, capture->Output(), script);
@@ -45,7 +61,8 @@ void LoadDiffInput(const std::string& name, LoadedScript& script, MessageOutput&
     const std::vector<std::string> report = capture->Lines();
     if (report.size() == 1) FailDiff(messages, name + ": " + report[0]);
     messages.WriteLine("dlgdiff: " + name + ":");
-    for (const std::string& line : report) messages.WriteLine(line);
+    const bool onTerminal = ::isatty(STDERR_FILENO) == 1;
+    for (const std::string& line : report) messages.WriteLine(EchoedLine(line, onTerminal));
     EndRun(kDiffTrouble);
   }
 }

@@ -46,6 +46,8 @@ constexpr KeyBinding kBindings[] = {
     {S, "<pgup>", EditAction::kEarlier, "one place earlier in tab (creation) order"},
     {S, "<pgdn>", EditAction::kLater, "one place later in tab (creation) order"},
     {S, "<c-s>", EditAction::kSave, "save"},
+    {S, "<f12>", EditAction::kSaveAs, "save as another name, then edit that"},
+    {S, "<c-r>", EditAction::kRevert, "revert to the file as it is on disk"},
     {S, "<c-q>", EditAction::kQuit, "quit"},
     {S, "<f1>", EditAction::kHelp, "this list of keys"},
     {S, "<f2>", EditAction::kTabOrderMode, "tab-order mode: pick the controls in order"},

@@ -128,6 +128,29 @@ const FieldInfo* PropertyPanel::CurrentField(const Editor& editor) const {
   return FieldOf(items_[0], editor);
 }
 
+std::optional<std::string> PropertyPanel::PendingValue() const {
+  if (mode_ != Mode::kLine || current_ >= rows_.size()) return std::nullopt;
+  std::string typed = line_.Text();
+  if (!rows_[current_].differs && typed == rows_[current_].value) return std::nullopt;
+  return typed;
+}
+
+bool PropertyPanel::SetPendingOn(Editor& editor) const {
+  const std::optional<std::string> typed = PendingValue();
+  if (!typed) return false;
+  TextStore texts;
+  std::vector<ScriptItem> changed;
+  for (const std::size_t item : items_) {
+    const FieldInfo* field = FieldOf(item, editor);
+    if (field == nullptr) return false;
+    ScriptItem copy = editor.Doc().Item(item);
+    if (!SetField(*field, copy, *typed, texts).empty()) return false;
+    changed.push_back(copy);
+  }
+  for (std::size_t k = 0; k < items_.size(); ++k) editor.SetItem(items_[k], changed[k]);
+  return true;
+}
+
 void PropertyPanel::StopEditing() {
   mode_ = Mode::kFields;
   confirmName_.clear();
@@ -147,11 +170,15 @@ KeyPlace PropertyPanel::Place() const {
 }
 
 std::string PropertyPanel::Hint() const {
-  std::string hint;
+  // The keys first: they are short, and a narrow screen cuts the end.
+  std::string hint = StatusKeys(Place());
   if (current_ < rows_.size()) {
-    hint = rows_[current_].name + ": " + std::string(rows_[current_].purpose) + "   ";
+    hint += "   ";
+    hint += rows_[current_].name;
+    hint += ": ";
+    hint += rows_[current_].purpose;
   }
-  return hint + StatusKeys(Place());
+  return hint;
 }
 
 PropertyPanel::Reply PropertyPanel::HandleKey(const Key& key, Editor& editor) {

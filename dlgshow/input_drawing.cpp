@@ -9,7 +9,6 @@
 #include <cstring>
 #include <span>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "bmpconvert/bitmap_header.h"
@@ -130,9 +129,9 @@ void LoadInputScript(const std::string& input, LoadedScript& script) {
       }
       throw failure;
     }
-  } catch (const std::system_error& error) {
+  } catch (const MessageCaptureUnavailable& unavailable) {
     throw InputFailure{{input + ": cannot take its report from the loader: " +
-                        std::strerror(error.code().value())},
+                        std::strerror(unavailable.error)},
                        kReportedFailure};
   }
 }

@@ -180,8 +180,17 @@ ChangeLayout LayOutChange(const ChangeScreens& screens) {
     notesWidth = std::min(static_cast<int>(longest), kScreenSideMax);
   }
   notesWidth = std::max(notesWidth, 1);
-  const std::vector<std::u32string> lines = NoteLines(screens.notes, notesWidth);
+  std::vector<std::u32string> lines = NoteLines(screens.notes, notesWidth);
   const int legendRows = static_cast<int>(std::size(kLegend));
+  // A picture has at most kScreenSideMax rows: the lines past them are
+  // counted on the last one instead.
+  const auto room = static_cast<std::size_t>(std::max(kScreenSideMax - notesTop - legendRows - 1, 1));
+  if (lines.size() > room) {
+    const std::size_t left = lines.size() - room + 1;
+    lines.resize(room - 1);
+    const std::string more = "... " + std::to_string(left) + " more lines";
+    lines.push_back(std::u32string(more.begin(), more.end()).substr(0, static_cast<std::size_t>(notesWidth)));
+  }
   const int notesBottom = notesTop + legendRows + 1 + static_cast<int>(lines.size());
 
   ChangeLayout layout{ScreenGrid(std::max(screensRight, notesLeft + notesWidth),
@@ -248,6 +257,7 @@ std::string ChangeSvg(const ChangeScreens& screens) {
   std::string marks;
   for (std::size_t mark = 0; mark < screens.marks.size(); ++mark) {
     std::string rects;
+    const bool tinted = screens.marks[mark].tinted;
     for (std::size_t i = 0; i < layout.outlines.size(); ++i) {
       if (layout.outlineMark[i] != mark) continue;
       const CellOutline& outline = layout.outlines[i];
@@ -258,7 +268,8 @@ std::string ChangeSvg(const ChangeScreens& screens) {
                std::to_string(outline.cells.top * kSvgCellHeight + 1) + "\" width=\"" +
                std::to_string(outline.cells.Width() * kSvgCellWidth - 2) + "\" height=\"" +
                std::to_string(outline.cells.Height() * kSvgCellHeight - 2) + "\" fill=\"" +
-               colour + "\" fill-opacity=\"" + (outline.dashed ? "0" : "0.15") + "\" stroke=\"" +
+               colour + "\" fill-opacity=\"" + (tinted && !outline.dashed ? "0.15" : "0") +
+               "\" stroke=\"" +
                colour + "\" stroke-width=\"2\"" +
                (outline.dashed ? " stroke-dasharray=\"5 5\"" : "") + "/>";
     }

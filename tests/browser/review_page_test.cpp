@@ -21,13 +21,6 @@ namespace fs = std::filesystem;
 
 const std::string kDataDir = std::string(TEST_DATA_DIR) + "/../diff_pictures/data/";
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  for (const std::string& each : lines) {
-    if (each == line) return true;
-  }
-  return false;
-}
-
 // The review page of the fixture's change between scripts named `before`
 // and `after`, in `dir`.
 fs::path ReviewPage(const dlgtest::TempDir& dir, const std::string& before,
@@ -57,7 +50,7 @@ TEST(ReviewPageInABrowser, ThePictureIsLaidOutQuietlyAndShows) {
     }
   }
   EXPECT_TRUE(laidOut) << ::testing::PrintToString(report.lines);
-  EXPECT_TRUE(Has(report.lines, "text " + dlgtest::JsonString("before.scp \xE2\x86\x92 after.scp")));
+  EXPECT_TRUE(dlgtest::HasLine(report.lines, "text " + dlgtest::JsonString("before.scp \xE2\x86\x92 after.scp")));
   dlgtest::ExpectScreenshotNotBlank(page);
 }
 
@@ -71,7 +64,7 @@ TEST(ReviewPageInABrowser, HostileScriptNamesShowAsText) {
     const fs::path page = ReviewPage(dir, names[i].file, next.file);
     const dlgtest::PageReport report = dlgtest::LoadPage(page);
     dlgtest::ExpectQuietAndLoaded(report);
-    EXPECT_TRUE(Has(report.lines, "text " + dlgtest::JsonString(names[i].shown + " \xE2\x86\x92 " +
+    EXPECT_TRUE(dlgtest::HasLine(report.lines, "text " + dlgtest::JsonString(names[i].shown + " \xE2\x86\x92 " +
                                                                  next.shown)))
         << ::testing::PrintToString(report.lines);
   }

@@ -26,6 +26,13 @@ std::string Label(const std::string& name, const std::string& text, const std::s
   return ControlTokens(5, "PLabel", name, 2, 3, 10, 4, "\"" + text + "\" \"" + link + "\"");
 }
 
+// Check boxes of `count` items, `texts` their quoted texts without the
+// outer quotes.
+std::string Checks(const std::string& texts, int count) {
+  return ControlTokens(8, "PCheckBoxes", "Styles", 2, 6, 20, 9,
+                       std::to_string(count) + " 0 \"" + texts + "\"");
+}
+
 struct MergeCase {
   const char* what;
   std::string base;
@@ -72,6 +79,15 @@ TEST(Merge, TripleTable) {
        ScriptWith(ok + cancel + help), ScriptWith(Button("OkButton", 15, 6, "Yes") + cancel + help),
        ScriptWith(cancel + help + ok),
        ScriptWith(cancel + help + Button("OkButton", 15, 6, "Yes")), {}},
+      {"a control both moved elsewhere stays where ours put it",
+       ScriptWith(ok + a + b + cancel + help), ScriptWith(a + b + cancel + help + ok),
+       ScriptWith(a + b + ok + cancel + help), ScriptWith(a + b + cancel + help + ok),
+       {"conflict: control 5 (OkButton, button): creation order base 1, ours 5, theirs 3"}},
+      {"ours removed a control theirs moved",
+       ScriptWith(ok + a + b + cancel), ScriptWith(a + b + cancel),
+       ScriptWith(a + b + ok + cancel), ScriptWith(a + b + cancel),
+       {"conflict: base control 1 (OkButton, button): creation order base 1, ours removed, "
+        "theirs 3"}},
       {"one field changed differently takes ours",
        ScriptWith(ok), ScriptWith(Button("OkButton", 15, 6, "Yes")),
        ScriptWith(Button("OkButton", 15, 6, "No")), ScriptWith(Button("OkButton", 15, 6, "Yes")),
@@ -95,6 +111,12 @@ TEST(Merge, TripleTable) {
        ScriptWith(Input("YearsLine", 14, 3) + Label("AgeLabel", "~A~ge", "AgeLine")),
        {"conflict: control 2 (AgeLabel, label): linkName base absent, ours absent, theirs "
         "\"AgeLine\"; names no control of the merged script"}},
+      {"a cluster's texts and their count come from one side",
+       ScriptWith(Checks("A\" \"B", 2)), ScriptWith(Checks("A\" \"X", 2)),
+       ScriptWith(Checks("A\" \"B\" \"C", 3)), ScriptWith(Checks("A\" \"X", 2)),
+       {"conflict: control 1 (Styles, check boxes): itemCount base 2, ours 2, theirs 3",
+        "conflict: control 1 (Styles, check boxes): items base [\"A\", \"B\"], ours "
+        "[\"A\", \"X\"], theirs [\"A\", \"B\", \"C\"]"}},
       {"the dialog's fields merge as a control's",
        ScriptWith(ok),
        [] {

@@ -60,8 +60,11 @@ using Step = std::function<void(Editor&)>;
 
 class Session {
  public:
-  Session(unsigned seed, std::vector<std::string> owned, std::string prefix)
-      : random_(seed), owned_(std::move(owned)), prefix_(std::move(prefix)) {}
+  Session(unsigned seed, std::vector<std::string> owned, std::string prefix,
+          bool reorders = false)
+      : random_(seed), owned_(std::move(owned)), prefix_(std::move(prefix)), reorders_(reorders) {}
+
+  bool Reordered() const { return reordered_; }
 
   int Number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
@@ -79,7 +82,7 @@ class Session {
 
  private:
   Step Next() {
-    const int choice = owned_.empty() ? 0 : Number(0, 9);
+    const int choice = owned_.empty() ? 0 : Number(0, reorders_ ? 10 : 9);
     if (choice == 0) {
       const std::string name = Numbered(prefix_.c_str(), ++added_);
       owned_.push_back(name);
@@ -100,6 +103,15 @@ class Session {
     }
     const std::string name = owned_[static_cast<std::size_t>(Number(0, static_cast<int>(owned_.size()) - 1))];
     switch (choice) {
+      case 10: {
+        // Taken out of the creation order and put back elsewhere.
+        reordered_ = true;
+        const int share = Number(0, 99);
+        return [=](Editor& editor) {
+          const std::size_t to = static_cast<std::size_t>(share) * editor.Doc().Size() / 100;
+          editor.Reorder(Find(editor, name), to);
+        };
+      }
       case 1: {
         std::erase(owned_, name);
         return [=](Editor& editor) {
@@ -143,6 +155,8 @@ class Session {
   std::mt19937 random_;
   std::vector<std::string> owned_;
   std::string prefix_;
+  bool reorders_;
+  bool reordered_ = false;
   std::size_t added_ = 0;
   std::vector<Step> steps_;
 };
@@ -157,6 +171,25 @@ std::vector<ScriptItem> Controls(const LoadedScript& script) {
   return {script.controlItems.begin(), script.controlItems.end()};
 }
 
+// How many controls of `a`, each named once, stand in `b` in the same
+// order at the most: the longest increasing run of their old places.
+std::size_t LongestRunInOrder(const std::vector<ScriptItem>& a, const std::vector<ScriptItem>& b) {
+  std::map<std::string_view, std::size_t> place;
+  for (std::size_t i = 0; i < a.size(); ++i) place[a[i].varName.View()] = i;
+  std::vector<std::size_t> tails;
+  for (const ScriptItem& item : b) {
+    const auto found = place.find(item.varName.View());
+    if (found == place.end()) continue;
+    const auto at = std::lower_bound(tails.begin(), tails.end(), found->second);
+    if (at == tails.end()) {
+      tails.push_back(found->second);
+    } else {
+      *at = found->second;
+    }
+  }
+  return tails.size();
+}
+
 TEST(RandomSessions, TheComparisonNamesExactlyTheControlsASessionChanged) {
   LoadedScript base;
   NamedBase(base);
@@ -165,10 +198,12 @@ TEST(RandomSessions, TheComparisonNamesExactlyTheControlsASessionChanged) {
   std::size_t changes = 0;
   std::size_t additions = 0;
   std::size_t removals = 0;
+  std::size_t moves = 0;
   for (unsigned seed = 1; seed <= 100; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Editor editor(base);
-    Session session(seed, all, "N");
+    // Every other session also takes controls out of the creation order.
+    Session session(seed, all, "N", seed % 2 == 0);
     session.Run(editor, 30);
     LoadedScript after;
     editor.Doc().WriteTo(after);
@@ -195,9 +230,15 @@ TEST(RandomSessions, TheComparisonNamesExactlyTheControlsASessionChanged) {
     std::set<std::string> saidChanged;
     std::set<std::string> saidAdded;
     std::set<std::string> saidRemoved;
+    std::set<std::string> saidMoved;
+    std::vector<std::size_t> keptInOrder;  // old places of the matched, unmoved ones, new order
     const ScriptComparison comparison = CompareScripts(base, after);
     for (const ControlChange& control : comparison.controls) {
-      EXPECT_FALSE(control.moved);
+      if (control.moved) {
+        saidMoved.emplace(b[control.newIndex].varName.View());
+      } else if (control.oldIndex != kNoControl && control.newIndex != kNoControl) {
+        keptInOrder.push_back(control.oldIndex);
+      }
       switch (control.fate) {
         case ControlFate::kSame:
           EXPECT_EQ(a[control.oldIndex].varName.View(), b[control.newIndex].varName.View());
@@ -214,15 +255,27 @@ TEST(RandomSessions, TheComparisonNamesExactlyTheControlsASessionChanged) {
           break;
       }
     }
-    EXPECT_EQ(saidChanged, changed);
+    // A control is moved only after a reorder, the others keep their order,
+    // and as few are moved as can be: the rest is the longest run of the
+    // controls of both in the same order.
+    if (!session.Reordered()) {
+      EXPECT_TRUE(saidMoved.empty());
+    }
+    EXPECT_TRUE(std::is_sorted(keptInOrder.begin(), keptInOrder.end()));
+    EXPECT_EQ(keptInOrder.size(), LongestRunInOrder(a, b));
+    std::set<std::string> changedOrMoved = changed;
+    changedOrMoved.insert(saidMoved.begin(), saidMoved.end());
+    EXPECT_EQ(saidChanged, changedOrMoved);
     EXPECT_EQ(saidAdded, added);
     EXPECT_EQ(saidRemoved, removed);
     EXPECT_EQ(comparison.Same(), changed.empty() && added.empty() && removed.empty());
     changes += changed.size();
     additions += added.size();
     removals += removed.size();
+    moves += saidMoved.size();
   }
-  // The sessions did all three, many times.
+  // The sessions did all four, many times.
+  EXPECT_GT(moves, 20u);
   EXPECT_GT(changes, 100u);
   EXPECT_GT(additions, 20u);
   EXPECT_GT(removals, 20u);

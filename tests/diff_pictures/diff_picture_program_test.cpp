@@ -105,6 +105,22 @@ TEST_F(DiffPictures, SvgMarksEachChangedControlWithItsWords) {
       << svg;
 }
 
+// The dialog's own fields mark the whole dialog, 5,2 to 65,21 on the
+// screen, first and untinted, so the controls' marks inside still show.
+TEST_F(DiffPictures, ADialogFieldMarksTheDialog) {
+  std::string after = dlgtest::ReadFileBytes(dir_ / "after.scp");
+  after.replace(after.find("\"Every kind\""), 12, "\"All kinds\"");
+  dlgtest::WriteFileBytes(dir_ / "after.scp", after);
+  const std::string svg = Draw({"--format=svg"}, "change.svg");
+  const auto marks = Marks(svg);
+  ASSERT_EQ(marks.size(), 5U);
+  EXPECT_EQ(marks[0].first, "changed");
+  EXPECT_EQ(marks[0].second, "dialog: title &quot;Every kind&quot; -&gt; &quot;All kinds&quot;");
+  EXPECT_TRUE(Has(svg, "<rect x=\"871\" y=\"61\" width=\"598\" height=\"378\" fill=\"#00ffff\" "
+                       "fill-opacity=\"0\" stroke=\"#00ffff\""))
+      << svg;
+}
+
 TEST_F(DiffPictures, OverlayDrawsTheRemovedControlDashedOnTheNewScreen) {
   const std::string svg = Draw({"--format=svg", "--overlay"}, "over.svg");
   // The memo at 23,10 35x5 in the dialog: screen columns 28 to 62, rows 12

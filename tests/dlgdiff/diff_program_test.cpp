@@ -50,6 +50,20 @@ TEST(DiffProgram, ExitCodesAndWords) {
       {{"old.scp"}, 2, "",
        "dlgdiff: two scripts to compare are needed: OLD NEW\n"
        "Try 'dlgdiff --help' for more information.\n"},
+      // git's seven arguments: the changes told exit 0, for git goes on
+      // only then.
+      {{"form.scp", "old.scp", "1111111", "100644", "new.scp", "2222222", "100644"}, 0,
+       "dlgdiff a/form.scp b/form.scp\n"
+       "control 1 (OkButton, button): title \"OK\" -> \"Accept\"\n",
+       ""},
+      {{"form.scp", "old.scp", "1111111", "100644", "relaid.scp", "2222222", "100644"}, 0, "",
+       ""},
+      {{"form.scp", "/dev/null", "0000000", "100644", "new.scp", "2222222", "100644"}, 0,
+       "dlgdiff a/form.scp b/form.scp\nnew script, 1 control\n", ""},
+      {{"form.scp", "old.scp", "1111111", "100644", "/dev/null", "0000000", "100644"}, 0,
+       "dlgdiff a/form.scp b/form.scp\ndeleted script, 1 control\n", ""},
+      {{"form.scp", "old.scp", "1111111", "100644", "text.txt", "2222222", "100644"}, 2, "",
+       "dlgdiff: text.txt: File is not a valid script file\n"},
       {{"--merge", "old.scp", "new.scp"}, 2, "",
        "dlgdiff: --merge takes three scripts: BASE OURS THEIRS\n"
        "Try 'dlgdiff --help' for more information.\n"},

@@ -28,13 +28,17 @@ class Repository {
     for (const std::vector<std::string>& setting : std::vector<std::vector<std::string>>{
              {"user.name", "Tester"},
              {"user.email", "tester@example.org"},
+             // Whatever the user's own configuration says.
+             {"commit.gpgsign", "false"},
+             {"merge.ff", "true"},
+             {"merge.conflictStyle", "merge"},
              {"diff.dlg.command", DLGDIFF_PROGRAM},
              {"diff.dlg.textconv", std::string(DLGDIFF_PROGRAM) + " --textconv"},
              {"merge.dlg.name", "dialog scripts"},
              {"merge.dlg.driver", std::string(DLGDIFF_PROGRAM) + " --merge %O %A %B"}}) {
       Git({"config", setting[0], setting[1]});
     }
-    WriteFileBytes(dir_ / ".gitattributes", "*.scp diff=dlg merge=dlg\n");
+    WriteFileBytes(dir_ / ".gitattributes", "*.scp -text diff=dlg merge=dlg\n");
   }
 
   dlgtest::ProgramResult Git(const std::vector<std::string>& args) {

@@ -3,6 +3,8 @@
 // script the translator rejects.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -133,6 +135,28 @@ TEST(DlgeditProgram, WithoutATerminalOnlyCheckRuns) {
   EXPECT_EQ(run.err,
             "dlgedit: the editor needs a terminal (--check works without one)\n"
             "Try 'dlgedit --help' for more information.\n");
+}
+
+// Neither a FIFO (which would wait for a writer) nor a device (which never
+// ends) is read: each is refused at once, by what it is.
+TEST(DlgeditProgram, NoFifoOrDeviceIsRead) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "F.SCP").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "Z.SCP");
+  const struct {
+    const char* name;
+    const char* what;
+  } cases[] = {{"F.SCP", "it is a FIFO"}, {"Z.SCP", "it is a device"}};
+  for (const auto& c : cases) {
+    for (const bool check : {true, false}) {
+      std::vector<std::string> args = {c.name};
+      if (check) args.insert(args.begin(), "--check");
+      const ProgramResult run = Edit(args, dir);
+      EXPECT_EQ(run.exitCode, check ? 2 : 1) << c.name;
+      EXPECT_EQ(run.err, "dlgedit: " + std::string(c.name) + " is not opened: " + c.what +
+                             "; the file is left as it is\n");
+    }
+  }
 }
 
 }  // namespace

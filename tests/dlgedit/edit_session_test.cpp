@@ -338,14 +338,18 @@ TEST(EditSession, ThePictureShowsTheObjectsTheChangeAndTheSource) {
 TEST(EditSession, ARecoveryFileIsWrittenOnlyForUnsavedChangesAndOfferedOnOpen) {
   SessionFixture f("allkinds.scp");
   EXPECT_TRUE(f.Session().WriteRecovery());
-  EXPECT_TRUE(f.Saves().empty());
+  EXPECT_TRUE(f.Rescues().empty());
   f.Type("<tab><right>");
   EXPECT_TRUE(f.Session().WriteRecovery());
-  EXPECT_EQ(f.Saves(), std::vector<std::string>{f.FileName() + ".rescue"});
+  ASSERT_EQ(f.Rescues().size(), 1u);
+  EXPECT_EQ(f.Rescues()[0].name, f.FileName() + ".rescue");
+  EXPECT_TRUE(f.Saves().empty());
 
   SessionFixture g("allkinds.scp");
-  dlg::Editor recovered(f.Session().Script());
-  g.Session().OfferRecovery(g.FileName() + ".rescue", std::move(recovered));
+  dlg::FoundRescue found;
+  found.outcome = dlg::FoundRescue::Outcome::kOffered;
+  found.editor = dlg::Editor(f.Session().Script());
+  g.Session().OfferRescue(g.FileName() + ".rescue", std::move(found));
   EXPECT_EQ(g.Session().View().status,
             "Unsaved changes were kept in " + g.FileName() + ".rescue. Open them? y/n");
   g.Type("<tab>y");  // nothing but the answer counts

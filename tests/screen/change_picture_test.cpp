@@ -127,6 +127,20 @@ TEST(ChangeLayoutGrid, ScreensTooWideSideBySideAreStacked) {
   EXPECT_EQ(layout.outlines[0].cells, (CellRect{0, 5, 2, 6}));
 }
 
+TEST(ChangeLayoutGrid, NotesPastTheLastRowAreCounted) {
+  dlg::ChangeScreens screens = Screens(false);
+  screens.notes.assign(300, "a longer line of words");
+  const dlg::ChangeLayout layout = dlg::LayOutChange(screens);
+  ASSERT_EQ(layout.grid.Rows(), 255);
+  // Rows 1 to 4 the key, 5 blank, 6 to 253 the first 248 lines, then the
+  // count of the other 52 on row 254.
+  EXPECT_EQ(layout.grid.At(24, 253).glyph, U'a');
+  const std::u32string more = U"... 52 more lines";
+  for (std::size_t i = 0; i < more.size(); ++i) {
+    EXPECT_EQ(layout.grid.At(24 + static_cast<int>(i), 254).glyph, more[i]) << i;
+  }
+}
+
 // The moved mark's title holds both its lines, escaped; the label's bytes
 // that are no text are drawn as their escapes.
 TEST(ChangeSvg, IsWellFormedWithMarksInTheirColours) {
