@@ -109,8 +109,9 @@ class Editor {
   // pasted controls are selected.
   bool Paste(int column, int row);
 
-  // For two or more selected controls: the edge of each to the outermost
-  // one's (the leftmost left, the rightmost right, ...).
+  // For two or more selected controls: the edge of each to the primary
+  // control's (the first selected), which stays where it is. The other
+  // format commands are in designer/format_commands.h.
   bool Align(Edge edge);
   // The first selected control's width (height) to every other selected one.
   bool SameWidth();

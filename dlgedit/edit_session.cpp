@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "common/host_file.h"
@@ -77,11 +78,28 @@ void EditSession::Refresh() {
   view_.selection = editor_.Selected();
   view_.modified = Modified();
   view_.problems = &editor_.Problems();
-  if (view_.problemRow >= view_.problems->size()) view_.problemRow = 0;
+  problems_.Set(problems_.Row(), view_.problems->size());
+  view_.problemRow = problems_.Row();
+  objects_.Set(objects_.Row(), editor_.Doc().Size() + 1);
+  view_.objectRow = objects_.Row();
+  view_.sizeMode = layoutKeys_.SizeMode();
+  view_.count = layoutKeys_.Count();
+  view_.snapping = layoutKeys_.Snapping();
+  view_.keeping = keeping_;
+  view_.cursor = cursor_;
+  const std::optional<Bounds> lasso = drag_.Lasso();
+  view_.lasso = lasso.has_value();
+  if (lasso) {
+    view_.lassoLeft = lasso->left;
+    view_.lassoTop = lasso->top;
+    view_.lassoRight = lasso->right;
+    view_.lassoBottom = lasso->bottom;
+  }
   if (view_.focus == Focus::kSource && viewVersion_ != editor_.Doc().Version()) {
     view_.sourceLines = GeneratedSource(Script());
     viewVersion_ = editor_.Doc().Version();
   }
+  FollowSource();
 }
 
 void EditSession::Draw(TermGrid& grid) {
@@ -96,7 +114,12 @@ bool EditSession::WriteRecovery() {
 
 void EditSession::Handle(const InputEvent& event, ScreenSize size) {
   const PanelLayout layout = LayOutPanels(size.width, size.height);
-  if (event.kind == EventKind::kResize) return;  // the next picture has the new size
+  lastLayout_ = layout;
+  if (event.kind == EventKind::kResize) {
+    // The next picture has the new size; the surface shows what it can.
+    FitView(layout, false);
+    return;
+  }
   if (event.kind == EventKind::kKey) {
     if (question_ != Question::kNone) {
       HandleAnswer(event.key);
@@ -110,7 +133,8 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
     HandleMouse(event, layout);
   }
   Refresh();
-  if (layout.fits) FollowSelection(layout);
+  const bool wheel = event.kind == EventKind::kWheelUp || event.kind == EventKind::kWheelDown;
+  if (layout.fits && !wheel) FollowSelection(layout);
 }
 
 void EditSession::HandleAnswer(const Key& key) {
@@ -174,7 +198,13 @@ void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
       HandleListKey(key, layout);
       return;
     case Focus::kProblems:
-      HandleProblemsKey(key);
+      HandleProblemsKey(key, layout);
+      return;
+    case Focus::kObjects:
+      HandleObjectsKey(key, layout);
+      return;
+    case Focus::kFormatMenu:
+      HandleFormatKey(key);
       return;
     case Focus::kSurface:
       break;
@@ -191,11 +221,12 @@ void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
       return;
     }
   }
-  if (const auto action = ActionOfKey(key)) Perform(*action);
+  if (const auto action = ActionOfKey(key)) Perform(*action, key);
 }
 
-void EditSession::Perform(EditAction action) {
+void EditSession::Perform(EditAction action, const Key& key) {
   view_.status.clear();
+  if (HandleLayoutAction(action, key)) return;
   switch (action) {
     case EditAction::kNextItem: editor_.SelectNext(); break;
     case EditAction::kPreviousItem: editor_.SelectPrevious(); break;
@@ -299,12 +330,24 @@ void EditSession::Perform(EditAction action) {
       break;
     case EditAction::kProblems:
       view_.focus = Focus::kProblems;
-      view_.problemRow = 0;
       break;
     case EditAction::kLeaveMode:
       view_.mode = EditMode::kNormal;
       view_.focus = Focus::kSurface;
       break;
+    case EditAction::kStepLeft:
+    case EditAction::kStepRight:
+    case EditAction::kStepUp:
+    case EditAction::kStepDown:
+    case EditAction::kCount:
+    case EditAction::kSnap:
+    case EditAction::kSizeMode:
+    case EditAction::kFormatMenu:
+    case EditAction::kObjectList:
+    case EditAction::kMark:
+    case EditAction::kCentreView:
+    case EditAction::kNextProblem:
+      break;  // the layout's keys, handled above
     case EditAction::kPick:
     case EditAction::kStartAfter:
     case EditAction::kLineDown:
@@ -312,6 +355,7 @@ void EditSession::Perform(EditAction action) {
     case EditAction::kScreenDown:
     case EditAction::kScreenUp:
     case EditAction::kToTop:
+    case EditAction::kToEnd:
     case EditAction::kChoose:
     case EditAction::kClose:
     case EditAction::kSetValue:
@@ -366,15 +410,21 @@ void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
   else if (own == EditAction::kScreenDown) view_.scroll += page;
   else if (own == EditAction::kScreenUp) view_.scroll -= page;
   else if (own == EditAction::kToTop) view_.scroll = 0;
+  else if (own == EditAction::kToEnd) view_.scroll = std::numeric_limits<int>::max() / 2;
   else if (own == EditAction::kClose) view_.focus = Focus::kSurface;
-  else if (const auto action = ActionOfKey(key)) {
+  else if (const auto action = ActionOfKey(key);
+           view_.focus == Focus::kSource &&
+           (action == EditAction::kNextItem || action == EditAction::kPreviousItem)) {
+    // The source stays and follows the selection.
+    Perform(*action, key);
+  } else if (action) {
     // The keys that are no scrolling act as on the surface; the key that
     // opened the list closes it.
     const Focus shown = view_.focus;
     view_.focus = Focus::kSurface;
     const bool opener = (action == EditAction::kHelp && shown == Focus::kHelp) ||
                         (action == EditAction::kSource && shown == Focus::kSource);
-    if (!opener) Perform(*action);
+    if (!opener) Perform(*action, key);
     return;
   }
   const int lines = view_.focus == Focus::kHelp ? static_cast<int>(HelpLines().size())
@@ -384,20 +434,6 @@ void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
   view_.scroll = std::clamp(view_.scroll, 0, std::max(0, lines - shown));
 }
 
-void EditSession::HandleProblemsKey(const Key& key) {
-  const std::size_t count = view_.problems->size();
-  const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kProblems);
-  if (own == EditAction::kLineDown && view_.problemRow + 1 < count) ++view_.problemRow;
-  else if (own == EditAction::kLineUp && view_.problemRow > 0) --view_.problemRow;
-  else if (own == EditAction::kChoose && view_.problemRow < count) {
-    const std::size_t item = (*view_.problems)[view_.problemRow].control;
-    editor_.Select(item == kDialogIndex ? Selection{} : Selection{{item}});
-    view_.focus = Focus::kSurface;
-  } else if (own == EditAction::kClose || ActionOfKey(key) == EditAction::kProblems) {
-    view_.focus = Focus::kSurface;
-  }
-}
-
 void EditSession::HandleWidgetKey(const Key& key) {
   const std::size_t count = WidgetNames().size();
   const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kWidgetBox);
@@ -405,8 +441,9 @@ void EditSession::HandleWidgetKey(const Key& key) {
   else if (own == EditAction::kLineUp) view_.widgetRow = (view_.widgetRow + count - 1) % count;
   else if (own == EditAction::kClose) view_.focus = Focus::kSurface;
   else if (own == EditAction::kChoose) {
-    const auto [column, row] = InsertionPoint();
-    editor_.Add(static_cast<ItemKind>(kButtonKind + view_.widgetRow), column, row);
+    const auto kind = static_cast<ItemKind>(kButtonKind + view_.widgetRow);
+    const auto [column, row] = NewControlPlace(kind);
+    editor_.Add(kind, column, row);
     view_.focus = Focus::kSurface;
   }
 }
@@ -443,33 +480,6 @@ void EditSession::WriteNow(bool quitAfter) {
   if (ResolveHostPath(RecoveryName(fileName_), recovery) == kNoError) ::unlink(recovery.c_str());
   view_.status = "Saved " + fileName_ + ".";
   if (quitAfter) finished_ = true;
-}
-
-// Keeps the selected item on the surface: it scrolls by whole screens'
-// worth only when the item would leave it.
-void EditSession::FollowSelection(const PanelLayout& layout) {
-  const ScriptItem& dialog = editor_.Doc().Dialog();
-  const Selection& selected = editor_.Selected();
-  int left = dialog.left;
-  int top = dialog.top;
-  int right = dialog.right;
-  int bottom = dialog.bottom;
-  if (!selected.IsDialog()) {
-    const ScriptItem& control = editor_.Doc().Control(selected.controls.back());
-    left = dialog.left + control.left;
-    top = dialog.top + control.top;
-    right = dialog.left + control.right;
-    bottom = dialog.top + control.bottom;
-  }
-  const int width = layout.surface.Width();
-  const int height = layout.surface.Height();
-  auto follow = [](int& origin, int low, int high, int size) {
-    if (high - low > size || low < origin) origin = low - 1;
-    else if (high > origin + size) origin = high - size + 1;
-    origin = std::max(origin, 0);
-  };
-  follow(view_.surfaceX, left, right, width);
-  follow(view_.surfaceY, top, bottom, height);
 }
 
 bool RunSession(EditSession& session, UserInterface& ui) {

@@ -26,7 +26,9 @@ std::optional<InputEvent> ParseMouse(std::string_view body) {
                                     {"s-press:", EventKind::kPress, true},
                                     {"drag:", EventKind::kDrag, false},
                                     {"release:", EventKind::kRelease, false},
-                                    {"resize:", EventKind::kResize, false}};
+                                    {"resize:", EventKind::kResize, false},
+                                    {"wheel-up:", EventKind::kWheelUp, false},
+                                    {"wheel-down:", EventKind::kWheelDown, false}};
   for (const Form& form : kForms) {
     if (!body.starts_with(form.word)) continue;
     int x = 0;
@@ -86,6 +88,10 @@ std::string EventName(const InputEvent& event) {
       return "<release:" + at;
     case EventKind::kResize:
       return "<resize:" + at;
+    case EventKind::kWheelUp:
+      return "<wheel-up:" + at;
+    case EventKind::kWheelDown:
+      return "<wheel-down:" + at;
   }
   return {};
 }

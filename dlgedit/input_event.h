@@ -13,7 +13,7 @@
 
 namespace dlg {
 
-enum class EventKind { kKey, kPress, kDrag, kRelease, kResize };
+enum class EventKind { kKey, kPress, kDrag, kRelease, kResize, kWheelUp, kWheelDown };
 
 struct InputEvent {
   EventKind kind = EventKind::kKey;
@@ -34,8 +34,8 @@ struct InputEvent {
 
 // Events written one after another: characters and keys as ParseKey reads
 // them, "<press:X,Y>", "<s-press:X,Y>", "<drag:X,Y>", "<release:X,Y>",
-// "<resize:W,H>". Empty when any part is no event; `error`, when given,
-// then names the first such part.
+// "<resize:W,H>", "<wheel-up:X,Y>", "<wheel-down:X,Y>". Empty when any
+// part is no event; `error`, when given, then names the first such part.
 std::optional<std::vector<InputEvent>> ParseEvents(std::string_view text,
                                                    std::string* error = nullptr);
 

@@ -47,6 +47,18 @@ enum class EditAction {
   kSource,
   kProblems,
   kLeaveMode,
+  kStepLeft,  // Ctrl+arrows: the bigger step (or, in size mode, resize by it)
+  kStepRight,
+  kStepUp,
+  kStepDown,
+  kCount,       // a digit: a count of cells for the next arrow
+  kSnap,        // the next arrow jumps to the next edge
+  kSizeMode,    // the arrows resize until Esc
+  kFormatMenu,  // every format command by name
+  kObjectList,  // the keys go to the object list
+  kMark,        // the control under the cursor joins the selection or leaves it
+  kCentreView,
+  kNextProblem,
   // The keys of the other places: modes, lists, the widget box, the form
   // and the questions.
   kPick,        // a mode: the selected control is the one picked
@@ -56,6 +68,7 @@ enum class EditAction {
   kScreenDown,
   kScreenUp,
   kToTop,
+  kToEnd,
   kChoose,  // the row chosen: the problem's control, the kind to add, the field to edit
   kClose,
   kSetValue,
@@ -73,6 +86,8 @@ enum class KeyPlace {
   kMode,       // tab-order or link mode, on the surface
   kList,       // the key list or the generated source
   kProblems,
+  kObjects,     // the object list, when it has the keys (F6)
+  kFormatMenu,  // the format menu (F7)
   kWidgetBox,
   kForm,
   kFormField,  // a field of the form being typed
@@ -93,7 +108,7 @@ std::span<const KeyBinding> KeyBindings();
 std::string_view PlaceTitle(KeyPlace place);
 
 // The action bound to `key` in `place`, if any. A question takes its
-// letters in either case.
+// letters in either case; the row of "0" stands for every digit.
 std::optional<EditAction> ActionOfKey(const Key& key, KeyPlace place = KeyPlace::kSurface);
 
 }  // namespace dlg

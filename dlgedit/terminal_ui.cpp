@@ -254,6 +254,7 @@ void TerminalUi::Draw(const TermGrid& grid) {
       }
       if (cell.style & kReverseCell) attrs |= A_REVERSE;
       if (cell.style & kBoldCell) attrs |= A_BOLD;
+      if (cell.style & kUnderlineCell) attrs |= A_UNDERLINE;
       wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
       cchar_t wide;
       setcchar(&wide, text, attrs, pair, nullptr);
@@ -267,6 +268,12 @@ std::optional<InputEvent> TerminalUi::MouseEvent() {
   MEVENT mouse;
   if (getmouse(&mouse) != OK) return std::nullopt;
   const bool shift = (mouse.bstate & BUTTON_SHIFT) != 0;
+  if (mouse.bstate & BUTTON4_PRESSED) return InputEvent::Mouse(EventKind::kWheelUp, mouse.x, mouse.y);
+#ifdef BUTTON5_PRESSED
+  if (mouse.bstate & BUTTON5_PRESSED) {
+    return InputEvent::Mouse(EventKind::kWheelDown, mouse.x, mouse.y);
+  }
+#endif
   if (mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) {
     buttonHeld_ = (mouse.bstate & BUTTON1_PRESSED) != 0;
     return InputEvent::Mouse(EventKind::kPress, mouse.x, mouse.y, shift);

@@ -1,0 +1,340 @@
+// The design surface as the session shows it. What the drawing library
+// leaves out (a control beyond the dialog's interior) is drawn here where it
+// lies; marks of the session (handles, tab-order badges, links, the lasso)
+// go beside the controls and never over their text.
+#include <algorithm>
+#include <optional>
+
+#include "common/text_case.h"
+#include "designer/format_commands.h"
+#include "dlgedit/session_view.h"
+#include "screen/dialog_drawing.h"
+
+namespace dlg {
+namespace {
+
+constexpr std::uint8_t kHandleAttr = 0x4F;    // white on red
+constexpr std::uint8_t kPrimaryAttr = 0x4E;   // yellow on red: the primary control's
+constexpr std::uint8_t kOutsideAttr = 0x08;   // dark grey: the screen beyond the text mode
+constexpr std::uint8_t kBadgeAttr = 0x1E;     // yellow on blue
+constexpr std::uint8_t kLinkAttr = 0x0E;      // yellow
+constexpr std::uint8_t kLassoAttr = 0x0F;     // white
+
+constexpr char32_t kHandle = U'\u25A0';
+constexpr char32_t kOtherHandle = U'+';
+
+CellRect OnScreen(const ScriptItem& dialog, const ScriptItem& control) {
+  return {dialog.left + control.left, dialog.top + control.top, dialog.left + control.right,
+          dialog.top + control.bottom};
+}
+
+// A glyph that carries something to read (a letter, a digit, a mark), as
+// against a blank, a frame line or a shade.
+bool IsText(char32_t glyph) {
+  if (glyph == U' ' || glyph == U'\u2591') return false;
+  return glyph < 0x2500 || glyph > 0x259F;
+}
+
+// Puts marks on the surface, in screen cells.
+class SurfaceMarks {
+ public:
+  SurfaceMarks(const SessionView& view, const CellRect& area, TermGrid& grid)
+      : view_(view), area_(area), grid_(grid) {}
+
+  std::optional<std::pair<int, int>> Cell(int sx, int sy) const {
+    const int x = area_.left + sx - view_.surfaceX;
+    const int y = area_.top + sy - view_.surfaceY;
+    if (!area_.Contains(x, y)) return std::nullopt;
+    return std::pair{x, y};
+  }
+  bool HoldsText(int sx, int sy) const {
+    const auto at = Cell(sx, sy);
+    return at && IsText(grid_.At(at->first, at->second).glyph);
+  }
+  // A mark where the cell is free; over a control's text only its colour
+  // shows.
+  void Mark(int sx, int sy, char32_t glyph, std::uint8_t attr, std::uint8_t style) {
+    const auto at = Cell(sx, sy);
+    if (!at) return;
+    TermCell& cell = grid_.At(at->first, at->second);
+    if (IsText(cell.glyph)) {
+      cell.attr = attr;
+      cell.style |= style;
+    } else {
+      grid_.Put(at->first, at->second, glyph, attr, style);
+    }
+  }
+  // Writes over whatever is there.
+  void Put(int sx, int sy, char32_t glyph, std::uint8_t attr, std::uint8_t style = kPlainCell) {
+    if (const auto at = Cell(sx, sy)) grid_.Put(at->first, at->second, glyph, attr, style);
+  }
+  void Style(int sx, int sy, std::uint8_t style) {
+    if (const auto at = Cell(sx, sy)) grid_.At(at->first, at->second).style |= style;
+  }
+  std::uint8_t AttrAt(int sx, int sy) const {
+    const auto at = Cell(sx, sy);
+    return at ? grid_.At(at->first, at->second).attr : 0;
+  }
+  char32_t Glyph(int sx, int sy) const {
+    const auto at = Cell(sx, sy);
+    return at ? grid_.At(at->first, at->second).glyph : U' ';
+  }
+  void SetGlyph(int sx, int sy, char32_t glyph) {
+    if (const auto at = Cell(sx, sy)) grid_.At(at->first, at->second).glyph = glyph;
+  }
+
+ private:
+  const SessionView& view_;
+  const CellRect& area_;
+  TermGrid& grid_;
+};
+
+bool InsideInterior(const ScriptItem& dialog, const ScriptItem& control) {
+  const Bounds interior = InteriorOf(dialog);
+  return control.left >= interior.left && control.top >= interior.top &&
+         control.right <= interior.right && control.bottom <= interior.bottom;
+}
+
+// A control the dialog does not show (it lies beyond the interior), drawn
+// by itself where it lies, over the frame and the screen round it.
+void DrawOutside(const ScriptItem& dialog, const ScriptItem& control,
+                 const DialogColours& colours, SurfaceMarks& marks) {
+  const int width = std::clamp(control.right - control.left, 1, kScreenSideMax);
+  const int height = std::clamp(control.bottom - control.top, 1, kScreenSideMax);
+  ScreenGrid own(width, height);
+  ViewPainter painter(own, 0, 0, own.Whole());
+  DrawControl(control, colours, painter);
+  const CellRect at = OnScreen(dialog, control);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Cell& cell = own.At(x, y);
+      marks.Put(at.left + x, at.top + y, cell.glyph, cell.attr);
+    }
+  }
+  // The mark that it lies outside, in the cell before its first row.
+  marks.Mark(at.left - 1, at.top, U'!', kPrimaryAttr, kBoldCell);
+}
+
+// Without colours an input line, a memo and a list box would be blanks:
+// their blank cells get a fill; hot-key letters, known by their colour, are
+// underlined.
+void MarkWithoutColour(const ScriptItem& dialog, const ScriptItem& control,
+                       const DialogColours& colours, SurfaceMarks& marks) {
+  const CellRect at = OnScreen(dialog, control);
+  char32_t fill = 0;
+  std::uint8_t hot = 0;
+  std::uint8_t otherHot = 0;
+  switch (control.kind) {
+    case kInputLineKind: fill = U'_'; break;
+    case kMemoKind:
+    case kListBoxKind: fill = U'\u2591'; break;
+    case kLabelKind: hot = colours.labelHotKey; break;
+    case kCheckBoxesKind:
+    case kRadioButtonsKind:
+    case kMultiStateKind: hot = colours.clusterHotKey; break;
+    case kButtonKind:
+      hot = Attr(Foreground(colours.buttonHotKey), Background(colours.button));
+      otherHot = Attr(Foreground(colours.buttonHotKey), Background(colours.defaultButton));
+      break;
+    default: return;
+  }
+  const int right = std::min(at.right, at.left + kScreenSideMax);
+  const int bottom = std::min(at.bottom, at.top + kScreenSideMax);
+  for (int sy = at.top; sy < bottom; ++sy) {
+    for (int sx = at.left; sx < right; ++sx) {
+      if (!marks.Cell(sx, sy)) continue;
+      if (fill != 0) {
+        if (marks.Glyph(sx, sy) == U' ') marks.SetGlyph(sx, sy, fill);
+        continue;
+      }
+      const std::uint8_t attr = marks.AttrAt(sx, sy);
+      if (attr == hot || (otherHot != 0 && attr == otherHot)) {
+        marks.Style(sx, sy, kUnderlineCell | kBoldCell);
+      }
+    }
+  }
+}
+
+// The handles of a selected item, one outside each corner; the primary
+// control's are solid, the others' plain crosses.
+void DrawHandles(const CellRect& bounds, bool primary, SurfaceMarks& marks) {
+  for (const auto& [sx, sy] : {std::pair{bounds.left - 1, bounds.top - 1},
+                               std::pair{bounds.right, bounds.top - 1},
+                               std::pair{bounds.left - 1, bounds.bottom},
+                               std::pair{bounds.right, bounds.bottom}}) {
+    marks.Mark(sx, sy, primary ? kHandle : kOtherHandle, primary ? kPrimaryAttr : kHandleAttr,
+               kReverseCell);
+  }
+}
+
+// A tab-order number in a badge beside the control: before its first row
+// where those cells are free, else after it, else above it.
+void DrawBadge(const CellRect& bounds, std::size_t number, SurfaceMarks& marks) {
+  const std::string text = std::to_string(number);
+  const int length = static_cast<int>(text.size());
+  auto free = [&](int sx, int sy) {
+    for (int k = 0; k < length; ++k) {
+      if (marks.HoldsText(sx + k, sy)) return false;
+    }
+    return true;
+  };
+  int sx = bounds.left - length;
+  int sy = bounds.top;
+  if (!free(sx, sy)) {
+    if (free(bounds.right, bounds.top)) {
+      sx = bounds.right;
+    } else if (free(bounds.left, bounds.top - 1)) {
+      sx = bounds.left;
+      sy = bounds.top - 1;
+    }
+  }
+  for (int k = 0; k < length; ++k) {
+    marks.Put(sx + k, sy, static_cast<char32_t>(text[static_cast<std::size_t>(k)]), kBadgeAttr,
+              kReverseCell | kBoldCell);
+  }
+}
+
+std::string_view LinkOf(const ScriptItem& control) {
+  switch (control.kind) {
+    case kLabelKind: return control.As<LabelFields>().linkName.View();
+    case kHistoryKind: return control.As<HistoryFields>().linkName.View();
+    case kListBoxKind: return control.As<ListBoxFields>().scrollBarName.View();
+    default: return {};
+  }
+}
+
+// Link mode: a dotted path from each label, history and list box to the
+// control it names, along the row after the linking control's end, then
+// the column to the named control's nearer side.
+void DrawLinks(const std::vector<const ScriptItem*>& controls,
+               const std::vector<CellRect>& bounds, SurfaceMarks& marks) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const std::string_view name = LinkOf(*controls[i]);
+    if (name.empty()) continue;
+    std::size_t target = controls.size();
+    for (std::size_t k = 0; k < controls.size(); ++k) {
+      if (k != i && EqualIgnoringCase(controls[k]->varName.View(), name)) target = k;
+    }
+    if (target == controls.size()) continue;
+    const CellRect& from = bounds[i];
+    const CellRect& to = bounds[target];
+    const int row = from.top;
+    const int column = std::clamp(from.right, to.left, std::max(to.left, to.right - 1));
+    const int step = column >= from.right ? 1 : -1;
+    for (int sx = step > 0 ? from.right : from.left - 1; sx != column + step; sx += step) {
+      if (!marks.HoldsText(sx, row) && !to.Contains(sx, row)) marks.Put(sx, row, U'·', kLinkAttr);
+    }
+    if (to.Contains(column, row)) continue;
+    const int end = row < to.top ? to.top : to.bottom - 1;
+    const int down = end > row ? 1 : -1;
+    for (int sy = row + down; sy != end; sy += down) {
+      if (!marks.HoldsText(column, sy)) marks.Put(column, sy, U'·', kLinkAttr);
+    }
+    marks.Mark(column, end - down, down > 0 ? U'▼' : U'▲', kLinkAttr, kBoldCell);
+  }
+}
+
+void DrawLasso(const SessionView& view, SurfaceMarks& marks) {
+  const int left = view.lassoLeft;
+  const int top = view.lassoTop;
+  const int right = view.lassoRight - 1;
+  const int bottom = view.lassoBottom - 1;
+  for (int sx = left; sx <= right; ++sx) {
+    for (const int sy : {top, bottom}) marks.Put(sx, sy, U'─', kLassoAttr);
+  }
+  for (int sy = top; sy <= bottom; ++sy) {
+    for (const int sx : {left, right}) marks.Put(sx, sy, U'│', kLassoAttr);
+  }
+  marks.Put(left, top, U'┌', kLassoAttr);
+  marks.Put(right, top, U'┐', kLassoAttr);
+  marks.Put(left, bottom, U'└', kLassoAttr);
+  marks.Put(right, bottom, U'┘', kLassoAttr);
+}
+
+}  // namespace
+
+void DrawSurface(const LoadedScript& script, const SessionView& view, const CellRect& area,
+                 TermGrid& grid) {
+  ScreenGrid screen(SurfaceColumns(script), SurfaceRows(script));
+  DrawDialogScreen(script, screen);
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      const int sx = view.surfaceX + x - area.left;
+      const int sy = view.surfaceY + y - area.top;
+      if (sx < 0 || sy < 0 || sx >= screen.Columns() || sy >= screen.Rows()) {
+        grid.Put(x, y, U'\u2591', kOutsideAttr);
+        continue;
+      }
+      const Cell& cell = screen.At(sx, sy);
+      grid.Put(x, y, cell.glyph, cell.attr);
+    }
+  }
+  SurfaceMarks marks(view, area, grid);
+  const ScriptItem& dialog = script.dialogItem;
+  const DialogColours& colours = ColoursForPalette(dialog.As<DialogFields>().palette);
+  std::vector<CellRect> bounds;
+  std::vector<const ScriptItem*> controls;
+  bounds.reserve(script.controlItems.size());
+  for (const ScriptItem& control : script.controlItems) {
+    bounds.push_back(OnScreen(dialog, control));
+    controls.push_back(&control);
+    if (!InsideInterior(dialog, control)) DrawOutside(dialog, control, colours, marks);
+  }
+  if (view.monochrome) {
+    for (const ScriptItem& control : script.controlItems) {
+      MarkWithoutColour(dialog, control, colours, marks);
+    }
+  }
+  // A selected control shows in reverse video, with its handles beside it
+  // for the mouse to resize it by; the dialog shows only its handles.
+  const Selection& selection = view.selection;
+  if (selection.IsDialog()) {
+    DrawHandles({dialog.left, dialog.top, dialog.right, dialog.bottom}, true, marks);
+  }
+  for (const std::size_t index : selection.controls) {
+    if (index >= bounds.size()) continue;
+    const CellRect& b = bounds[index];
+    for (int sy = b.top; sy < b.bottom; ++sy) {
+      const int y = area.top + sy - view.surfaceY;
+      grid.Reverse(std::max(area.left, area.left + b.left - view.surfaceX),
+                   std::min(area.right, area.left + b.right - view.surfaceX), y);
+    }
+  }
+  for (const std::size_t index : selection.controls) {
+    if (index < bounds.size()) DrawHandles(bounds[index], index == selection.Primary(), marks);
+  }
+  // The cursor Tab moves while the selection is kept: brackets either side.
+  if (view.keeping && view.cursor < bounds.size()) {
+    const CellRect& b = bounds[view.cursor];
+    marks.Mark(b.left - 1, b.top, U'[', kBadgeAttr, kBoldCell);
+    marks.Mark(b.right, b.top, U']', kBadgeAttr, kBoldCell);
+  }
+  if (view.mode == EditMode::kTabOrder) {
+    for (std::size_t i = 0; i < bounds.size(); ++i) DrawBadge(bounds[i], i + 1, marks);
+  }
+  if (view.mode == EditMode::kLinks) DrawLinks(controls, bounds, marks);
+  if (view.lasso) DrawLasso(view, marks);
+}
+
+std::string PlaceText(const Document& document, const Selection& selection) {
+  auto place = [](int x, int y, int w, int h) {
+    return "at " + std::to_string(x) + "," + std::to_string(y) + " size " + std::to_string(w) +
+           "x" + std::to_string(h);
+  };
+  const ScriptItem& dialog = document.Dialog();
+  if (selection.IsDialog()) {
+    return "dialog " + place(dialog.left, dialog.top, dialog.right - dialog.left,
+                             dialog.bottom - dialog.top);
+  }
+  Bounds box = BoundsOf(document.Control(selection.controls.front()));
+  for (std::size_t index : selection.controls) {
+    const Bounds b = BoundsOf(document.Control(index));
+    box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+           std::max(box.bottom, b.bottom)};
+  }
+  const std::string where = place(box.left, box.top, box.right - box.left, box.bottom - box.top);
+  if (selection.controls.size() == 1) return where;
+  return std::to_string(selection.controls.size()) + " controls " + where;
+}
+
+}  // namespace dlg
