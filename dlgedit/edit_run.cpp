@@ -94,6 +94,7 @@ void Edit(const std::string& name, MessageOutput& messages) {
     }
   }
   TerminalUi ui;
+  session.DrawWithoutColour(ui.Depth() == ColourDepth::kMonochrome);
   const bool finished = RunSession(session, ui);
   if (!finished) {
     const int signal = TerminalUi::PendingSignal();

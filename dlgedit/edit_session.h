@@ -40,6 +40,8 @@ class EditSession {
   void OfferRecovery(const std::string& name, Editor recovered);
 
   void Handle(const InputEvent& event, ScreenSize size);
+  // The terminal shows no colours: the picture marks by glyphs and styles.
+  void DrawWithoutColour(bool on) { view_.monochrome = on; }
   void Draw(TermGrid& grid);
 
   bool Finished() const { return finished_; }

@@ -89,20 +89,24 @@ void DrawObjects(const Document& document, const SessionView& view, const CellRe
   const int rows = area.Height() - 1;
   const std::size_t count = document.Size() + 1;
   const std::size_t first = static_cast<std::size_t>(ObjectsFirstShown(document, view, rows));
+  // The numbers take three columns, more past 999 controls.
+  const std::size_t digits = std::max<std::size_t>(3, std::to_string(document.Size()).size());
   for (int shown = 0; shown < rows && first + static_cast<std::size_t>(shown) < count; ++shown) {
     const std::size_t row = first + static_cast<std::size_t>(shown);
     const std::size_t item = row == 0 ? kDialogIndex : row - 1;
     const ScriptItem& entry = document.Item(item);
     const int y = area.top + 1 + shown;
     std::string number = item == kDialogIndex ? "" : std::to_string(row);
-    number.insert(0, number.size() < 3 ? 3 - number.size() : 0, ' ');
+    number.insert(0, number.size() < digits ? digits - number.size() : 0, ' ');
     std::string kind(KindName(entry.kind));
     kind.resize(13, ' ');
     const std::string text = number + " " + kind + " " + std::string(entry.varName.View());
     grid.Text(area.left, y, Fit(text, static_cast<std::size_t>(area.Width())), kPanelAttr);
     if (Selected(view, item)) grid.Reverse(area.left, area.right, y);
     // The cursor, between the number and the kind.
-    if (focused && row == view.objectRow) grid.Put(area.left + 3, y, U'\u25BA', kCursorAttr, kBoldCell);
+    if (focused && row == view.objectRow) {
+      grid.Put(area.left + static_cast<int>(digits), y, U'\u25BA', kCursorAttr, kBoldCell);
+    }
   }
 }
 
@@ -298,17 +302,24 @@ void DrawSession(const Document& document, const LoadedScript& script, const Ses
   // In the problems list the one chosen is read in full here: the list is
   // narrow.
   std::string status = " " + view.status;
+  bool hint = false;
   if (view.status.empty()) {
     const std::vector<Problem>& problems = *view.problems;
-    status = view.focus == Focus::kProblems && view.problemRow < problems.size()
-                 ? " " + problems[view.problemRow].text
-                 : " F1 keys  Tab next  Ins add  Enter properties  Ctrl-S save  Ctrl-Q quit";
+    hint = view.focus != Focus::kProblems || view.problemRow >= problems.size();
+    status = !hint ? " " + problems[view.problemRow].text
+                   : " F1 keys  Tab next  Ins add  Enter properties  Ctrl-S save  Ctrl-Q quit";
   }
-  // The selection's place and size at the right end, live while it moves.
+  // The selection's place and size at the right end, live while it moves;
+  // the keys' hint gives way to it, a message does not.
   const std::string place = PlaceText(document, view.selection) + " ";
   const int placeWidth = static_cast<int>(place.size());
   const int statusEnd = grid.Width() - placeWidth - 1;
-  const bool placeFits = static_cast<int>(status.size()) <= statusEnd;
+  const bool placeFits = hint || static_cast<int>(status.size()) <= statusEnd;
+  if (hint && static_cast<int>(status.size()) > statusEnd) {
+    // Whole hints only: they stand two blanks apart.
+    const std::size_t cut = status.rfind("  ", static_cast<std::size_t>(std::max(0, statusEnd)));
+    status.resize(cut == std::string::npos ? 0 : cut);
+  }
   grid.Text(0, layout.status.top, status, kBarAttr, placeFits ? statusEnd : grid.Width());
   if (placeFits) grid.Text(grid.Width() - placeWidth, layout.status.top, place, kBarAttr);
 }

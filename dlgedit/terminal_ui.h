@@ -25,6 +25,8 @@ class TerminalUi : public UserInterface {
   // terminal can no longer be read.
   std::optional<InputEvent> NextEvent() override;
 
+  ColourDepth Depth() const { return depth_; }
+
   // The termination signal that arrived, or 0.
   static int PendingSignal();
 

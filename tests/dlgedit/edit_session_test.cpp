@@ -299,8 +299,9 @@ TEST(EditSession, ASmallScreenGetsAMessageAndAResizeBringsTheEditorBack) {
   run = f.Type("<resize:80,25>", 79, 25);
   EXPECT_EQ(run.picture.Width(), 80);
   EXPECT_EQ(run.picture.RowText(0), " dlgedit  " + f.FileName());
-  EXPECT_EQ(run.picture.RowText(24),
-            " F1 keys  Tab next  Ins add  Enter properties  Ctrl-S save  Ctrl-Q quit");
+  // The keys' hint gives its last ones to the dialog's place.
+  EXPECT_EQ(run.picture.RowText(24), " F1 keys  Tab next  Ins add  Enter properties" +
+                                         std::string(10, ' ') + "dialog at 5,2 size 60x19");
 }
 
 TEST(EditSession, ThePictureShowsTheObjectsTheChangeAndTheSource) {

@@ -4,7 +4,8 @@
 // byte, and `screen` rows of the last picture, each "ROW|text" or
 // "ROW@COLUMN|text" (the row from that column on, trailing blanks left out),
 // or `grid` the whole last picture, row by row (trailing blanks left out,
-// rows missing at the end blank).
+// rows missing at the end blank). A file `monochrome` draws the session as
+// for a terminal without colours.
 // Each runs on a 100 by 40 screen, in a folder of its own, the script named
 // DIALOG.SCP and saved by the script writer.
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ TEST_P(SessionCase, SavesAndShowsWhatIsExpected) {
   const bool exists = dlg::OpenScript(name, messages, editor, dlg::kEditFailed);
   dlg::EditSession session(name, std::move(editor), exists ? dlg::StampOf(name) : dlg::DiskStamp{},
                            dlg::SaveScriptFile);
+  session.DrawWithoutColour(std::filesystem::exists(dir / "monochrome"));
   std::string keys = ReadFileBytes(dir / "keys");
   std::erase(keys, '\n');
   std::string error;
