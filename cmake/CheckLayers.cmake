@@ -5,8 +5,13 @@
 #   common, scriptreader < scriptwriter (it saves what the reader loads)
 #   common, scriptreader, bmpconvert < screen (the drawing of a script or a bitmap)
 #   common, scriptreader, scriptwriter, generator, screen < designer (the editing core)
-#   the libraries below < dlgshow, dlgedit (the terminal code lives in dlgedit only)
-# and no program reaches into another program's folder.
+#   common, scriptreader, bmpconvert, screen < dlgshow
+#   common, scriptreader, scriptwriter, generator, screen, designer < dlgedit
+# and no program reaches into another program's folder. Each list holds the
+# edges the code uses, no more: a new one is a decision, made here.
+# Curses is the terminal face's alone: of all the files, only those listed in
+# `curses_face` may include a curses header, so the editor core and every
+# library stay testable without a terminal.
 # Usage: cmake -DROOT=<tree> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -21,12 +26,14 @@ set(allowed_bmpconvert   common bmpconvert)
 set(allowed_palshift     common bmpconvert palshift)
 set(allowed_scriptwriter common scriptreader scriptwriter)
 set(allowed_screen       common scriptreader bmpconvert screen)
-set(allowed_designer     common scriptreader bmpconvert scriptwriter generator screen designer)
-set(allowed_dlgshow      common scriptreader bmpconvert generator screen dlgshow)
-set(allowed_dlgedit      common scriptreader bmpconvert scriptwriter generator screen designer
-                         dlgedit)
+set(allowed_designer     common scriptreader scriptwriter generator screen designer)
+set(allowed_dlgshow      common scriptreader bmpconvert screen dlgshow)
+set(allowed_dlgedit      common scriptreader scriptwriter generator screen designer dlgedit)
 set(layers common scriptreader generator dlgweave bmpconvert palshift scriptwriter screen designer
            dlgshow dlgedit)
+
+set(curses_face dlgedit/terminal_ui.cpp dlgedit/terminal_ui.h)
+set(curses_header "^[ \t]*#[ \t]*include[ \t]*[<\"](n?curses[^>\"/]*|ncursesw?/[^>\"]*|term\\.h|termcap\\.h)[>\"]")
 
 set(violations "")
 foreach(layer IN LISTS layers)
@@ -40,6 +47,11 @@ foreach(layer IN LISTS layers)
         list(APPEND violations "${shown} includes ${folder}/, above or beside ${layer}/")
       endif()
     endforeach()
+    file(STRINGS "${source}" curses REGEX "${curses_header}")
+    file(RELATIVE_PATH shown "${ROOT}" "${source}")
+    if(curses AND NOT shown IN_LIST curses_face)
+      list(APPEND violations "${shown} includes curses, outside the terminal face")
+    endif()
   endforeach()
 endforeach()
 

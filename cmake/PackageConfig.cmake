@@ -1,6 +1,7 @@
 # What another CMake project finds after `cmake --install`: the programs as
 # imported targets dlgtools::dlgweave, dlgtools::palshift (and
-# dlgtools::dlgshow where it was built), the same names that
+# dlgtools::dlgshow, dlgtools::dlgedit and dlgtools::dlgdiff where they were
+# built), the same names that
 # add_subdirectory gives it, so its custom commands read alike either way:
 #   find_package(dlgtools 2.0 REQUIRED)
 #   add_custom_command(OUTPUT ... COMMAND dlgtools::dlgweave ...)

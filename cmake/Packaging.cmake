@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "the dlgtools authors")
 set(CPACK_PACKAGE_CONTACT "the dlgtools authors <dlgtools@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "dialog script translator and bitmap colour converter for Morvane programs")
+    "translate, convert, show, edit and compare Morvane dialog scripts and bitmaps")
 # Debian wants the long description in lines of under 80 characters.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "dlgweave translates dialog scripts (.SCP) saved by the Panelwright\n"
@@ -62,14 +62,19 @@ if(DLGTOOLS_GZIP)
     DEPENDS ${debian_changelog}
     VERBATIM)
   add_custom_target(debian_changelog ALL DEPENDS ${debian_dir}/changelog.Debian.gz)
-  install(FILES ${debian_dir}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${debian_dir}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}
+          COMPONENT debian EXCLUDE_FROM_ALL)
 else()
   install(FILES ${debian_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR}
-          RENAME changelog.Debian)
+          RENAME changelog.Debian COMPONENT debian EXCLUDE_FROM_ALL)
 endif()
 
+# The Debian changelog and lintian's overrides belong to the package alone:
+# `cmake --install` into a prefix leaves them out (component `debian`,
+# not installed by default), and the package takes every component.
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/cmake/debian/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dlgtools)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dlgtools
+        COMPONENT debian EXCLUDE_FROM_ALL)
 
 # The copyright file in Debian's machine-readable form, its licence text
 # taken from LICENSE (Debian calls this licence Expat).
@@ -94,4 +99,8 @@ License: Expat
 ")
 install(FILES ${debian_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# One package of every component, the Debian-only ones included.
+set(CPACK_COMPONENTS_ALL Unspecified debian)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 include(CPack)

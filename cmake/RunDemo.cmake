@@ -37,16 +37,17 @@ foreach(bitmap IN LISTS bitmaps)
 endforeach()
 
 # dlgshow: the screen of allkinds.scp as SVG and PNG, each example bitmap as
-# PNG.
+# PNG, each pixel drawn as 8 by 8 so a 64 by 16 bitmap is not a speck in a
+# viewer.
 if(DLGSHOW)
-  # input, output
-  set(shows allkinds.scp allkinds.svg allkinds.scp allkinds.png bars40.bmp bars40.png
-            bars12.bmp bars12.png)
+  # input, output, scale
+  set(shows allkinds.scp allkinds.svg 1 allkinds.scp allkinds.png 1 bars40.bmp bars40.png 8
+            bars12.bmp bars12.png 8)
   while(shows)
-    list(POP_FRONT shows input output)
+    list(POP_FRONT shows input output scale)
     if(EXISTS "${EXAMPLES}/${input}")
       demo_run(0 "dlgshow ${input} -> ${OUT}/${output}"
-               "${DLGSHOW}" "${EXAMPLES}/${input}" -o "${OUT}/${output}")
+               "${DLGSHOW}" "${EXAMPLES}/${input}" "--scale=${scale}" -o "${OUT}/${output}")
     endif()
   endwhile()
 endif()

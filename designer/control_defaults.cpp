@@ -13,39 +13,49 @@ namespace {
 // What the kind table leaves to the designer: the stem of a new control's
 // variable name and the size it starts with.
 struct KindDefaults {
-  std::string_view varStem;  // empty: the control needs no variable
+  ItemKind kind;
+  std::string_view varStem;  // empty for a kind without a variable
   int width;
   int height;
 };
 
-// Labels and histories are inserted straight into the dialog and never put
-// in a variable, so like the designer's own files they get no name (one
+// Labels and history lists are inserted straight into the dialog and never
+// put in a variable, so like the designer's own files they get no name (one
 // would only declare a variable that nothing uses).
 constexpr KindDefaults kDefaults[] = {
-    {"Dialog", 40, 12},
-    {"Button", 10, 2},
-    {"Text", 10, 1},
-    {"ColourText", 10, 1},
-    {"InputLine", 20, 1},
-    {"", 10, 1},
-    {"", 3, 1},
-    {"NumberDial", 10, 1},
-    {"CheckBoxes", 14, 2},
-    {"RadioButtons", 14, 2},
-    {"StateBoxes", 14, 2},
-    {"ListBox", 20, 5},
-    {"Memo", 30, 5},
-    {"ScrollBar", 1, 5},
+    {kDialogKind, "Dialog", 40, 12},
+    {kButtonKind, "Button", 10, 2},
+    {kStaticTextKind, "Text", 10, 1},
+    {kColorTextKind, "ColourText", 10, 1},
+    {kInputLineKind, "InputLine", 20, 1},
+    {kLabelKind, "", 10, 1},
+    {kHistoryKind, "", 3, 1},
+    {kNumericKind, "NumberDial", 10, 1},
+    {kCheckBoxesKind, "CheckBoxes", 14, 2},
+    {kRadioButtonsKind, "RadioButtons", 14, 2},
+    {kMultiStateKind, "StateBoxes", 14, 2},
+    {kListBoxKind, "ListBox", 20, 5},
+    {kMemoKind, "Memo", 30, 5},
+    {kScrollBarKind, "ScrollBar", 1, 5},
 };
-static_assert(std::size(kDefaults) == kKinds.size());
+static_assert(InKindOrder(kDefaults));
+static_assert([] {
+  for (const KindDefaults& d : kDefaults) {
+    if (d.varStem.empty() == KindOf(d.kind).hasVariable) return false;
+  }
+  return true;
+}());
 
 constexpr std::uint8_t kNoValidator = 255;
 constexpr std::uint16_t kTwoBitsFlags = 0x0203;  // cfTwoBits: up to four states an item
 constexpr std::uint8_t kColourAttribute = 0x1E;  // yellow on blue
 
-bool LabelCanName(ItemKind kind) {
-  return kind != kLabelKind && kind != kHistoryKind && kind != kStaticTextKind &&
-         kind != kColorTextKind;
+// What a new control of `kind` links to first: a history list serves an
+// input line; a label any control that has a variable and takes the focus
+// (no static text).
+bool LinksFirstTo(ItemKind kind, ItemKind target) {
+  if (kind == kHistoryKind) return target == kInputLineKind;
+  return KindOf(target).hasVariable && target != kStaticTextKind && target != kColorTextKind;
 }
 
 // The name of the last control before the end of `document` that `wanted`
@@ -70,7 +80,7 @@ DocItem NewControl(Document& document, ItemKind kind, int column, int row) {
   item.top = static_cast<std::int16_t>(row);
   item.right = static_cast<std::int16_t>(column + d.width);
   item.bottom = static_cast<std::int16_t>(row + d.height);
-  if (!d.varStem.empty()) {
+  if (KindOf(kind).hasVariable) {
     NameSet names = NameSet::VariablesOf(document);
     item.varName = document.Keep(names.Claim(std::string(d.varStem) + "1"));
   }
@@ -96,19 +106,12 @@ DocItem NewControl(Document& document, ItemKind kind, int column, int row) {
       own.validatorKind = kNoValidator;
       break;
     }
-    case kLabelKind: {
-      auto& own = item.As<LabelFields>();
-      own.text = document.Keep("Label");
-      own.linkName = document.Keep(LastNamed(document, LabelCanName));
+    case kLabelKind:
+      item.As<LabelFields>().text = document.Keep("Label");
       break;
-    }
-    case kHistoryKind: {
-      auto& own = item.As<HistoryFields>();
-      own.historyId = 1;
-      own.linkName =
-          document.Keep(LastNamed(document, [](ItemKind k) { return k == kInputLineKind; }));
+    case kHistoryKind:
+      item.As<HistoryFields>().historyId = 1;
       break;
-    }
     case kNumericKind: {
       auto& own = item.As<NumericFields>();
       own.numArg3 = 100;
@@ -135,8 +138,15 @@ DocItem NewControl(Document& document, ItemKind kind, int column, int row) {
     case kMemoKind:
       item.As<MemoFields>().bufSize = 256;
       break;
-    default:  // a scroll bar has no own fields
+    case kScrollBarKind:  // no own fields to fill
       break;
+  }
+  // A field the source names a control by must name one; one that may be
+  // empty starts empty.
+  if (const FieldInfo* link = NamingField(kind); link && link->role == FieldRole::kLink) {
+    link->setText(item, document.Keep(LastNamed(document, [kind](ItemKind target) {
+      return LinksFirstTo(kind, target);
+    })));
   }
   DocItem entry{item, nullptr};
   if (!clusterItems.empty()) entry = document.WithClusterItems(entry, clusterItems);

@@ -8,7 +8,7 @@
 
 namespace dlg {
 
-// A control of `kind` (1 to 13) whose top left corner is at `column`,
+// A control of `kind` (any kind but the dialog) whose top left corner is at `column`,
 // `row` of the dialog, meant to be appended to `document`: a label links
 // to the last control before it that a label can name, a history to the
 // last input line.

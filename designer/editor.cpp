@@ -38,14 +38,11 @@ DocItem WithBounds(const DocItem& entry, const Bounds& b) {
   return changed;
 }
 
-// Every text of `item` one a script can hold (none has a Ctrl-Z).
+// Every text of `item` one a script can hold (none has a Ctrl-Z), the
+// fields of a validator form it does not use included: a change of form
+// would bring them into the script.
 bool CanBeSaved(const ScriptItem& item) {
-  bool can = true;
-  ForEachText(item, [&](StoredText text) { can = can && ScriptCanHold(text.View()); });
-  if (const auto* cluster = std::get_if<ClusterFields>(&item.own)) {
-    for (StoredText text : cluster->items) can = can && ScriptCanHold(text.View());
-  }
-  return can;
+  return UnholdableField(item, FieldScope::kStored) == nullptr;
 }
 
 Bounds Shifted(Bounds b, int dx, int dy) {
@@ -68,23 +65,11 @@ int EdgeOf(const Bounds& b, Edge edge) {
 // The names a pasted control refers to other controls by.
 template <typename Visit>
 void ForEachLink(ScriptItem& item, Visit visit) {
-  switch (item.kind) {
-    case kLabelKind:
-      visit(item.As<LabelFields>().linkName);
-      break;
-    case kHistoryKind:
-      visit(item.As<HistoryFields>().linkName);
-      break;
-    case kListBoxKind:
-      visit(item.As<ListBoxFields>().scrollBarName);
-      break;
-    case kMemoKind:
-      visit(item.As<MemoFields>().scrollBarName);
-      visit(item.As<MemoFields>().scrollBar1Name);
-      break;
-    default:
-      break;
-  }
+  ForEachLinkField(item.kind, [&](const FieldInfo& field) {
+    StoredText link = field.text(item);
+    visit(link);
+    field.setText(item, link);
+  });
 }
 
 }  // namespace
@@ -369,13 +354,9 @@ void Editor::AppendCopies(const std::vector<DocItem>& copies, int dx, int dy) {
       renamed.emplace(UpperCased(item.varName.View()), name);
       item.varName = document_.Keep(name);
     }
-    if (!item.dataFieldName.empty()) {
-      item.dataFieldName = document_.Keep(fields.Claim(item.dataFieldName.View()));
-    }
-    if (item.kind == kMemoKind) {
-      StoredText& buffer = item.As<MemoFields>().bufferFieldName;
-      if (!buffer.empty()) buffer = document_.Keep(fields.Claim(buffer.View()));
-    }
+    ForEachDataField(copy.item, [&](const FieldInfo& field, StoredText name) {
+      if (!name.empty()) field.setText(item, document_.Keep(fields.Claim(name.View())));
+    });
     const Bounds moved = Shifted(BoundsOf(item), dx, dy);
     if (FitsInFields(moved)) entry = WithBounds(entry, moved);
     made.push_back(std::move(entry));

@@ -62,7 +62,7 @@ class Editor {
   void SelectNext();
   void SelectPrevious();
 
-  // Adds a control of `kind` (1 to 13) at the end of the creation order,
+  // Adds a control of `kind` (any but the dialog) at the end of the creation order,
   // its top left corner at `column`, `row` inside the dialog, and selects
   // it. Returns its index; kDialogIndex, adding nothing, for another kind.
   // A corner past the bounds' 16 bits is brought back within them.

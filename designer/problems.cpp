@@ -51,9 +51,8 @@ std::string NameOf(const Document& document, std::size_t index) {
   return name + "(" + Escaped(control.typeName.View()) + ")";
 }
 
-// Labels and histories are inserted without a variable, so they never
-// become what Control or Control1 holds.
-bool AssignsItsVariable(ItemKind kind) { return kind != kLabelKind && kind != kHistoryKind; }
+// A kind without a variable never becomes what Control or Control1 holds.
+bool AssignsItsVariable(ItemKind kind) { return KindOf(kind).hasVariable; }
 
 class ProblemFinder {
  public:
@@ -155,8 +154,7 @@ class ProblemFinder {
     for (std::size_t i = 0; i < document_.Size(); ++i) {
       const ScriptItem& control = At(i);
       if (!control.dataFieldName.empty() && KindOf(control.kind).hasData) {
-        field(i, control.dataFieldName.View());
-        if (control.kind == kMemoKind) field(i, control.As<MemoFields>().bufferFieldName.View());
+        ForEachDataField(control, [&](const FieldInfo&, StoredText name) { field(i, name.View()); });
       } else if (IsOptionButtonClass(control.className.View())) {
         field(i, control.optionIds[2].View());
       }
@@ -175,26 +173,16 @@ class ProblemFinder {
         if (!name.empty() && named.contains(UpperCased(name))) return;
         Report(i, std::string(what) + " " + Quoted(name) + " names no control created before it");
       };
-      switch (control.kind) {
-        case kLabelKind:
-          link("link", control.As<LabelFields>().linkName.View());
-          break;
-        case kHistoryKind:
-          link("link", control.As<HistoryFields>().linkName.View());
-          break;
-        case kListBoxKind:
-          if (!control.As<ListBoxFields>().scrollBarName.empty()) {
-            link("scroll bar", control.As<ListBoxFields>().scrollBarName.View());
-          }
-          break;
-        case kMemoKind: {
-          const auto& own = control.As<MemoFields>();
-          if (!own.scrollBarName.empty()) CheckPassedScrollBar(i, "Control", inControl);
-          if (!own.scrollBar1Name.empty()) CheckPassedScrollBar(i, "Control1", inControl1);
-          break;
-        }
-        default:
-          break;
+      ForEachLinkField(control.kind, [&](const FieldInfo& field) {
+        const std::string_view name = field.text(control).View();
+        if (field.role == FieldRole::kLink) link("link", name);
+        if (field.role == FieldRole::kOptionalLink && !name.empty()) link("scroll bar", name);
+      });
+      // The general variable a memo passes for each scroll bar it names.
+      if (control.kind == kMemoKind) {
+        const auto& own = control.As<MemoFields>();
+        if (!own.scrollBarName.empty()) CheckPassedScrollBar(i, "Control", inControl);
+        if (!own.scrollBar1Name.empty()) CheckPassedScrollBar(i, "Control1", inControl1);
       }
       const std::string_view name = control.varName.View();
       if (name.empty()) continue;

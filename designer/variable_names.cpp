@@ -2,6 +2,7 @@
 
 #include "common/short_string.h"
 #include "common/text_case.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 
@@ -21,9 +22,8 @@ NameSet NameSet::VariablesOf(const Document& document) {
 NameSet NameSet::DataFieldsOf(const Document& document) {
   NameSet names;
   for (std::size_t i = 0; i < document.Size(); ++i) {
-    const ScriptItem& control = document.Control(i);
-    names.Add(control.dataFieldName.View());
-    if (control.kind == kMemoKind) names.Add(control.As<MemoFields>().bufferFieldName.View());
+    ForEachDataField(document.Control(i),
+                     [&](const FieldInfo&, StoredText name) { names.Add(name.View()); });
   }
   return names;
 }

@@ -1,7 +1,11 @@
 # Draws the screens of docs/dlgedit.md with the editor itself: each is a
 # session on a bundled example, the keys typed without a terminal. Called by
-# the `doc-pictures-dlgedit` target with PICTURE, EXAMPLES and OUT set.
+# the `doc-pictures-dlgedit` target with PICTURE, EXAMPLES and OUT set; only
+# the screens named here are written. With COMPARE_WITH set (the test that
+# the committed pictures are current), each one drawn is compared with the
+# picture of its name there.
 file(MAKE_DIRECTORY "${OUT}")
+set(drawn "")
 
 # picture name, script, keys, width, height
 set(pictures
@@ -24,4 +28,7 @@ foreach(entry IN LISTS pictures)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "dlgedit-picture failed on ${name}")
   endif()
+  list(APPEND drawn "${name}.svg")
 endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ComparePictures.cmake")
+compare_pictures("${OUT}" "${COMPARE_WITH}" doc-pictures-dlgedit ${drawn})

@@ -13,7 +13,6 @@
 #include "dlgedit/edit_session.h"
 #include "dlgedit/script_saving.h"
 #include "dlgedit/terminal_ui.h"
-#include "scriptreader/script_loader.h"
 
 namespace dlg {
 namespace {
@@ -147,20 +146,6 @@ void Run(const std::vector<std::string>& args, MessageOutput& messages) {
 }
 
 }  // namespace
-
-bool OpenScript(const std::string& name, MessageOutput& messages, Editor& editor, int failCode) {
-  if (!FileExists(name)) return false;
-  LoadedScript script;
-  try {
-    LoadScript(name, messages, script, {.keepTrailingBytes = true});
-  } catch (const RunExit&) {
-    messages.WriteLine("dlgedit: " + name + " is not opened: the translator rejects it; the "
-                       "file is left as it is");
-    EndRun(failCode);
-  }
-  editor = Editor(script);
-  return true;
-}
 
 int RunEdit(const std::vector<std::string>& args, MessageOutput& messages) {
   return RunGuarded(Run, args, messages);

@@ -11,6 +11,7 @@
 #include "designer/control_defaults.h"
 #include "dlgedit/property_fields.h"
 #include "generator/dialog_source.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
@@ -41,9 +42,7 @@ std::vector<std::string> GeneratedSource(const LoadedScript& script) {
   return lines;
 }
 
-bool CanLink(ItemKind kind) {
-  return kind == kLabelKind || kind == kHistoryKind || kind == kListBoxKind;
-}
+bool CanLink(ItemKind kind) { return NamingField(kind) != nullptr; }
 
 }  // namespace
 
@@ -390,12 +389,9 @@ void EditSession::Link(std::size_t target) {
   if (linkFrom_ >= editor_.Doc().Size() || target == linkFrom_) return;
   ScriptItem item = editor_.Doc().Control(linkFrom_);
   const StoredText name = scratch_.Store(editor_.Doc().Control(target).varName.View());
-  switch (item.kind) {
-    case kLabelKind: item.As<LabelFields>().linkName = name; break;
-    case kHistoryKind: item.As<HistoryFields>().linkName = name; break;
-    case kListBoxKind: item.As<ListBoxFields>().scrollBarName = name; break;
-    default: return;
-  }
+  const FieldInfo* field = NamingField(item.kind);
+  if (field == nullptr) return;
+  field->setText(item, name);
   editor_.SetItem(linkFrom_, item);
   editor_.Select({{linkFrom_}});
   view_.mode = EditMode::kNormal;
@@ -441,7 +437,7 @@ void EditSession::HandleWidgetKey(const Key& key) {
   else if (own == EditAction::kLineUp) view_.widgetRow = (view_.widgetRow + count - 1) % count;
   else if (own == EditAction::kClose) view_.focus = Focus::kSurface;
   else if (own == EditAction::kChoose) {
-    const auto kind = static_cast<ItemKind>(kButtonKind + view_.widgetRow);
+    const ItemKind kind = WidgetKinds()[view_.widgetRow];
     const auto [column, row] = NewControlPlace(kind);
     editor_.Add(kind, column, row);
     view_.focus = Focus::kSurface;

@@ -11,6 +11,7 @@
 #include "dlgedit/utf8_text.h"
 #include "screen/dialog_drawing.h"
 #include "screen/dos_glyphs.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
@@ -207,11 +208,24 @@ std::string TitleText(const SessionView& view) {
 
 }  // namespace
 
+const std::vector<ItemKind>& WidgetKinds() {
+  static const std::vector<ItemKind> kinds = [] {
+    std::vector<ItemKind> all;
+    for (const KindInfo& kind : kKinds) {
+      if (kind.kind != kDialogKind) all.push_back(kind.kind);
+    }
+    return all;
+  }();
+  return kinds;
+}
+
 const std::vector<std::string>& WidgetNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
-    for (ItemKind kind = kButtonKind; kind <= kLastControlKind; ++kind) {
-      all.emplace_back(KindName(kind));
+    for (const ItemKind kind : WidgetKinds()) {
+      std::string name(KindName(kind));
+      if (!KindOf(kind).supported) name += " (unsupported)";
+      all.push_back(std::move(name));
     }
     return all;
   }();

@@ -94,7 +94,10 @@ int ObjectsFirstShown(const Document& document, const SessionView& view, int row
 // can be.
 std::vector<std::string> WrapText(std::string_view text, int width);
 
-// The 13 kinds of control the widget box offers, in kind order.
+// The kinds of control the widget box offers, one a row, in kind order,
+// and their names as it shows them: a kind the target library does not
+// offer is marked so.
+const std::vector<ItemKind>& WidgetKinds();
 const std::vector<std::string>& WidgetNames();
 
 // The size of the screen a dialog is drawn on: at least the text mode's,

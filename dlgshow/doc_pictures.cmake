@@ -1,12 +1,12 @@
 # Draws the pictures of docs/dlgshow.md with dlgshow itself, from the bundled
 # examples, as PNG through the default console font. Called by the
 # `doc-pictures` target with DLGSHOW, EXAMPLES and OUT set; the pictures are
-# kept in the source tree beside the document.
+# kept in the source tree beside the document, where they share the folder
+# with dlgedit's, so only the pictures named here are written. With
+# COMPARE_WITH set (the test that the committed pictures are current), each
+# one drawn is compared with the picture of its name there.
 file(MAKE_DIRECTORY "${OUT}")
-file(GLOB old "${OUT}/*.svg" "${OUT}/*.png")
-if(old)
-  file(REMOVE ${old})
-endif()
+set(drawn "")
 
 # picture name, script, what is shown (0 the cropped dialog, N control N)
 set(pictures
@@ -35,6 +35,7 @@ while(pictures)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "dlgshow ${script}.scp ${only} ended with ${code}")
   endif()
+  list(APPEND drawn "${name}.png")
 endwhile()
 # One SVG, to show the form that scales and names each control on hover.
 execute_process(COMMAND "${DLGSHOW}" "${EXAMPLES}/allkinds.scp" --crop -o "${OUT}/dialog.svg"
@@ -42,4 +43,6 @@ execute_process(COMMAND "${DLGSHOW}" "${EXAMPLES}/allkinds.scp" --crop -o "${OUT
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "dlgshow allkinds.scp --crop ended with ${code}")
 endif()
-message(STATUS "The pictures are in ${OUT}")
+list(APPEND drawn dialog.svg)
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ComparePictures.cmake")
+compare_pictures("${OUT}" "${COMPARE_WITH}" doc-pictures ${drawn})

@@ -9,6 +9,7 @@
 #   build/fuzz/fuzz/translation_fuzz -merge=1 fuzz/corpus/scripts build/fuzz/corpus/translation_fuzz
 #   build/fuzz/fuzz/bitmap_fuzz -merge=1 fuzz/corpus/bitmaps build/fuzz/corpus/bitmap_fuzz
 #   build/fuzz/fuzz/console_font_fuzz -merge=1 fuzz/corpus/fonts build/fuzz/corpus/console_font_fuzz
+#   build/fuzz/fuzz/gallery_index_fuzz -merge=1 fuzz/corpus/index_entries build/fuzz/corpus/gallery_index_fuzz
 # and add a finding's input (the artifact file) there once it is fixed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,12 +20,13 @@ cmake -S "$root" --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" --target fuzz_targets
 
 corpus=$build/corpus
-mkdir -p "$corpus/seed-scripts" "$corpus/seed-bitmaps" "$corpus/seed-fonts"
+mkdir -p "$corpus/seed-scripts" "$corpus/seed-bitmaps" "$corpus/seed-fonts" "$corpus/seed-index"
 find "$root/examples" "$root/tests" -iname '*.scp' -exec cp {} "$corpus/seed-scripts/" \;
 find "$root/examples" "$root/tests" -iname '*.bmp' -exec cp {} "$corpus/seed-bitmaps/" \;
 cp "$root/fuzz/corpus/scripts/"* "$corpus/seed-scripts/"
 cp "$root/fuzz/corpus/bitmaps/"* "$corpus/seed-bitmaps/"
 cp "$root/fuzz/corpus/fonts/"* "$corpus/seed-fonts/"
+cp "$root/fuzz/corpus/index_entries/"* "$corpus/seed-index/"
 
 # All targets run at the same time, each for the whole SECONDS, so the run
 # takes SECONDS however many targets there are; each writes its own log.
@@ -53,6 +55,7 @@ if [ -x "$build/fuzz/dialog_drawing_fuzz" ]; then
   start dialog_drawing_fuzz seed-scripts -dict="$root/fuzz/script.dict" -max_len=8192
   start bitmap_view_fuzz seed-bitmaps -max_len=70000
   start console_font_fuzz seed-fonts -max_len=16384
+  start gallery_index_fuzz seed-index -max_len=4096
 fi
 wait
 

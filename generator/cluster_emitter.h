@@ -1,4 +1,4 @@
-// Check boxes, radio buttons and multi-state clusters (kinds 8, 9 and 10).
+// Check boxes, radio buttons and multi-state clusters.
 #pragma once
 
 #include "common/text_output.h"

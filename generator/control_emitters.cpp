@@ -1,7 +1,5 @@
 #include "generator/control_emitters.h"
 
-#include <array>
-
 #include "generator/button_emitter.h"
 #include "generator/cluster_emitter.h"
 #include "generator/numeric_emitter.h"
@@ -14,18 +12,35 @@ namespace {
 
 using Emitter = void (*)(TextOutput&, const WriterState&, const ScriptItem&);
 
-// Indexed by kind, one for each control kind of the table; the loader only
-// hands over those.
-constexpr std::array<Emitter, kKinds.size()> kEmitters = {
-    nullptr,         EmitButton,     EmitStaticText, EmitStaticText,     EmitInputLine,
-    EmitLabel,       EmitHistory,    EmitNumericControl, EmitCluster,    EmitCluster,
-    EmitCluster,     EmitListBox,    EmitMemo,       EmitScrollBar};
+struct KindEmitter {
+  ItemKind kind;
+  Emitter emit;  // null for the dialog, which is no control
+};
+
+// One row for each kind of the table; the loader only hands over those.
+constexpr KindEmitter kEmitters[] = {
+    {kDialogKind, nullptr},
+    {kButtonKind, EmitButton},
+    {kStaticTextKind, EmitStaticText},
+    {kColorTextKind, EmitStaticText},
+    {kInputLineKind, EmitInputLine},
+    {kLabelKind, EmitLabel},
+    {kHistoryKind, EmitHistory},
+    {kNumericKind, EmitNumericControl},
+    {kCheckBoxesKind, EmitCluster},
+    {kRadioButtonsKind, EmitCluster},
+    {kMultiStateKind, EmitCluster},
+    {kListBoxKind, EmitListBox},
+    {kMemoKind, EmitMemo},
+    {kScrollBarKind, EmitScrollBar},
+};
+static_assert(InKindOrder(kEmitters));
 
 }  // namespace
 
 void EmitControl(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   if (IsItemKind(item.kind) && item.kind != kDialogKind) {
-    kEmitters[static_cast<std::size_t>(item.kind)](out, state, item);
+    kEmitters[static_cast<std::size_t>(item.kind)].emit(out, state, item);
   }
   out.EndLine();
 }

@@ -18,7 +18,7 @@ inline constexpr std::size_t kCommandTextMax = 55;
 
 // A class named "POptionButton" in any letter case. Its data is an OptionRec
 // field named by the third option identifier, whatever the control's kind;
-// only a button (kind 1) is also built from the option identifiers.
+// only a button is also built from the option identifiers.
 bool HasOptionButtonClass(const ScriptItem& item);
 bool IsOptionButtonClass(std::string_view className);
 

@@ -1,4 +1,4 @@
-// Kind 7: a control built from its four numbers.
+// A numeric control, built from its four numbers.
 #pragma once
 
 #include "common/text_output.h"

@@ -83,8 +83,8 @@ std::string StaticTextArgument(std::string_view text) {
   return StaticTextLiteral(text);
 }
 
-// Kind 2 takes the options argument, kind 3 its colour attribute; neither
-// has a help context.
+// A static text takes the options argument, a coloured one its colour
+// attribute; neither has a help context.
 void EmitStaticText(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<StaticTextFields>();
   WriteBounds(out, item, BoundsIndent::kNone);

@@ -1,4 +1,4 @@
-// The controls that show or take text: static texts (kinds 2 and 3), input
+// The controls that show or take text: static texts (plain and coloured), input
 // lines with their validators, labels and histories.
 #pragma once
 

@@ -260,6 +260,10 @@ void DrawUnsupported(const ScriptItem& control, const DialogColours& colours,
 }  // namespace
 
 void DrawControl(const ScriptItem& control, const DialogColours& colours, ViewPainter& painter) {
+  if (!IsItemKind(control.kind) || !KindOf(control.kind).supported) {
+    DrawUnsupported(control, colours, painter);
+    return;
+  }
   switch (control.kind) {
     case kButtonKind:
       DrawButton(control, colours, painter);
@@ -289,9 +293,6 @@ void DrawControl(const ScriptItem& control, const DialogColours& colours, ViewPa
       break;
     case kScrollBarKind:
       DrawScrollBar(control, colours, painter);
-      break;
-    default:  // kinds 3 and 7
-      DrawUnsupported(control, colours, painter);
       break;
   }
 }

@@ -31,10 +31,46 @@ bool CellPixel(const ConsoleFont& font, int glyph, bool replaced, int x, int y) 
   return replaced && OnReplacementBox(x, y, font.Width(), font.Height());
 }
 
+void SetPixel(PaletteImage& image, int x, int y, std::uint8_t colour) {
+  const std::size_t rowBytes = (static_cast<std::size_t>(image.width) + 1) / 2;
+  std::uint8_t& pair = image.rows[static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(x) / 2];
+  pair = x % 2 == 0 ? static_cast<std::uint8_t>((pair & 0x0F) | colour << 4)
+                    : static_cast<std::uint8_t>((pair & 0xF0) | colour);
+}
+
+// `outline` over the image of `region`, whose cells are `cellWidth` by
+// `cellHeight` pixels; what lies outside the region is left out.
+void DrawOutline(PaletteImage& image, const CellRect& region, int cellWidth, int cellHeight,
+                 int thickness, const CellOutline& outline) {
+  const CellRect cells = outline.cells.Intersect(region);
+  if (cells.Empty()) return;
+  const int left = (outline.cells.left - region.left) * cellWidth;
+  const int top = (outline.cells.top - region.top) * cellHeight;
+  const int right = (outline.cells.right - region.left) * cellWidth;
+  const int bottom = (outline.cells.bottom - region.top) * cellHeight;
+  const int dash = std::max(1, cellWidth / 2);
+  const auto colour = static_cast<std::uint8_t>(outline.colour & 0x0F);
+  for (int y = std::max(top, 0); y < std::min(bottom, image.height); ++y) {
+    const bool rowEdge = y < top + thickness || y >= bottom - thickness;
+    for (int x = std::max(left, 0); x < std::min(right, image.width); ++x) {
+      const bool columnEdge = x < left + thickness || x >= right - thickness;
+      if (!rowEdge && !columnEdge) {
+        x = std::max(x, right - thickness - 1);
+        continue;
+      }
+      // Dashes run along each edge: by column on the top and bottom, by
+      // row on the sides.
+      const int along = rowEdge ? x - left : y - top;
+      if (outline.dashed && (along / dash) % 2 != 0) continue;
+      SetPixel(image, x, y, colour);
+    }
+  }
+}
+
 }  // namespace
 
 std::string GridPng(const ScreenGrid& grid, const CellRect& region, const ConsoleFont& font,
-                    int scale) {
+                    int scale, const std::vector<CellOutline>& outlines) {
   scale = std::clamp(scale, 1, kScaleMax);
   const int cellWidth = font.Width();
   const int cellHeight = font.Height();
@@ -104,6 +140,9 @@ std::string GridPng(const ScreenGrid& grid, const CellRect& region, const Consol
         std::copy_n(packed, rowBytes, packed + static_cast<std::size_t>(copy) * rowBytes);
       }
     }
+  }
+  for (const CellOutline& outline : outlines) {
+    DrawOutline(image, region, cellWidth * scale, cellHeight * scale, 2 * scale, outline);
   }
   return EncodePng(image);
 }

@@ -4,18 +4,29 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "screen/console_font.h"
 #include "screen/screen_grid.h"
 
 namespace dlg {
 
+// A mark over a picture: the outline of `cells` (grid coordinates) in
+// display colour `colour`, two font pixels wide on the inside of their
+// edge, broken into dashes half a cell long where `dashed`.
+struct CellOutline {
+  CellRect cells;
+  int colour = 15;
+  bool dashed = false;
+};
+
 // The cells of `region` (on the grid, not empty) as a PNG file, each cell
 // Width() by Height() of the font's pixels, enlarged `scale` times (1 to
 // kScaleMax), in the display's 16 colours. A character the font has no
 // glyph for is drawn as an open box, so a gap in the font is seen and not
 // mistaken for a blank.
+// Each of `outlines` is drawn over the cells, in order.
 std::string GridPng(const ScreenGrid& grid, const CellRect& region, const ConsoleFont& font,
-                    int scale);
+                    int scale, const std::vector<CellOutline>& outlines = {});
 
 }  // namespace dlg

@@ -23,13 +23,6 @@ int DrawnEnd(const ScreenGrid& grid, const CellRect& region, int row, bool glyph
   return end;
 }
 
-std::string HexColour(int colour) {
-  const Rgb rgb = kDisplayColours[static_cast<std::size_t>(colour & 0x0F)];
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
-  return text;
-}
-
 void AppendXmlGlyph(std::string& out, char32_t glyph) {
   if (const char* entity = XmlEntity(glyph)) {
     out += entity;
@@ -254,6 +247,13 @@ const char* XmlEntity(char32_t c) {
     default:
       return nullptr;
   }
+}
+
+std::string HexColour(int colour) {
+  const Rgb rgb = kDisplayColours[static_cast<std::size_t>(colour & 0x0F)];
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
+  return text;
 }
 
 int AnsiForeground(int colour) {

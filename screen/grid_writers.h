@@ -45,6 +45,9 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
                     const std::vector<SvgControl>& controls = {});
 inline std::string SvgGrid(const ScreenGrid& grid) { return SvgGrid(grid, grid.Whole()); }
 
+// A display colour (0 to 15) as SVG and CSS write it, "#rrggbb".
+std::string HexColour(int colour);
+
 // The SGR parameters of a display colour (0 to 15): 30 to 37 and 90 to 97
 // for the foreground; 10 more for the background.
 int AnsiForeground(int colour);

@@ -88,9 +88,9 @@ class ItemList {
   ItemList(const ItemList&) = delete;
   ItemList& operator=(const ItemList&) = delete;
 
-  // Appends a copy of `item`, a control of kind 1 to 13 whose texts are in
-  // the list's store; of a cluster's texts the first kMaxClusterItems, as
-  // many as a script can hold. When memory runs out (std::bad_alloc), the
+  // Appends a copy of `item`, a control of any kind but the dialog, whose
+  // texts are in the list's store; of a cluster's texts the first
+  // kMaxClusterItems, as many as a script can hold. When memory runs out (std::bad_alloc), the
   // list stays as it was.
   void Append(const ScriptItem& item);
 

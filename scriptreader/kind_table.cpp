@@ -50,21 +50,34 @@ NumberRange WrittenRange(const FieldInfo& field) {
 
 namespace {
 
+bool SameValue(const FieldInfo& field, const ScriptItem& a, const ScriptItem& b) {
+  switch (field.token) {
+    case FieldToken::kNumber:
+      return field.number(a) == field.number(b);
+    case FieldToken::kQuoted:
+      return field.text(a).View() == field.text(b).View();
+    case FieldToken::kTextList: {
+      const TextList x = field.list(a);
+      const TextList y = field.list(b);
+      if (x.size() != y.size()) return false;
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i].View() != y[i].View()) return false;
+      }
+      return true;
+    }
+  }
+  return true;
+}
+
 std::string Difference(const FieldInfo& field, const ScriptItem& a, const ScriptItem& b) {
   const std::string name(field.name);
   switch (field.token) {
-    case FieldToken::kNumber: {
-      const std::int64_t x = field.number(a);
-      const std::int64_t y = field.number(b);
-      if (x == y) return {};
-      return name + ": " + std::to_string(x) + " / " + std::to_string(y);
-    }
-    case FieldToken::kQuoted: {
-      const std::string_view x = field.text(a);
-      const std::string_view y = field.text(b);
-      if (x == y) return {};
-      return name + ": \"" + std::string(x) + "\" / \"" + std::string(y) + "\"";
-    }
+    case FieldToken::kNumber:
+      return name + ": " + std::to_string(field.number(a)) + " / " +
+             std::to_string(field.number(b));
+    case FieldToken::kQuoted:
+      return name + ": \"" + std::string(field.text(a).View()) + "\" / \"" +
+             std::string(field.text(b).View()) + "\"";
     case FieldToken::kTextList: {
       const TextList x = field.list(a);
       const TextList y = field.list(b);
@@ -82,17 +95,19 @@ std::string Difference(const FieldInfo& field, const ScriptItem& a, const Script
 
 }  // namespace
 
+const FieldInfo* FirstDifferentField(const ScriptItem& a, const ScriptItem& b, FieldScope scope) {
+  const FieldInfo* found = nullptr;
+  ForEachFieldIn(a, scope, [&](const FieldInfo& field) {
+    if (found == nullptr && !SameValue(field, a, b)) found = &field;
+  });
+  return found;
+}
+
 std::string FieldDifference(const ScriptItem& a, const ScriptItem& b) {
   if (a.kind != b.kind) return "kind: " + std::to_string(a.kind) + " / " + std::to_string(b.kind);
   if (!IsItemKind(a.kind)) return {};
-  for (const FieldInfo& field : kCommonFields) {
-    if (std::string found = Difference(field, a, b); !found.empty()) return found;
-  }
-  for (const FieldInfo& field : KindOf(a.kind).ownFields) {
-    if (!FieldPresent(field, a)) continue;
-    if (std::string found = Difference(field, a, b); !found.empty()) return found;
-  }
-  return {};
+  const FieldInfo* field = FirstDifferentField(a, b, FieldScope::kHeld);
+  return field == nullptr ? std::string() : Difference(*field, a, b);
 }
 
 std::string ScriptDifference(const LoadedScript& a, const LoadedScript& b) {

@@ -53,6 +53,23 @@ enum class FieldMeaning : std::uint8_t {
   kValidatorForm,  // 0 to 3 a form, any other none
 };
 
+// What a field is to the rest of the dialog, where it is more than a value
+// of its own item.
+enum class FieldRole : std::uint8_t {
+  kPlain,
+  // Names another control by its variable name, and the source names that
+  // control by it: it must name one.
+  kLink,
+  // The same, or empty for none.
+  kOptionalLink,
+  // Names a scroll bar, but the source passes the general variable the
+  // field stands for (Control, Control1) instead of the name.
+  kPassedLink,
+  // Names a field of the dialog's data record: the dataFieldName of a kind
+  // with data, and the further fields such a kind adds beside it.
+  kDataField,
+};
+
 // A cluster's item texts follow a count of 1 to this many; other counts
 // (0, and the script's negative numbers) bring none.
 inline constexpr std::uint16_t kMaxClusterItems = 32768;
@@ -71,6 +88,7 @@ struct FieldInfo {
   // In the canonical layout the field starts a new line.
   bool lineStart = false;
   FieldMeaning meaning = FieldMeaning::kValue;
+  FieldRole role = FieldRole::kPlain;
 
   // Access through the field's own group. Only those of its token are set.
   std::int64_t (*number)(const ScriptItem&) = nullptr;   // the stored value
@@ -97,6 +115,10 @@ struct KindInfo {
   bool hasData;    // may give the data record a field of its own
   bool supported;  // offered by the target library
   ClusterForm cluster;
+  // Whether the source puts a control of the kind in a variable at all:
+  // labels and history lists are inserted straight into the dialog, so
+  // they need no variable name and never become what Control holds.
+  bool hasVariable;
 };
 
 namespace kind_table {
@@ -228,6 +250,11 @@ constexpr FieldInfo Meaning(FieldInfo field, FieldMeaning meaning) {
   return field;
 }
 
+constexpr FieldInfo Role(FieldInfo field, FieldRole role) {
+  field.role = role;
+  return field;
+}
+
 inline constexpr bool kSigned = true;
 inline constexpr bool kUnsigned = false;
 constexpr std::uint8_t Forms(std::initializer_list<std::uint8_t> forms) {
@@ -262,7 +289,7 @@ inline constexpr std::array kCommonFields = {
     Quoted<&S::optionIds, 4>("optionIds[5]"),
     Quoted<&S::optionIds, 5>("optionIds[6]"),
     Quoted<&S::helpCtxName>("helpCtxName", kNewLine),
-    Quoted<&S::dataFieldName>("dataFieldName"),
+    Role(Quoted<&S::dataFieldName>("dataFieldName"), FieldRole::kDataField),
     Quoted<&S::varName>("varName"),
 };
 
@@ -283,7 +310,7 @@ inline constexpr std::array kButtonFields = {
             FieldMeaning::kButtonFlags),
 };
 
-// Kinds 2 and 3.
+// Static texts, plain and coloured.
 inline constexpr std::array kStaticTextFields = {
     Number<&StaticTextFields::color>("color", kUnsigned, kNewLine),
     Quoted<&StaticTextFields::text>("text"),
@@ -326,12 +353,12 @@ inline constexpr std::array kInputLineFields = {
 
 inline constexpr std::array kLabelFields = {
     Quoted<&LabelFields::text>("text", kNewLine),
-    Quoted<&LabelFields::linkName>("linkName"),
+    Role(Quoted<&LabelFields::linkName>("linkName"), FieldRole::kLink),
 };
 
 inline constexpr std::array kHistoryFields = {
     Number<&HistoryFields::historyId>("historyId", kUnsigned, kNewLine),
-    Quoted<&HistoryFields::linkName>("linkName"),
+    Role(Quoted<&HistoryFields::linkName>("linkName"), FieldRole::kLink),
 };
 
 inline constexpr std::array kNumericFields = {
@@ -342,7 +369,8 @@ inline constexpr std::array kNumericFields = {
     Number<&NumericFields::numArg4>("numArg4", kUnsigned),
 };
 
-// Kinds 8 and 9; kind 10 adds its states on a line of their own.
+// Check boxes and radio buttons; multi-state boxes add their states on a
+// line of their own.
 inline constexpr std::array kClusterFields = {
     Number<&ClusterFields::itemCount>("itemCount", kUnsigned, kNewLine),
     Number<&ClusterFields::enabledMask>("enabledMask", kSigned),
@@ -360,14 +388,15 @@ inline constexpr std::array kMultiStateFields = {
 
 inline constexpr std::array kListBoxFields = {
     Number<&ListBoxFields::columns>("columns", kUnsigned, kNewLine),
-    Quoted<&ListBoxFields::scrollBarName>("scrollBarName"),
+    Role(Quoted<&ListBoxFields::scrollBarName>("scrollBarName"), FieldRole::kOptionalLink),
 };
 
 inline constexpr std::array kMemoFields = {
-    Quoted<&MemoFields::bufferFieldName>("bufferFieldName", kNewLine),
+    Role(Quoted<&MemoFields::bufferFieldName>("bufferFieldName", kNewLine),
+         FieldRole::kDataField),
     Number<&MemoFields::bufSize>("bufSize", kUnsigned),
-    Quoted<&MemoFields::scrollBarName>("scrollBarName"),
-    Quoted<&MemoFields::scrollBar1Name>("scrollBar1Name"),
+    Role(Quoted<&MemoFields::scrollBarName>("scrollBarName"), FieldRole::kPassedLink),
+    Role(Quoted<&MemoFields::scrollBar1Name>("scrollBar1Name"), FieldRole::kPassedLink),
 };
 
 template <typename Group>
@@ -380,43 +409,46 @@ constexpr std::size_t GroupIndex() {
 }
 
 inline constexpr ClusterForm kNoCluster = ClusterForm::kNone;
+inline constexpr bool kVariable = true;
+inline constexpr bool kNoVariable = false;
 
 }  // namespace kind_table
 
 inline constexpr std::span<const FieldInfo> kCommonFields = kind_table::kCommonFields;
 
-// Kinds 0 to kLastControlKind, indexed by kind.
+// The dialog and every control kind, indexed by kind.
 inline constexpr std::array<KindInfo, kLastControlKind + 1> kKinds = [] {
   using namespace kind_table;
   return std::array<KindInfo, kLastControlKind + 1>{{
       {kDialogKind, "dialog", "TDialog", "PDialog", GroupIndex<DialogFields>(), kDialogFields,
-       false, true, kNoCluster},
+       false, true, kNoCluster, kVariable},
       {kButtonKind, "button", "TButton", "PButton", GroupIndex<ButtonFields>(), kButtonFields,
-       false, true, kNoCluster},
+       false, true, kNoCluster, kVariable},
       {kStaticTextKind, "static text", "TStaticText", "PStaticText",
-       GroupIndex<StaticTextFields>(), kStaticTextFields, false, true, kNoCluster},
+       GroupIndex<StaticTextFields>(), kStaticTextFields, false, true, kNoCluster, kVariable},
       {kColorTextKind, "coloured static text", "TColourText", "PStaticText",
-       GroupIndex<StaticTextFields>(), kStaticTextFields, false, false, kNoCluster},
+       GroupIndex<StaticTextFields>(), kStaticTextFields, false, false, kNoCluster, kVariable},
       {kInputLineKind, "input line", "TInputLine", "PInputLine", GroupIndex<InputLineFields>(),
-       kInputLineFields, true, true, kNoCluster},
+       kInputLineFields, true, true, kNoCluster, kVariable},
       {kLabelKind, "label", "TLabel", "PLabel", GroupIndex<LabelFields>(), kLabelFields, false,
-       true, kNoCluster},
+       true, kNoCluster, kNoVariable},
       {kHistoryKind, "history list", "THistory", "PHistory", GroupIndex<HistoryFields>(),
-       kHistoryFields, false, true, kNoCluster},
+       kHistoryFields, false, true, kNoCluster, kNoVariable},
       {kNumericKind, "numeric control", "TNumberDial", "PNumberDial", GroupIndex<NumericFields>(),
-       kNumericFields, true, false, kNoCluster},
+       kNumericFields, true, false, kNoCluster, kVariable},
       {kCheckBoxesKind, "check boxes", "TCheckBoxes", "PCheckBoxes", GroupIndex<ClusterFields>(),
-       kClusterFields, true, true, ClusterForm::kPlain},
+       kClusterFields, true, true, ClusterForm::kPlain, kVariable},
       {kRadioButtonsKind, "radio buttons", "TRadioButtons", "PRadioButtons",
-       GroupIndex<ClusterFields>(), kClusterFields, true, true, ClusterForm::kPlain},
+       GroupIndex<ClusterFields>(), kClusterFields, true, true, ClusterForm::kPlain, kVariable},
       {kMultiStateKind, "multi-state boxes", "TStateBoxes", "PStateBoxes",
-       GroupIndex<ClusterFields>(), kMultiStateFields, true, true, ClusterForm::kMultiState},
+       GroupIndex<ClusterFields>(), kMultiStateFields, true, true, ClusterForm::kMultiState,
+       kVariable},
       {kListBoxKind, "list box", "TListBox", "PListBox", GroupIndex<ListBoxFields>(),
-       kListBoxFields, true, true, kNoCluster},
+       kListBoxFields, true, true, kNoCluster, kVariable},
       {kMemoKind, "memo", "TMemo", "PMemo", GroupIndex<MemoFields>(), kMemoFields, true, true,
-       kNoCluster},
+       kNoCluster, kVariable},
       {kScrollBarKind, "scroll bar", "TScrollBar", "PScrollBar", GroupIndex<ScrollBarFields>(),
-       {}, false, true, kNoCluster},
+       {}, false, true, kNoCluster, kVariable},
   }};
 }();
 
@@ -424,12 +456,107 @@ constexpr bool IsItemKind(int kind) { return kind >= kDialogKind && kind <= kLas
 // The entry of `kind`, which IsItemKind accepts.
 constexpr const KindInfo& KindOf(ItemKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
 
+// Whether `rows`, one row for each kind that says its kind in `kind`, has
+// them in kind order, so that a row is found by its kind: each table of
+// per-kind facts kept beside this one asserts it at compile time.
+template <typename Rows>
+constexpr bool InKindOrder(const Rows& rows) {
+  std::size_t k = 0;
+  for (const auto& row : rows) {
+    if (row.kind != static_cast<ItemKind>(k)) return false;
+    ++k;
+  }
+  return k == kKinds.size();
+}
+static_assert(InKindOrder(kKinds));
+
 // Whether `field` of an item of its kind stands in the script for `item`:
 // a validator form's fields only for that form.
 inline bool FieldPresent(const FieldInfo& field, const ScriptItem& item) {
   if (field.presence != FieldPresence::kValidatorForm) return true;
   const std::uint8_t form = kind_table::GroupIn<InputLineFields>(item).validatorKind;
   return form < 8 && (field.validatorForms >> form & 1u) != 0;
+}
+
+// Calls `visit(field)` for each common field, then each own field of `kind`.
+template <typename Visit>
+void ForEachField(ItemKind kind, Visit&& visit) {
+  for (const FieldInfo& field : kCommonFields) visit(field);
+  if (!IsItemKind(kind)) return;
+  for (const FieldInfo& field : KindOf(kind).ownFields) visit(field);
+}
+
+// Which fields a walk over an item takes: those a script holds for it (a
+// validator form's only for its form), or every field its kind stores.
+enum class FieldScope : std::uint8_t { kHeld, kStored };
+
+// The same for the fields of `item` in `scope`, in file order.
+template <typename Visit>
+void ForEachFieldIn(const ScriptItem& item, FieldScope scope, Visit&& visit) {
+  ForEachField(item.kind, [&](const FieldInfo& field) {
+    if (scope == FieldScope::kStored || FieldPresent(field, item)) visit(field);
+  });
+}
+
+// Calls `visit(text)` for each text a script holds for the list field
+// `field` of `item`: as many as its count says, an empty text for each one
+// the list lacks.
+template <typename Visit>
+void ForEachListText(const FieldInfo& field, const ScriptItem& item, Visit&& visit) {
+  const TextList list = field.list(item);
+  const std::size_t count = field.listCount(item);
+  for (std::size_t i = 0; i < count; ++i) visit(i < list.size() ? list[i] : StoredText());
+}
+
+// Calls `visit(field, text)` for each text of `item` in `scope`, in file
+// order: its quoted fields and a cluster's item texts.
+template <typename Visit>
+void ForEachText(const ScriptItem& item, Visit&& visit, FieldScope scope = FieldScope::kHeld) {
+  ForEachFieldIn(item, scope, [&](const FieldInfo& field) {
+    if (field.token == FieldToken::kQuoted) visit(field, field.text(item));
+    if (field.token == FieldToken::kTextList) {
+      ForEachListText(field, item, [&](StoredText text) { visit(field, text); });
+    }
+  });
+}
+
+// Whether `field` names another control (its role is one of the links).
+constexpr bool NamesControl(const FieldInfo& field) {
+  return field.role == FieldRole::kLink || field.role == FieldRole::kOptionalLink ||
+         field.role == FieldRole::kPassedLink;
+}
+
+// Calls `visit(field)` for each own field of `kind` that names another
+// control, in file order.
+template <typename Visit>
+void ForEachLinkField(ItemKind kind, Visit&& visit) {
+  if (!IsItemKind(kind)) return;
+  for (const FieldInfo& field : KindOf(kind).ownFields) {
+    if (NamesControl(field)) visit(field);
+  }
+}
+
+// The field by which the source names one other control of a `kind` item
+// (a label's, a history list's, a list box's): the one a designer sets by
+// picking that control. Null for a kind without one.
+constexpr const FieldInfo* NamingField(ItemKind kind) {
+  if (!IsItemKind(kind)) return nullptr;
+  for (const FieldInfo& field : KindOf(kind).ownFields) {
+    if (field.role == FieldRole::kLink || field.role == FieldRole::kOptionalLink) return &field;
+  }
+  return nullptr;
+}
+
+// Calls `visit(field, name)` for each field `item` adds to the dialog's data
+// record, as the source declares them: none unless its kind has data and
+// its dataFieldName is not empty, then that one and the kind's further data
+// fields (a memo's buffer).
+template <typename Visit>
+void ForEachDataField(const ScriptItem& item, Visit&& visit) {
+  if (!IsItemKind(item.kind) || !KindOf(item.kind).hasData || item.dataFieldName.empty()) return;
+  ForEachField(item.kind, [&](const FieldInfo& field) {
+    if (field.role == FieldRole::kDataField) visit(field, field.text(item));
+  });
 }
 
 // The common field, or the own field of `kind`, named `name`; null when
@@ -456,10 +583,13 @@ struct NumberRange {
 };
 NumberRange WrittenRange(const FieldInfo& field);
 
-// The first field, in file order, that `a` and `b` hold differently in a
-// script ("kind", "left: 3 / 4"); empty when they are the same item. Only
-// the fields a script holds for `a` are compared: a validator form's, say,
-// only for its form.
+// The first field, in file order, that `a` and `b`, of one kind and one
+// own-field group, hold differently, texts compared by their characters;
+// null when there is none.
+const FieldInfo* FirstDifferentField(const ScriptItem& a, const ScriptItem& b, FieldScope scope);
+
+// That field as a line ("kind: 1 / 2", "left: 3 / 4"), held fields only;
+// empty when they are the same item in a script.
 std::string FieldDifference(const ScriptItem& a, const ScriptItem& b);
 
 // The first thing that two loaded scripts hold differently, by the same

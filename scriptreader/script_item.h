@@ -51,7 +51,7 @@ struct ButtonFields {
   std::uint16_t buttonFlags = 0;
 };
 
-// Kinds 2 and 3.
+// Static texts, plain and coloured.
 struct StaticTextFields {
   std::uint16_t color = 0;
   StoredText text;
@@ -80,7 +80,7 @@ struct HistoryFields {
   StoredText linkName;
 };
 
-// Kind 7: a control with four numeric constructor arguments.
+// A numeric control: four numeric constructor arguments.
 struct NumericFields {
   StoredText spareText;
   std::uint16_t numArg1 = 0;
@@ -125,7 +125,8 @@ class TextList {
   std::size_t count_ = 0;
 };
 
-// Kinds 8, 9 and 10; the last three fields only for kind 10.
+// Check boxes, radio buttons and multi-state boxes; the last three fields
+// only for multi-state boxes.
 struct ClusterFields {
   std::uint16_t itemCount = 0;
   std::int32_t enabledMask = 0;
@@ -147,7 +148,7 @@ struct MemoFields {
   StoredText scrollBar1Name;
 };
 
-// Kind 13 has no own fields.
+// A scroll bar has no own fields.
 struct ScrollBarFields {};
 
 using OwnFields = std::variant<DialogFields, ButtonFields, StaticTextFields, InputLineFields,

@@ -10,24 +10,8 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// The fields of `fields` that `item` holds in a script, in order.
-template <typename Visit>
-void ForEachPresent(std::span<const FieldInfo> fields, const ScriptItem& item, Visit&& visit) {
-  for (const FieldInfo& field : fields) {
-    if (FieldPresent(field, item)) visit(field);
-  }
-}
-
-// A cluster's texts: as many as its count says, whatever the list holds.
-template <typename Visit>
-void ForEachListText(const FieldInfo& field, const ScriptItem& item, Visit&& visit) {
-  const TextList list = field.list(item);
-  const std::size_t count = field.listCount(item);
-  for (std::size_t i = 0; i < count; ++i) visit(i < list.size() ? list[i] : StoredText());
-}
-
-void WriteFields(ScriptLines& lines, std::span<const FieldInfo> fields, const ScriptItem& item) {
-  ForEachPresent(fields, item, [&](const FieldInfo& field) {
+void WriteFields(ScriptLines& lines, const ScriptItem& item) {
+  ForEachFieldIn(item, FieldScope::kHeld, [&](const FieldInfo& field) {
     if (field.lineStart) lines.NewLine();
     switch (field.token) {
       case FieldToken::kNumber: lines.Number(WrittenNumber(field, item)); break;
@@ -42,26 +26,10 @@ void WriteFields(ScriptLines& lines, std::span<const FieldInfo> fields, const Sc
 void WriteItem(ScriptLines& lines, const ScriptItem& item) {
   lines.NewLine();
   lines.Number(item.kind);
-  WriteFields(lines, kCommonFields, item);
-  WriteFields(lines, KindOf(item.kind).ownFields, item);
+  WriteFields(lines, item);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Calls `visit(where, field, text)` for every text of an item.
-template <typename Visit>
-void ForEachText(const ScriptItem& item, Visit&& visit) {
-  auto each = [&](std::span<const FieldInfo> fields) {
-    ForEachPresent(fields, item, [&](const FieldInfo& field) {
-      if (field.token == FieldToken::kQuoted) visit(field, field.text(item));
-      if (field.token == FieldToken::kTextList) {
-        ForEachListText(field, item, [&](StoredText text) { visit(field, text); });
-      }
-    });
-  };
-  each(kCommonFields);
-  each(KindOf(item.kind).ownFields);
-}
 
 }  // namespace
 
@@ -69,13 +37,22 @@ bool ScriptCanHold(std::string_view text) {
   return text.find(kScriptEndOfFile) == std::string_view::npos;
 }
 
+const FieldInfo* UnholdableField(const ScriptItem& item, FieldScope scope) {
+  const FieldInfo* found = nullptr;
+  ForEachText(
+      item,
+      [&](const FieldInfo& field, StoredText text) {
+        if (found == nullptr && !ScriptCanHold(text)) found = &field;
+      },
+      scope);
+  return found;
+}
+
 std::string FirstUnholdableText(const LoadedScript& script) {
   if (!ScriptCanHold(script.leadingText)) return "leading text";
   std::string found;
   auto check = [&](const ScriptItem& item, const std::string& where) {
-    ForEachText(item, [&](const FieldInfo& field, StoredText text) {
-      if (found.empty() && !ScriptCanHold(text)) found = where + " " + std::string(field.name);
-    });
+    if (const FieldInfo* field = UnholdableField(item)) found = where + " " + std::string(field->name);
   };
   check(script.dialogItem, "dialog");
   std::size_t number = 0;

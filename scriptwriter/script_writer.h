@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/signal_handlers.h"
+#include "scriptreader/kind_table.h"
 #include "scriptreader/loaded_script.h"
 
 namespace dlg {
@@ -16,6 +17,10 @@ namespace dlg {
 // which ends a script file wherever it stands. Where texts are entered,
 // such a text is to be refused; the writer leaves the Ctrl-Z out.
 bool ScriptCanHold(std::string_view text);
+
+// The first field of `item` in `scope` that holds a text no script can
+// hold; null when there is none.
+const FieldInfo* UnholdableField(const ScriptItem& item, FieldScope scope = FieldScope::kHeld);
 
 // The name of the first field of `script` holding a text that no script
 // can hold ("control 3 title", "dialog typeName"); empty when there is none.

@@ -16,8 +16,8 @@
 
 #include "common/message_output.h"
 #include "dlgedit/disk_stamp.h"
-#include "dlgedit/edit_run.h"
 #include "dlgedit/edit_session.h"
+#include "dlgedit/script_opening.h"
 #include "dlgedit/script_saving.h"
 #include "dlgedit/scripted_ui.h"
 #include "tests/support/program_runner.h"

@@ -12,101 +12,12 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/dlgedit/tmux_pane.h"
 #include "tests/support/external_tool.h"
 #include "tests/support/program_runner.h"
 
 namespace dlgtest {
 namespace {
-
-const std::string kExamples = std::string(TEST_DATA_DIR) + "/../../examples/";
-const std::string kStandInDir = std::string(TEST_DATA_DIR) + "/../generator/pascal";
-
-class TmuxPane {
- public:
-  // Starts `command` in `dir`, in a new pane of 100 by 40 cells.
-  TmuxPane(const TempDir& dir, const std::string& command)
-      : dir_(dir.Path()), socket_("dlgedit-test-" + std::to_string(::getpid()) + "-" +
-                                  std::to_string(next_++)) {
-    Tmux({"new-session", "-d", "-x", "100", "-y", "40", "-c", dir_.string(), command});
-    Tmux({"set-option", "-g", "remain-on-exit", "on"});
-  }
-  ~TmuxPane() { Tmux({"kill-server"}); }
-
-  ProgramResult Tmux(std::vector<std::string> args) const {
-    args.insert(args.begin(), {"-L", socket_, "-f", "/dev/null"});
-    return RunProgram(TMUX_PROGRAM, args, dir_);
-  }
-  void Keys(const std::vector<std::string>& keys) const {
-    std::vector<std::string> args = {"send-keys"};
-    args.insert(args.end(), keys.begin(), keys.end());
-    Tmux(args);
-  }
-  // A mouse report as xterm sends it in its first form: ESC [ M, then the
-  // button (0 pressed, 3 let go, 32 more while moving), column and row, each
-  // plus 32 and counted from 1.
-  void Mouse(int button, int x, int y) const {
-    std::string report = "\033[M";
-    report += static_cast<char>(32 + button);
-    report += static_cast<char>(33 + x);
-    report += static_cast<char>(33 + y);
-    Tmux({"send-keys", "-l", report});
-  }
-  std::string Screen() const { return Tmux({"capture-pane", "-p"}).out; }
-  // The same with the colours and attributes as SGR sequences.
-  std::string ScreenWithColours() const { return Tmux({"capture-pane", "-p", "-e"}).out; }
-
-  // Waits until the pane shows `text`; false after ten seconds. A wait for
-  // the terminal, never a measure of speed.
-  bool WaitFor(const std::string& text, bool shown = true) const {
-    for (int i = 0; i < 200; ++i) {
-      if ((Screen().find(text) != std::string::npos) == shown) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  bool WaitForNo(const std::string& text) const { return WaitFor(text, false); }
-  // Waits until the program in the pane has ended; false after ten seconds.
-  // (tmux does not always learn the exit status: the pane may close first.)
-  bool WaitForEnd() const {
-    for (int i = 0; i < 200; ++i) {
-      if (Tmux({"display-message", "-p", "#{pane_dead}"}).out == "1\n") return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  // The process the pane runs.
-  int Pid() const { return std::stoi(Tmux({"display-message", "-p", "#{pane_pid}"}).out); }
-
- private:
-  std::filesystem::path dir_;
-  std::string socket_;
-  static inline int next_ = 0;
-};
-
-std::string Editor(const std::string& script) {
-  return std::string("exec ") + DLGEDIT_PROGRAM + " " + script;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The numbers of the lines where `a` and `b` differ; both have as many.
-std::vector<std::size_t> DifferentLines(const std::string& a, const std::string& b) {
-  const auto la = Lines(a);
-  const auto lb = Lines(b);
-  EXPECT_EQ(la.size(), lb.size());
-  std::vector<std::size_t> different;
-  for (std::size_t i = 0; i < std::min(la.size(), lb.size()); ++i) {
-    if (la[i] != lb[i]) different.push_back(i + 1);
-  }
-  return different;
-}
-
-#define REQUIRE_TMUX() DLGTEST_REQUIRE_TOOL(TMUX_PROGRAM, "tmux")
 
 TEST(DlgeditOnATerminal, MovesByKeysAndMouseUndoesTheMouseAndSavesOneChangedLine) {
   REQUIRE_TMUX();
@@ -181,53 +92,6 @@ TEST(DlgeditOnATerminal, TheControlKeysReachTheEditor) {
   const auto saved = Lines(ReadFileBytes(dir / "DEMO.SCP"));
   EXPECT_EQ(saved.size(), 24u);  // a second button block
   EXPECT_EQ(saved.at(11), "15 6 26 9\r");
-}
-
-TEST(DlgeditOnATerminal, EveryKindAddedToANewDialogTranslatesAndCompiles) {
-  REQUIRE_TMUX();
-  const std::string compiler = FPC_PROGRAM;
-  DLGTEST_REQUIRE_TOOL(compiler, "fp-compiler");
-  TempDir dir;
-  TmuxPane pane(dir, Editor("NEW"));
-  ASSERT_TRUE(pane.WaitFor(" dlgedit  NEW.SCP")) << pane.Screen();
-  for (int kind = 1; kind <= 13; ++kind) {
-    std::vector<std::string> keys = {"IC"};
-    for (int down = 1; down < kind; ++down) keys.push_back("Down");
-    keys.push_back("Enter");
-    pane.Keys(keys);
-  }
-  ASSERT_TRUE(pane.WaitFor(" 13 scroll bar")) << pane.Screen();
-  pane.Keys({"C-s"});
-  ASSERT_TRUE(pane.WaitFor("Saved NEW.SCP.")) << pane.Screen();
-  pane.Keys({"C-q"});
-  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
-
-  // Kinds 3 and 7 are not the library's: the translation says so and ends
-  // with 1, the source complete.
-  const ProgramResult translated = RunProgram(DLGWEAVE_PROGRAM, {"NEW", "NEW"}, dir.Path());
-  EXPECT_EQ(translated.exitCode, 1) << translated.out;
-  EXPECT_NE(translated.out.find("UNSUPPORTED OBJECTS: TColourText, TNumberDial, "),
-            std::string::npos);
-  // The application declares the classes of the kinds the library lacks.
-  WriteFileBytes(dir / "prelude.inc",
-                 "type\r\n"
-                 "  PStateBoxes = ^TStateBoxes;\r\n"
-                 "  TStateBoxes = object(TMultiCheckBoxes)\r\n  end;\r\n"
-                 "  PNumberDial = ^TNumberDial;\r\n"
-                 "  TNumberDial = object(TView)\r\n"
-                 "    constructor Init(var Bounds: TRect; AStep: Word; AMin, AMax: LongInt;\r\n"
-                 "                     AValue: Word);\r\n  end;\r\n"
-                 "constructor TNumberDial.Init(var Bounds: TRect; AStep: Word;\r\n"
-                 "                             AMin, AMax: LongInt; AValue: Word);\r\n"
-                 "begin\r\nend;\r\n");
-  WriteFileBytes(dir / "check.pas",
-                 "program EveryKind;\r\nuses DlgStub;\r\n{$I prelude.inc}\r\n{$I NEW.SRC}\r\n"
-                 "begin\r\nend.\r\n");
-  const ProgramResult compiled =
-      RunProgram(compiler, {"-Sew", "-vew", "-Fu" + kStandInDir, "-FU" + dir.Path().string(),
-                            "check.pas"},
-                 dir.Path());
-  EXPECT_EQ(compiled.exitCode, 0) << compiled.out << compiled.err << ReadFileBytes(dir / "NEW.SRC");
 }
 
 TEST(DlgeditOnATerminal, AHangUpOrTerminationKeepsTheChangesAndTheNextOpenOffersThem) {

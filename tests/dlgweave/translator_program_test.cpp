@@ -291,10 +291,12 @@ TEST(TranslatorProgram, BrokenPipeOnStandardOutputIsAWriteFault) {
 }
 
 // True once the process `pid` waits in poll (as /proc shows its current
-// call), false when it ends first.
+// call), false when it ends first or has not come to poll in thirty
+// seconds (a hung run fails the test instead of hanging the suite).
 bool WaitUntilPolling(int pid) {
   const std::string where = "/proc/" + std::to_string(pid) + "/syscall";
-  for (;;) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < deadline) {
     std::ifstream call(where);
     std::string number;
     call >> number;  // "running" while it runs
@@ -309,6 +311,7 @@ bool WaitUntilPolling(int pid) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  return false;
 }
 
 // Standard output is a non-blocking pipe, full when the run starts: the

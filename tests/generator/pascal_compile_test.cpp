@@ -91,14 +91,14 @@ TEST(GeneratedPascalCheck, RejectsASourceWithUnpairedParentheses) {
 
 std::vector<GoldenFixture> DesignerSavedFixtures() {
   std::vector<GoldenFixture> saved;
-  for (const GoldenFixture& fixture : kGoldenFixtures) {
+  for (const GoldenFixture& fixture : GoldenFixtures()) {
     if (fixture.designerSaved) saved.push_back(fixture);
   }
   return saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GeneratedPascal, ::testing::ValuesIn(DesignerSavedFixtures()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dlgtest

@@ -112,8 +112,13 @@ check_tree() {
   "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log"; fail "cmake --install $build"; }
   check_programs "$prefix"
-  for doc in copyright changelog.Debian.gz script-format.md kvx-format.md examples/one_btn.scp; do
+  for doc in copyright script-format.md kvx-format.md examples/one_btn.scp; do
     [ -f "$prefix/share/doc/dlgtools/$doc" ] || fail "share/doc/dlgtools/$doc not installed"
+  done
+  # The Debian changelog and lintian's overrides are the package's alone.
+  for debian_only in share/doc/dlgtools/changelog.Debian.gz share/doc/dlgtools/changelog.Debian \
+                     share/lintian; do
+    [ -e "$prefix/$debian_only" ] && fail "$debian_only installed into a prefix; it is the package's"
   done
   [ -e "$prefix/share/doc/dlgtools/examples/.gitattributes" ] && fail "a git file among the examples"
   check_usage_texts "$prefix/bin"
@@ -153,6 +158,11 @@ check_package() {
   deb=$1
   # The dependencies dpkg-shlibdeps found in the programs as built.
   depends=$(dpkg-deb -f "$deb" Depends)
+  dpkg-deb -c "$deb" >"$work/contents"
+  for debian_only in ./usr/share/doc/dlgtools/changelog.Debian.gz \
+                     ./usr/share/lintian/overrides/dlgtools; do
+    grep -q " $debian_only\$" "$work/contents" || fail "the package lacks $debian_only"
+  done
   case "$depends" in *libc6*) ;; *) fail "the package does not depend on libc6: $depends" ;; esac
   case " $programs " in
     *" dlgshow "*)

@@ -245,3 +245,118 @@ TEST(KindTable, FindsTheFirstDifferenceOfTwoScripts) {
 
 }  // namespace
 }  // namespace dlg
+
+namespace dlg {
+namespace {
+
+struct Row {
+  ItemKind kind;
+};
+
+// A per-kind array whose rows stand out of kind order, or miss a kind, is
+// refused where it is declared.
+TEST(KindTable, TellsRowsOutOfKindOrder) {
+  constexpr auto inOrder = [] {
+    std::array<Row, kKinds.size()> rows{};
+    for (std::size_t k = 0; k < rows.size(); ++k) rows[k].kind = static_cast<ItemKind>(k);
+    return rows;
+  }();
+  static_assert(InKindOrder(inOrder));
+  constexpr auto swapped = [&] {
+    auto rows = inOrder;
+    std::swap(rows[kLabelKind], rows[kHistoryKind]);
+    return rows;
+  }();
+  static_assert(!InKindOrder(swapped));
+  constexpr std::array<Row, 2> shortRows{{{kDialogKind}, {kButtonKind}}};
+  static_assert(!InKindOrder(shortRows));
+}
+
+// What each kind's fields are to the other controls: the names of the
+// fields that name a control, the one a designer sets by picking, the data
+// fields a control adds to the record, whether it has a variable.
+TEST(KindTable, GivesEachKindsLinksDataFieldsAndVariable) {
+  struct Case {
+    ItemKind kind;
+    const char* links;
+    const char* namingField;  // "" for none
+    const char* dataFields;   // with both names set
+    bool hasVariable;
+  };
+  const Case cases[] = {
+      {kButtonKind, "", "", "", true},
+      {kInputLineKind, "", "", "dataFieldName", true},
+      {kLabelKind, "linkName", "linkName", "", false},
+      {kHistoryKind, "linkName", "linkName", "", false},
+      {kNumericKind, "", "", "dataFieldName", true},
+      {kListBoxKind, "scrollBarName", "scrollBarName", "dataFieldName", true},
+      {kMemoKind, "scrollBarName scrollBar1Name", "", "dataFieldName bufferFieldName", true},
+      {kScrollBarKind, "", "", "", true},
+  };
+  TextStore texts;
+  for (const Case& c : cases) {
+    std::string links;
+    ForEachLinkField(c.kind, [&](const FieldInfo& field) {
+      if (!links.empty()) links += ' ';
+      links += field.name;
+    });
+    EXPECT_EQ(links, c.links) << int{c.kind};
+    const FieldInfo* naming = NamingField(c.kind);
+    EXPECT_EQ(naming ? naming->name : "", std::string_view(c.namingField)) << int{c.kind};
+    EXPECT_EQ(KindOf(c.kind).hasVariable, c.hasVariable) << int{c.kind};
+
+    ScriptItem item = MakeItem(c.kind);
+    std::string fields;
+    auto collect = [&] {
+      fields.clear();
+      ForEachDataField(item, [&](const FieldInfo& field, StoredText) {
+        if (!fields.empty()) fields += ' ';
+        fields += field.name;
+      });
+      return fields;
+    };
+    if (c.kind == kMemoKind) item.As<MemoFields>().bufferFieldName = texts.Store("Buf");
+    EXPECT_EQ(collect(), "") << "no dataFieldName, no field: " << int{c.kind};
+    item.dataFieldName = texts.Store("Data");
+    EXPECT_EQ(collect(), c.dataFields) << int{c.kind};
+  }
+}
+
+// Two walks over an item's texts: the texts a script holds, and every text
+// its kind stores (a validator form's unused fields too).
+TEST(KindTable, WalksTheTextsAScriptHoldsOrTheKindStores) {
+  TextStore texts;
+  ScriptItem line = MakeItem(kInputLineKind);
+  line.As<InputLineFields>().validatorKind = kRangeValidator;
+  line.As<InputLineFields>().picture = texts.Store("#");
+  auto walk = [&](FieldScope scope) {
+    std::string names;
+    ForEachText(
+        line, [&](const FieldInfo& field, StoredText) { names += std::string(field.name) + ' '; },
+        scope);
+    return names;
+  };
+  const std::string common =
+      "typeName className optionIds[1] optionIds[2] optionIds[3] optionIds[4] optionIds[5] "
+      "optionIds[6] helpCtxName dataFieldName varName validatorClass ";
+  EXPECT_EQ(walk(FieldScope::kHeld), common);
+  EXPECT_EQ(walk(FieldScope::kStored), common + "picture validatorArgs ");
+  ScriptItem other = line;
+  other.As<InputLineFields>().picture = texts.Store("##");
+  EXPECT_EQ(FirstDifferentField(line, other, FieldScope::kHeld), nullptr);
+  EXPECT_EQ(FirstDifferentField(line, other, FieldScope::kStored)->name, "picture");
+
+  // A cluster's item texts count as many as its count says.
+  std::vector<TextRef> one = {texts.RefOf(texts.Store("x"))};
+  ScriptItem boxes = MakeItem(kCheckBoxesKind);
+  boxes.As<ClusterFields>().items = TextList(texts, one.data(), 1);
+  boxes.As<ClusterFields>().itemCount = 2;
+  std::vector<std::string> items;
+  ForEachText(boxes, [&](const FieldInfo& field, StoredText text) {
+    if (field.token == FieldToken::kTextList) items.emplace_back(text.View());
+  });
+  EXPECT_EQ(items, (std::vector<std::string>{"x", ""}));
+}
+
+}  // namespace
+}  // namespace dlg

@@ -1,0 +1,2 @@
+// Allowed: the terminal face includes curses.
+#include <curses.h>
