@@ -95,24 +95,35 @@ bool InsideInterior(const ScriptItem& dialog, const ScriptItem& control) {
          control.right <= interior.right && control.bottom <= interior.bottom;
 }
 
-// A control the dialog does not show (it lies beyond the interior), drawn
-// by itself where it lies, over the frame and the screen round it.
-void DrawOutside(const ScriptItem& dialog, const ScriptItem& control,
-                 const DialogColours& colours, SurfaceMarks& marks) {
-  const int width = std::clamp(control.right - control.left, 1, kScreenSideMax);
-  const int height = std::clamp(control.bottom - control.top, 1, kScreenSideMax);
-  ScreenGrid own(width, height);
-  ViewPainter painter(own, 0, 0, own.Whole());
-  DrawControl(control, colours, painter);
-  const CellRect at = OnScreen(dialog, control);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const Cell& cell = own.At(x, y);
-      marks.Put(at.left + x, at.top + y, cell.glyph, cell.attr);
+// The controls the dialog does not show (they lie beyond its interior),
+// drawn by themselves where they lie, over the frame and the screen round
+// them, in creation order; one layer the size of the surface takes them
+// all, so that only what can be seen is drawn.
+void DrawOutside(const ScriptItem& dialog, const std::vector<const ScriptItem*>& outside,
+                 const DialogColours& colours, const SessionView& view, const CellRect& area,
+                 TermGrid& grid) {
+  if (outside.empty()) return;
+  ScreenGrid layer(std::clamp(area.Width(), 1, kScreenSideMax),
+                   std::clamp(area.Height(), 1, kScreenSideMax));
+  constexpr char32_t kUntouched = 0;
+  for (int y = 0; y < layer.Rows(); ++y) {
+    for (int x = 0; x < layer.Columns(); ++x) layer.At(x, y).glyph = kUntouched;
+  }
+  for (const ScriptItem* control : outside) {
+    const CellRect at = OnScreen(dialog, *control);
+    const CellRect inLayer{at.left - view.surfaceX, at.top - view.surfaceY,
+                           at.right - view.surfaceX, at.bottom - view.surfaceY};
+    const CellRect clip = inLayer.Intersect(layer.Whole());
+    if (clip.Empty()) continue;
+    ViewPainter painter(layer, inLayer.left, inLayer.top, clip);
+    DrawControl(*control, colours, painter);
+  }
+  for (int y = 0; y < layer.Rows(); ++y) {
+    for (int x = 0; x < layer.Columns(); ++x) {
+      const Cell& cell = layer.At(x, y);
+      if (cell.glyph != kUntouched) grid.Put(area.left + x, area.top + y, cell.glyph, cell.attr);
     }
   }
-  // The mark that it lies outside, in the cell before its first row.
-  marks.Mark(at.left - 1, at.top, U'!', kPrimaryAttr, kBoldCell);
 }
 
 // Without colours an input line, a memo and a list box would be blanks:
@@ -275,10 +286,17 @@ void DrawSurface(const LoadedScript& script, const SessionView& view, const Cell
   std::vector<CellRect> bounds;
   std::vector<const ScriptItem*> controls;
   bounds.reserve(script.controlItems.size());
+  std::vector<const ScriptItem*> outside;
   for (const ScriptItem& control : script.controlItems) {
     bounds.push_back(OnScreen(dialog, control));
     controls.push_back(&control);
-    if (!InsideInterior(dialog, control)) DrawOutside(dialog, control, colours, marks);
+    if (!InsideInterior(dialog, control)) outside.push_back(&control);
+  }
+  DrawOutside(dialog, outside, colours, view, area, grid);
+  // The mark that a control lies outside, in the cell before its first row.
+  for (const ScriptItem* control : outside) {
+    const CellRect at = OnScreen(dialog, *control);
+    marks.Mark(at.left - 1, at.top, U'!', kPrimaryAttr, kBoldCell);
   }
   if (view.monochrome) {
     for (const ScriptItem& control : script.controlItems) {
