@@ -77,10 +77,9 @@ void EditSession::Refresh() {
   view_.selection = editor_.Selected();
   view_.modified = Modified();
   view_.problems = &editor_.Problems();
-  problems_.Set(problems_.Row(), view_.problems->size());
-  view_.problemRow = problems_.Row();
-  objects_.Set(objects_.Row(), editor_.Doc().Size() + 1);
-  view_.objectRow = objects_.Row();
+  view_.problemRow = problems_.Row(view_.problems->size());
+  view_.objectRow = objects_.Row(editor_);
+  view_.objectSearch = objects_.Search();
   view_.sizeMode = layoutKeys_.SizeMode();
   view_.count = layoutKeys_.Count();
   view_.snapping = layoutKeys_.Snapping();

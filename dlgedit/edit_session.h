@@ -16,8 +16,9 @@
 #include "dlgedit/input_event.h"
 #include "dlgedit/key_table.h"
 #include "dlgedit/layout_keys.h"
-#include "dlgedit/list_cursor.h"
+#include "dlgedit/object_list.h"
 #include "dlgedit/panel_layout.h"
+#include "dlgedit/problem_list.h"
 #include "dlgedit/session_view.h"
 #include "dlgedit/user_interface.h"
 
@@ -72,7 +73,6 @@ class EditSession {
   // The layout's own keys and panels (session_layout.cpp).
   bool HandleLayoutAction(EditAction action, const Key& key);
   void HandleObjectsKey(const Key& key, const PanelLayout& layout);
-  void FindObject();
   void HandleFormatKey(const Key& key);
   void HandleWheel(const InputEvent& event, const PanelLayout& layout);
   void Mark();
@@ -120,8 +120,8 @@ class EditSession {
 
   DragGesture drag_;
   LayoutKeys layoutKeys_;
-  ListCursor objects_;   // the object list's cursor: 0 the dialog, then the controls
-  ListCursor problems_;  // the problem chosen in the problems list
+  ObjectList objects_;
+  ProblemList problems_;
   // Space on the surface keeps the selection while Tab moves the cursor.
   bool keeping_ = false;
   std::size_t cursor_ = kDialogIndex;

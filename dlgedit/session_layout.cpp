@@ -4,23 +4,14 @@
 // goes, and what the surface and the generated source show.
 #include <algorithm>
 
-#include "common/text_case.h"
 #include "designer/control_defaults.h"
 #include "designer/format_commands.h"
 #include "designer/free_place.h"
 #include "dlgedit/edit_session.h"
-#include "dlgedit/property_fields.h"
-#include "dlgedit/utf8_text.h"
-#include "screen/dialog_drawing.h"
-#include "screen/dos_glyphs.h"
 #include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
-
-std::size_t RowOf(const Selection& selection) {
-  return selection.IsDialog() ? 0 : selection.controls.back() + 1;
-}
 
 std::optional<FormatCommand> FormatOf(EditAction action) {
   switch (action) {
@@ -55,8 +46,7 @@ bool EditSession::HandleLayoutAction(EditAction action, const Key& key) {
       return true;
     case EditAction::kObjectList:
       view_.focus = Focus::kObjects;
-      objects_.Set(RowOf(editor_.Selected()), editor_.Doc().Size() + 1);
-      view_.objectSearch.clear();
+      objects_.Open(editor_);
       return true;
     case EditAction::kMark:
       Mark();
@@ -102,9 +92,7 @@ void EditSession::Mark() {
   }
   if (cursor_ == kDialogIndex) return;
   Selection changed = selected;
-  const auto found = std::find(changed.controls.begin(), changed.controls.end(), cursor_);
-  if (found != changed.controls.end()) changed.controls.erase(found);
-  else changed.controls.push_back(cursor_);
+  changed.Toggle(cursor_);
   editor_.Select(changed);
 }
 
@@ -116,104 +104,40 @@ void EditSession::NextProblem() {
     view_.status = "No problems.";
     return;
   }
-  const Selection& selected = editor_.Selected();
-  std::size_t row = std::min(problems_.Row(), problems.size() - 1);
-  const std::size_t at = problems[row].control;
-  const bool onIt = at == kDialogIndex ? selected.IsDialog()
-                                       : selected.controls.size() == 1 && selected.controls[0] == at;
-  if (onIt) row = (row + 1) % problems.size();
-  problems_.Set(row, problems.size());
-  const std::size_t item = problems[row].control;
-  editor_.Select(item == kDialogIndex ? Selection{} : Selection{{item}});
+  const std::size_t row = problems_.Next(problems, editor_.Selected());
+  editor_.Select(SelectionOf(problems[row]));
   view_.status = std::to_string(row + 1) + "/" + std::to_string(problems.size()) + ": " +
                  problems[row].text;
 }
 
 void EditSession::HandleProblemsKey(const Key& key, const PanelLayout& layout) {
   const std::vector<Problem>& problems = editor_.Problems();
-  const std::size_t count = problems.size();
-  const int page = std::max(1, layout.problems.Height() - 2);
-  const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kProblems);
-  if (own == EditAction::kLineDown) problems_.LineDown(count);
-  else if (own == EditAction::kLineUp) problems_.LineUp(count);
-  else if (own == EditAction::kScreenDown) problems_.ScreenDown(count, page);
-  else if (own == EditAction::kScreenUp) problems_.ScreenUp(count, page);
-  else if (own == EditAction::kToTop) problems_.ToTop();
-  else if (own == EditAction::kToEnd) problems_.ToEnd(count);
-  else if (own == EditAction::kChoose && problems_.Row() < count) {
-    const std::size_t item = problems[problems_.Row()].control;
-    editor_.Select(item == kDialogIndex ? Selection{} : Selection{{item}});
-    view_.focus = Focus::kSurface;
-  } else if (own == EditAction::kClose || ActionOfKey(key) == EditAction::kProblems) {
-    view_.focus = Focus::kSurface;
+  switch (problems_.Key(key, problems.size(), std::max(1, layout.problems.Height() - 2))) {
+    case ProblemList::Outcome::kChosen:
+      editor_.Select(SelectionOf(problems[problems_.Row(problems.size())]));
+      view_.focus = Focus::kSurface;
+      break;
+    case ProblemList::Outcome::kClose:
+      view_.focus = Focus::kSurface;
+      break;
+    case ProblemList::Outcome::kStay:
+      break;
   }
 }
 
 void EditSession::HandleObjectsKey(const Key& key, const PanelLayout& layout) {
-  const std::size_t count = editor_.Doc().Size() + 1;
   const int page = std::max(1, layout.objects.Height() - 2);
-  const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kObjects);
-  const bool typing = key.IsText() && key.character != U' ';
-  if (!typing && own != EditAction::kEraseCharacter) view_.objectSearch.clear();
-  auto itemAt = [](std::size_t row) { return row == 0 ? kDialogIndex : row - 1; };
-  if (own == EditAction::kLineDown) objects_.LineDown(count);
-  else if (own == EditAction::kLineUp) objects_.LineUp(count);
-  else if (own == EditAction::kScreenDown) objects_.ScreenDown(count, page);
-  else if (own == EditAction::kScreenUp) objects_.ScreenUp(count, page);
-  else if (own == EditAction::kToTop) objects_.ToTop();
-  else if (own == EditAction::kToEnd) objects_.ToEnd(count);
-  else if (own == EditAction::kChoose) {
-    const std::size_t item = itemAt(objects_.Row());
-    editor_.Select(item == kDialogIndex ? Selection{} : Selection{{item}});
-    view_.focus = Focus::kSurface;
-  } else if (own == EditAction::kMark) {
-    const std::size_t item = itemAt(objects_.Row());
-    if (item == kDialogIndex) return;
-    Selection changed = editor_.Selected();
-    const auto found = std::find(changed.controls.begin(), changed.controls.end(), item);
-    if (found != changed.controls.end()) changed.controls.erase(found);
-    else changed.controls.push_back(item);
-    editor_.Select(changed);
-  } else if (own == EditAction::kClose || ActionOfKey(key) == EditAction::kObjectList) {
-    view_.focus = Focus::kSurface;
-  } else if (typing || own == EditAction::kEraseCharacter) {
-    if (typing) {
-      AppendUtf8(view_.objectSearch, key.character);
-    } else if (!view_.objectSearch.empty()) {
-      std::u32string text = DecodeUtf8(view_.objectSearch);
-      text.pop_back();
-      view_.objectSearch.clear();
-      for (const char32_t c : text) AppendUtf8(view_.objectSearch, c);
-    }
-    FindObject();
-  } else if (const auto action = ActionOfKey(key)) {
-    // Keys that are no list's act as on the surface.
-    view_.focus = Focus::kSurface;
-    Perform(*action);
+  switch (objects_.Key(key, editor_, page, view_.status)) {
+    case ObjectList::Outcome::kStay:
+      break;
+    case ObjectList::Outcome::kClose:
+      view_.focus = Focus::kSurface;
+      break;
+    case ObjectList::Outcome::kPassOn:
+      view_.focus = Focus::kSurface;
+      if (const auto action = ActionOfKey(key)) Perform(*action, key);
+      break;
   }
-}
-
-// The first control, from the top, whose variable name begins with what was
-// typed (in either case), else the first whose name or kind holds it.
-void EditSession::FindObject() {
-  const std::string wanted = UpperCased(view_.objectSearch);
-  if (wanted.empty()) return;
-  const Document& document = editor_.Doc();
-  std::optional<std::size_t> holding;
-  for (std::size_t i = 0; i < document.Size(); ++i) {
-    const ScriptItem& control = document.Control(i);
-    const std::string name = UpperCased(ShownText(control.varName.View()));
-    if (name.starts_with(wanted)) {
-      objects_.Set(i + 1, document.Size() + 1);
-      return;
-    }
-    if (!holding && (name.find(wanted) != std::string::npos ||
-                     UpperCased(KindName(control.kind)).find(wanted) != std::string::npos)) {
-      holding = i;
-    }
-  }
-  if (holding) objects_.Set(*holding + 1, document.Size() + 1);
-  else view_.status = "No control's name holds " + view_.objectSearch + ".";
 }
 
 void EditSession::HandleFormatKey(const Key& key) {
@@ -235,14 +159,13 @@ void EditSession::HandleFormatKey(const Key& key) {
 void EditSession::HandleWheel(const InputEvent& event, const PanelLayout& layout) {
   const int notches = event.kind == EventKind::kWheelDown ? 1 : -1;
   if (layout.problems.Contains(event.x, event.y)) {
-    const std::size_t count = editor_.Problems().size();
-    problems_.Wheel(notches, count);
+    problems_.Wheel(notches, editor_.Problems().size());
     view_.focus = Focus::kProblems;
   } else if (layout.objects.Contains(event.x, event.y) &&
              (view_.focus == Focus::kSurface || view_.focus == Focus::kObjects ||
               view_.focus == Focus::kProblems)) {
-    if (view_.focus != Focus::kObjects) objects_.Set(RowOf(editor_.Selected()), editor_.Doc().Size() + 1);
-    objects_.Wheel(notches, editor_.Doc().Size() + 1);
+    if (view_.focus != Focus::kObjects) objects_.Open(editor_);
+    objects_.Wheel(notches, editor_);
     view_.focus = Focus::kObjects;
   } else if (layout.surface.Contains(event.x, event.y)) {
     if (view_.focus == Focus::kHelp || view_.focus == Focus::kSource) {

@@ -51,17 +51,7 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
     const std::size_t count = editor_.Doc().Size() + 1;
     const int listRow = ObjectsFirstShown(editor_.Doc(), view_, layout.objects.Height() - 1) + shown;
     if (shown >= 0 && listRow < static_cast<int>(count)) {
-      const std::size_t item = listRow == 0 ? kDialogIndex : static_cast<std::size_t>(listRow - 1);
-      objects_.Set(static_cast<std::size_t>(listRow), count);
-      if (event.shift && item != kDialogIndex) {
-        Selection more = editor_.Selected();
-        const auto found = std::find(more.controls.begin(), more.controls.end(), item);
-        if (found != more.controls.end()) more.controls.erase(found);
-        else more.controls.push_back(item);
-        editor_.Select(more);
-      } else {
-        editor_.Select(item == kDialogIndex ? Selection{} : Selection{{item}});
-      }
+      objects_.Click(static_cast<std::size_t>(listRow), event.shift, editor_);
     }
     return;
   }
@@ -120,11 +110,7 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
   }
   if (event.shift) {
     Selection more = selected;
-    if (more.Contains(*hit)) {
-      more.controls.erase(std::find(more.controls.begin(), more.controls.end(), *hit));
-    } else {
-      more.controls.push_back(*hit);
-    }
+    more.Toggle(*hit);
     editor_.Select(more);
     return;
   }

@@ -1,11 +1,14 @@
 // The layout's parts on their own: the drag gesture, the list cursor, the
-// jump to the next edge.
+// object list, the problems list's way from problem to problem, the jump to
+// the next edge.
 #include <gtest/gtest.h>
 
 #include "designer/editor.h"
 #include "dlgedit/drag_gesture.h"
 #include "dlgedit/layout_keys.h"
 #include "dlgedit/list_cursor.h"
+#include "dlgedit/object_list.h"
+#include "dlgedit/problem_list.h"
 
 namespace dlg {
 namespace {
@@ -110,6 +113,48 @@ TEST(EdgeDistance, TheNextEdgeOfAnotherControlOrOfTheInterior) {
     EXPECT_EQ(EdgeDistance(document, {c.selection}, c.direction, c.resize), c.distance)
         << c.selection.size() << " " << static_cast<int>(c.direction);
   }
+}
+
+Key Typed(const char* name) { return *ParseKey(name); }
+
+TEST(ObjectList, FindsByNameAndSelectsAloneOrAddsUnderTheCursor) {
+  Editor editor = TwoButtons();
+  editor.Add(kButtonKind, 2, 7);  // Button3
+  editor.Select({{0}});
+  ObjectList list;
+  list.Open(editor);
+  EXPECT_EQ(list.Row(editor), 1u);
+  std::string status;
+  for (const char* key : {"b", "U", "t", "t", "o", "n", "3"}) {
+    EXPECT_EQ(list.Key(Typed(key), editor, 20, status), ObjectList::Outcome::kStay);
+  }
+  EXPECT_EQ(list.Search(), "bUtton3");
+  EXPECT_EQ(list.Row(editor), 3u);
+  list.Key(Typed("<space>"), editor, 20, status);
+  EXPECT_EQ(editor.Selected().controls, (std::vector<std::size_t>{0, 2}));
+  EXPECT_TRUE(list.Search().empty());
+  // A name nothing holds leaves the cursor and says so.
+  list.Key(Typed("q"), editor, 20, status);
+  EXPECT_EQ(list.Row(editor), 3u);
+  EXPECT_EQ(status, "No control's name holds q.");
+  list.Key(Typed("<home>"), editor, 20, status);
+  EXPECT_EQ(list.Key(Typed("<ret>"), editor, 20, status), ObjectList::Outcome::kClose);
+  EXPECT_TRUE(editor.Selected().IsDialog());
+  EXPECT_EQ(list.Key(Typed("<c-s>"), editor, 20, status), ObjectList::Outcome::kPassOn);
+  EXPECT_EQ(list.Key(Typed("<f6>"), editor, 20, status), ObjectList::Outcome::kClose);
+}
+
+TEST(ProblemList, CtrlNGoesOnFromTheProblemOfTheSelectedControl) {
+  const std::vector<Problem> problems = {{3, "a"}, {3, "b"}, {kDialogIndex, "c"}};
+  ProblemList list;
+  EXPECT_EQ(list.Next(problems, {}), 0u);  // the first, its control not selected
+  EXPECT_EQ(list.Next(problems, {{3}}), 1u);
+  EXPECT_EQ(list.Next(problems, {{3}}), 2u);
+  EXPECT_EQ(list.Next(problems, {}), 0u);  // round again
+  EXPECT_EQ(list.Key(Typed("<end>"), problems.size(), 10), ProblemList::Outcome::kStay);
+  EXPECT_EQ(list.Row(problems.size()), 2u);
+  EXPECT_EQ(list.Key(Typed("<ret>"), problems.size(), 10), ProblemList::Outcome::kChosen);
+  EXPECT_EQ(list.Row(1), 0u);  // the list got shorter
 }
 
 }  // namespace
