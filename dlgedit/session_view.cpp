@@ -198,6 +198,7 @@ std::string TitleText(const SessionView& view) {
   std::string title = " dlgedit  " + view.fileName;
   if (view.modified) title += "  (changed)";
   if (view.sizeMode) title += "  SIZE: the arrows resize";
+  if (view.keeping) title += "  SELECTING: Tab moves, Space adds or removes";
   if (view.mode == EditMode::kTabOrder) {
     title += "  TAB ORDER: pick control " + std::to_string(view.tabOrderNext + 1);
   } else if (view.mode == EditMode::kLinks) {
@@ -292,7 +293,7 @@ void DrawSession(const Document& document, const LoadedScript& script, const Ses
       DrawLines(HelpLines(), view.scroll, "Keys (Esc closes)", layout.surface, grid);
       break;
     default:
-      DrawSurface(script, view, layout.surface, grid);
+      DrawSurface(document, script, view, layout.surface, grid);
       break;
   }
   switch (view.focus) {

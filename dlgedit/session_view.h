@@ -108,8 +108,8 @@ int SurfaceRows(const LoadedScript& script);
 // The design surface: the dialog as the screen shows it, the controls
 // outside its interior where they are (marked), the selection with its
 // handles beside it, and the marks of the modes (surface_drawing.cpp).
-void DrawSurface(const LoadedScript& script, const SessionView& view, const CellRect& area,
-                 TermGrid& grid);
+void DrawSurface(const Document& document, const LoadedScript& script, const SessionView& view,
+                 const CellRect& area, TermGrid& grid);
 
 // The status line's right end: the selected item's position and size in
 // cells, or the box round several controls.

@@ -233,15 +233,19 @@ void DrawLinks(const std::vector<const ScriptItem*>& controls,
     const int column = std::clamp(from.right, to.left, std::max(to.left, to.right - 1));
     const int step = column >= from.right ? 1 : -1;
     for (int sx = step > 0 ? from.right : from.left - 1; sx != column + step; sx += step) {
-      if (!marks.HoldsText(sx, row) && !to.Contains(sx, row)) marks.Put(sx, row, U'·', kLinkAttr);
+      if (!marks.HoldsText(sx, row) && !to.Contains(sx, row)) marks.Put(sx, row, U'\u00B7', kLinkAttr);
     }
-    if (to.Contains(column, row)) continue;
+    if (to.Contains(column, row)) {
+      // The arrow's head on the named control's first cell that way.
+      marks.Mark(column, row, step > 0 ? U'\u25BA' : U'\u25C4', kLinkAttr, kBoldCell);
+      continue;
+    }
     const int end = row < to.top ? to.top : to.bottom - 1;
     const int down = end > row ? 1 : -1;
     for (int sy = row + down; sy != end; sy += down) {
-      if (!marks.HoldsText(column, sy)) marks.Put(column, sy, U'·', kLinkAttr);
+      if (!marks.HoldsText(column, sy)) marks.Put(column, sy, U'\u00B7', kLinkAttr);
     }
-    marks.Mark(column, end - down, down > 0 ? U'▼' : U'▲', kLinkAttr, kBoldCell);
+    marks.Mark(column, end - down, down > 0 ? U'\u25BC' : U'\u25B2', kLinkAttr, kBoldCell);
   }
 }
 
@@ -251,21 +255,21 @@ void DrawLasso(const SessionView& view, SurfaceMarks& marks) {
   const int right = view.lassoRight - 1;
   const int bottom = view.lassoBottom - 1;
   for (int sx = left; sx <= right; ++sx) {
-    for (const int sy : {top, bottom}) marks.Put(sx, sy, U'─', kLassoAttr);
+    for (const int sy : {top, bottom}) marks.Put(sx, sy, U'\u2500', kLassoAttr);
   }
   for (int sy = top; sy <= bottom; ++sy) {
-    for (const int sx : {left, right}) marks.Put(sx, sy, U'│', kLassoAttr);
+    for (const int sx : {left, right}) marks.Put(sx, sy, U'\u2502', kLassoAttr);
   }
-  marks.Put(left, top, U'┌', kLassoAttr);
-  marks.Put(right, top, U'┐', kLassoAttr);
-  marks.Put(left, bottom, U'└', kLassoAttr);
-  marks.Put(right, bottom, U'┘', kLassoAttr);
+  marks.Put(left, top, U'\u250C', kLassoAttr);
+  marks.Put(right, top, U'\u2510', kLassoAttr);
+  marks.Put(left, bottom, U'\u2514', kLassoAttr);
+  marks.Put(right, bottom, U'\u2518', kLassoAttr);
 }
 
 }  // namespace
 
-void DrawSurface(const LoadedScript& script, const SessionView& view, const CellRect& area,
-                 TermGrid& grid) {
+void DrawSurface(const Document& document, const LoadedScript& script, const SessionView& view,
+                 const CellRect& area, TermGrid& grid) {
   ScreenGrid screen(SurfaceColumns(script), SurfaceRows(script));
   DrawDialogScreen(script, screen);
   for (int y = area.top; y < area.bottom; ++y) {
@@ -281,13 +285,17 @@ void DrawSurface(const LoadedScript& script, const SessionView& view, const Cell
     }
   }
   SurfaceMarks marks(view, area, grid);
-  const ScriptItem& dialog = script.dialogItem;
+  // The document's items stay where they are; the script's are rebuilt as
+  // its walk goes on.
+  const ScriptItem& dialog = document.Dialog();
   const DialogColours& colours = ColoursForPalette(dialog.As<DialogFields>().palette);
   std::vector<CellRect> bounds;
   std::vector<const ScriptItem*> controls;
-  bounds.reserve(script.controlItems.size());
+  bounds.reserve(document.Size());
+  controls.reserve(document.Size());
   std::vector<const ScriptItem*> outside;
-  for (const ScriptItem& control : script.controlItems) {
+  for (std::size_t i = 0; i < document.Size(); ++i) {
+    const ScriptItem& control = document.Control(i);
     bounds.push_back(OnScreen(dialog, control));
     controls.push_back(&control);
     if (!InsideInterior(dialog, control)) outside.push_back(&control);
@@ -299,9 +307,7 @@ void DrawSurface(const LoadedScript& script, const SessionView& view, const Cell
     marks.Mark(at.left - 1, at.top, U'!', kPrimaryAttr, kBoldCell);
   }
   if (view.monochrome) {
-    for (const ScriptItem& control : script.controlItems) {
-      MarkWithoutColour(dialog, control, colours, marks);
-    }
+    for (const ScriptItem* control : controls) MarkWithoutColour(dialog, *control, colours, marks);
   }
   // A selected control shows in reverse video, with its handles beside it
   // for the mouse to resize it by; the dialog shows only its handles.

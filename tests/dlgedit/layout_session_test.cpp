@@ -174,6 +174,11 @@ TEST(LayoutSession, AControlOutsideTheInteriorIsDrawnMarkedAndCanBeClicked) {
   EXPECT_EQ(run.picture.At(38, 29).glyph, U'\u2584');
   f.Type("<press:33,29><release:33,29>");
   EXPECT_EQ(f.Session().Edits().Selected().controls, std::vector<std::size_t>{10});
+  // A second one, the static text four columns left, over the frame: each
+  // is drawn as itself.
+  const SessionRun two = f.Type("<tab><tab>4<left>");
+  EXPECT_EQ(two.picture.RowText(4).find("Fill in every field."), 3u);
+  EXPECT_EQ(two.picture.RowText(29, 28).substr(0, 10), "!   OK    ");
 }
 
 TEST(LayoutSession, MarksStandBesideTheTextsTheyWouldCover) {
@@ -189,6 +194,19 @@ TEST(LayoutSession, MarksStandBesideTheTextsTheyWouldCover) {
   EXPECT_EQ(run.picture.At(5 + 21, 3 + 1).glyph, U'.');
   EXPECT_EQ(run.picture.At(5 + 21, 3 + 1).attr, 0x4E);
   EXPECT_EQ(run.picture.At(5 + 9, 3 + 1).glyph, U'\u25A0');  // a blank: the handle itself
+}
+
+TEST(LayoutSession, LinkModeDrawsEachLinkToTheControlItNames) {
+  SessionFixture f("allkinds.scp");
+  // The label (2,3 to 13,4) names the input line (14,3 to 24,4): a dot in
+  // the cell between, the arrow's head on the input line's first cell.
+  const SessionRun run = f.Type("<tab><tab><tab><f3>");
+  EXPECT_EQ(run.picture.At(5 + 13, 3 + 3).glyph, U'\u00B7');
+  EXPECT_EQ(run.picture.At(5 + 14, 3 + 3).glyph, U'\u25BA');
+  // The list box (2,10 to 20,15) names the scroll bar beside it (20,10):
+  // the head there shows by colour, over the bar's arrow.
+  EXPECT_EQ(run.picture.At(5 + 20, 3 + 10).glyph, U'\u25B2');
+  EXPECT_EQ(run.picture.At(5 + 20, 3 + 10).attr, 0x0E);
 }
 
 TEST(LayoutSession, WithoutColourEveryKindShowsAndHotKeysAreUnderlined) {
