@@ -1,15 +1,32 @@
 #include "common/dos_text_reader.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <utility>
 
+#include "common/host_calls.h"
 #include "common/run_exit.h"
 
 namespace dlg {
 namespace {
 constexpr std::size_t kBlockSize = 1 << 17;
-constexpr char kCtrlZ = 26;
+// Room for a few lines at least, whatever the file's size.
+constexpr std::size_t kSmallestBlock = 4096;
 constexpr char kLf = '\n';
+
+std::size_t RegularFileSize(const HostFile& file) {
+  struct stat info {};
+  if (Host().fstat(file.Descriptor(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return static_cast<std::size_t>(info.st_size);
+}
+
+// A file smaller than a block is read whole by the first read, and the
+// second finds its end; more room would only be touched and freed.
+std::size_t BlockSizeFor(std::size_t fileSize) {
+  if (fileSize == 0 || fileSize >= kBlockSize) return kBlockSize;
+  return fileSize + 1 < kSmallestBlock ? kSmallestBlock : fileSize + 1;
+}
 }  // namespace
 
 // Behind each block one spare byte: the CR of a last line that the end of
@@ -17,8 +34,10 @@ constexpr char kLf = '\n';
 DosTextReader::DosTextReader(HostFile file, std::string name)
     : file_(std::move(file)),
       name_(std::move(name)),
-      blocks_{std::make_unique_for_overwrite<char[]>(kBlockSize + 1),
-              std::make_unique_for_overwrite<char[]>(kBlockSize + 1)},
+      knownSize_(RegularFileSize(file_)),
+      blockSize_(BlockSizeFor(knownSize_)),
+      blocks_{std::make_unique_for_overwrite<char[]>(blockSize_ + 1),
+              std::make_unique_for_overwrite<char[]>(blockSize_ + 1)},
       buffer_(blocks_[0].get()) {}
 
 bool DosTextReader::Fill(std::size_t want) {
@@ -35,12 +54,12 @@ bool DosTextReader::Fill(std::size_t want) {
     buffer_ = to;
     pos_ = 0;
     end_ = left;
-    const long long got = file_.ReadBlock(buffer_ + end_, kBlockSize - end_);
+    const long long got = file_.ReadBlock(buffer_ + end_, blockSize_ - end_);
     if (got < 0) FailFileOperation(kReadFault, "read", name_);
     const auto count = static_cast<std::size_t>(got);
     // A Ctrl-Z ends the file here and now: nothing behind it is ever read.
     // One scan of the block costs less than a second look at every line.
-    if (const void* ctrlZ = std::memchr(buffer_ + end_, kCtrlZ, count)) {
+    if (const void* ctrlZ = std::memchr(buffer_ + end_, kDosEndOfFile, count)) {
       end_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_);
       physicalEnd_ = true;
     } else {

@@ -14,15 +14,24 @@
 #include <string_view>
 
 #include "common/host_file.h"
+#include "common/short_string.h"
 
 namespace dlg {
 
-inline constexpr std::size_t kTextLineMax = 255;
+// A line holds what a short string can.
+inline constexpr std::size_t kTextLineMax = kShortStringMax;
+// Ctrl-Z: the end of a DOS text file wherever it stands, so no text a file
+// holds can contain it.
+inline constexpr char kDosEndOfFile = 26;
 
 class DosTextReader {
  public:
   // Takes over an open file; `name` is shown if a read fails.
   DosTextReader(HostFile file, std::string name);
+
+  // The file's size when the host knows it (a regular file), else 0: what
+  // the stores that keep its contents can expect to need.
+  std::size_t KnownSize() const { return knownSize_; }
 
   // True when no character is left before Ctrl-Z or the physical end.
   bool AtEnd();
@@ -80,6 +89,8 @@ class DosTextReader {
 
   HostFile file_;
   std::string name_;
+  std::size_t knownSize_ = 0;
+  std::size_t blockSize_;  // of each block: a small file's size, at most 128 KiB
   // Two blocks, read into by turns: while the last line handed out lies in
   // one, the bytes still to come move to the other, so that line stays.
   std::unique_ptr<char[]> blocks_[2];

@@ -27,10 +27,12 @@ void StoreBlockRelease::operator()(unsigned char* block) const {
   }
 }
 
+StoreBlock NewFirstStoreBlock(std::size_t size) {
+  return StoreBlock(static_cast<unsigned char*>(::operator new(size)), {false});
+}
+
 StoreBlock NewStoreBlock(bool firstOfItsStore) {
-  if (firstOfItsStore) {
-    return StoreBlock(static_cast<unsigned char*>(::operator new(kStoreBlockSize)), {false});
-  }
+  if (firstOfItsStore) return NewFirstStoreBlock(kStoreBlockSize);
   auto* block = static_cast<unsigned char*>(::operator new(kStoreBlockSize, kBlockAlignment));
   AskForLargePages(block);
   return StoreBlock(block, {true});

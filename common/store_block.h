@@ -7,7 +7,8 @@
 
 namespace dlg {
 
-// Every block of a store has this size.
+// Every block of a store has this size, but a first block sized to a
+// small script (FirstBlockSize).
 inline constexpr std::size_t kStoreBlockSize = std::size_t{2} << 20;
 
 // Gives a block back the way it was taken.
@@ -23,5 +24,19 @@ using StoreBlock = std::unique_ptr<unsigned char[], StoreBlockRelease>;
 // the host is asked to back it with one large page where it can: one page
 // fault for the whole block instead of hundreds.
 StoreBlock NewStoreBlock(bool firstOfItsStore);
+
+// A first block of `size` bytes (at most kStoreBlockSize), ordinary memory.
+StoreBlock NewFirstStoreBlock(std::size_t size);
+
+// The first block of a store that expects to take about `expected` bytes:
+// that much, in whole pages, when it is less than a block, so a script of
+// a few hundred bytes does not pay for touching and freeing 2 MiB; a
+// whole block otherwise, and when nothing is known (0).
+constexpr std::size_t FirstBlockSize(std::size_t expected) {
+  constexpr std::size_t kPage = 4096;
+  if (expected == 0 || expected >= kStoreBlockSize) return kStoreBlockSize;
+  const std::size_t pages = (expected + kPage - 1) / kPage * kPage;
+  return pages < kStoreBlockSize ? pages : kStoreBlockSize;
+}
 
 }  // namespace dlg

@@ -54,7 +54,7 @@ class TextStore {
     if (text.empty()) return StoredText();
     if (text.size() > kShortStringMax) text = text.substr(0, kShortStringMax);
     const std::size_t need = text.size() + 1;
-    if (kBlockSize - used_ < need) StartBlock();
+    if (capacity_ - used_ < need) StartBlock();
     char* copy = current_ + used_;
     copy[0] = static_cast<char>(text.size());
     CopyShort(copy + 1, text.data(), text.size());
@@ -72,6 +72,12 @@ class TextStore {
     return RefInOlderBlock(text);
   }
 
+  // Sizes the first block to about `bytes` of texts (FirstBlockSize) when
+  // the store is still empty: a script's texts take no more than its file.
+  void ExpectBytes(std::size_t bytes) {
+    if (blocks_.empty()) firstBlockSize_ = FirstBlockSize(bytes);
+  }
+
   StoredText At(TextRef ref) const {
     if (ref == kEmptyTextRef) return StoredText();
     return StoredText(BlockStart(ref >> kBlockBits) + (ref & (kBlockSize - 1)));
@@ -87,6 +93,9 @@ class TextStore {
 
   std::vector<StoreBlock> blocks_;
   char* current_ = nullptr;
+  // The first block's size; every later one has kBlockSize.
+  std::size_t firstBlockSize_ = kBlockSize;
+  std::size_t capacity_ = kBlockSize;  // of the current block
   // Position 0 of every block stays unused, so no text has the empty ref.
   std::size_t used_ = kBlockSize;
 };

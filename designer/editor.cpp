@@ -287,6 +287,39 @@ bool Editor::SetItem(std::size_t index, const ScriptItem& item) {
   return ReplaceEntry(index, document_.Adopt(item));
 }
 
+int Editor::SetItemFollowingLinks(std::size_t index, const ScriptItem& item) {
+  if (index == kDialogIndex || index >= document_.Size()) return -1;
+  const std::string before(document_.Control(index).varName.View());
+  const std::string after(item.varName.View());
+  if (before == after || before.empty()) return SetItem(index, item) ? 0 : -1;
+  if (item.kind != document_.Control(index).kind ||
+      item.own.index() != document_.Control(index).own.index() || !CanBeSaved(item) ||
+      !ScriptCanHold(after)) {
+    return -1;
+  }
+  if (const auto* cluster = std::get_if<ClusterFields>(&item.own);
+      cluster != nullptr && cluster->items.size() != kind_table::ClusterTextCount(item)) {
+    return -1;
+  }
+  EditStep edit(*this);
+  edit.Replace(index, document_.Adopt(item));
+  int followed = 0;
+  for (std::size_t other = 0; other < document_.Size(); ++other) {
+    DocItem entry = document_.Entry(other);
+    bool changed = false;
+    ForEachLink(entry.item, [&](StoredText& link) {
+      if (!link.empty() && EqualIgnoringCase(link.View(), before)) {
+        link = document_.Keep(after);
+        changed = true;
+        ++followed;
+      }
+    });
+    if (changed) edit.Replace(other, std::move(entry));
+  }
+  edit.Finish(selection_);
+  return followed;
+}
+
 bool Editor::SetClusterItems(std::size_t index, const std::vector<std::string>& texts) {
   if (index >= document_.Size() ||
       !std::holds_alternative<ClusterFields>(document_.Control(index).own) ||

@@ -87,6 +87,11 @@ class Editor {
   // Replaces one item whole with `item` (of the same kind), its texts
   // copied into the document: what a property form commits.
   bool SetItem(std::size_t index, const ScriptItem& item);
+  // SetItem for a control whose variable may be renamed: every link of the
+  // other controls that named the old name (in any letter case) names the
+  // new one, in the same step, so the labels and histories stay joined.
+  // Returns how many links followed, or -1 when nothing was set.
+  int SetItemFollowingLinks(std::size_t index, const ScriptItem& item);
   // A cluster's item texts (at most 32768); itemCount follows their number.
   bool SetClusterItems(std::size_t index, const std::vector<std::string>& texts);
 

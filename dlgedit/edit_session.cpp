@@ -74,6 +74,20 @@ const LoadedScript& EditSession::Script() {
 }
 
 void EditSession::Refresh() {
+  panel_.Follow(editor_);
+  switch (view_.focus) {
+    case Focus::kProperties: view_.keysHint = panel_.Hint(); break;
+    case Focus::kWidgetBox: view_.keysHint = StatusKeys(KeyPlace::kWidgetBox); break;
+    case Focus::kHelp:
+    case Focus::kSource: view_.keysHint = StatusKeys(KeyPlace::kList); break;
+    case Focus::kProblems: view_.keysHint = StatusKeys(KeyPlace::kProblems); break;
+    case Focus::kObjects: view_.keysHint = StatusKeys(KeyPlace::kObjects); break;
+    case Focus::kFormatMenu: view_.keysHint = StatusKeys(KeyPlace::kFormatMenu); break;
+    case Focus::kSurface:
+      view_.keysHint = StatusKeys(view_.mode == EditMode::kNormal ? KeyPlace::kSurface
+                                                                  : KeyPlace::kMode);
+      break;
+  }
   view_.selection = editor_.Selected();
   view_.modified = Modified();
   view_.problems = &editor_.Problems();
@@ -103,6 +117,10 @@ void EditSession::Refresh() {
 void EditSession::Draw(TermGrid& grid) {
   Refresh();
   DrawSession(editor_.Doc(), Script(), view_, grid);
+  const PanelLayout layout = LayOutPanels(grid.Width(), grid.Height());
+  if (layout.fits && view_.focus != Focus::kWidgetBox && view_.focus != Focus::kFormatMenu) {
+    panel_.Draw(layout.properties, view_.focus == Focus::kProperties, grid);
+  }
 }
 
 bool EditSession::WriteRecovery() {
@@ -118,7 +136,22 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
     FitView(layout, false);
     return;
   }
-  if (event.kind == EventKind::kKey) {
+  panel_.SetArea(layout.properties);
+  const bool panelShown = layout.fits && question_ == Question::kNone &&
+                          view_.focus != Focus::kWidgetBox && view_.focus != Focus::kFormatMenu;
+  if (event.kind == EventKind::kPaste) {
+    if (panelShown && view_.focus == Focus::kProperties) {
+      HandlePanelReply(panel_.HandlePaste(event.text, editor_));
+    }
+  } else if ((event.kind == EventKind::kWheelUp || event.kind == EventKind::kWheelDown) &&
+             panelShown && layout.properties.Contains(event.x, event.y)) {
+    panel_.Scroll(event.kind == EventKind::kWheelUp ? -3 : 3);
+  } else if (event.kind == EventKind::kPress && panelShown &&
+             layout.properties.Contains(event.x, event.y)) {
+    // A click in the panel moves the focus there and picks what it is on.
+    view_.focus = Focus::kProperties;
+    HandlePanelReply(panel_.HandlePress(event.x, event.y, editor_));
+  } else if (event.kind == EventKind::kKey) {
     if (question_ != Question::kNone) {
       HandleAnswer(event.key);
     } else if (!layout.fits) {
@@ -186,7 +219,7 @@ void EditSession::HandleAnswer(const Key& key) {
 void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
   switch (view_.focus) {
     case Focus::kProperties:
-      HandleFormKey(key);
+      HandlePanelReply(panel_.HandleKey(key, editor_));
       return;
     case Focus::kWidgetBox:
       HandleWidgetKey(key);
@@ -243,7 +276,7 @@ void EditSession::Perform(EditAction action, const Key& key) {
     case EditAction::kDelete:
       if (!editor_.DeleteSelected()) view_.status = "The dialog itself cannot be deleted.";
       break;
-    case EditAction::kProperties: OpenForm(); break;
+    case EditAction::kProperties: view_.focus = Focus::kProperties; break;
     case EditAction::kUndo:
       if (!editor_.Undo()) view_.status = "Nothing to undo.";
       break;
@@ -353,17 +386,57 @@ void EditSession::Perform(EditAction action, const Key& key) {
     case EditAction::kScreenDown:
     case EditAction::kScreenUp:
     case EditAction::kToTop:
-    case EditAction::kToEnd:
     case EditAction::kChoose:
     case EditAction::kClose:
+    case EditAction::kToBottom:
     case EditAction::kSetValue:
     case EditAction::kCancelValue:
     case EditAction::kEraseCharacter:
+    case EditAction::kCursorLeft:
+    case EditAction::kCursorRight:
+    case EditAction::kCursorHome:
+    case EditAction::kCursorEnd:
+    case EditAction::kWordLeft:
+    case EditAction::kWordRight:
+    case EditAction::kEraseForward:
+    case EditAction::kEraseToStart:
+    case EditAction::kEraseToEnd:
+    case EditAction::kToggle:
+    case EditAction::kAddRow:
+    case EditAction::kRemoveRow:
+    case EditAction::kRowUp:
+    case EditAction::kRowDown:
     case EditAction::kYes:
     case EditAction::kNo:
     case EditAction::kGoBack:
       break;  // keys of the other places, handled there
   }
+}
+
+// The panel's answer: a message, the focus back on the surface, or a key it
+// does not take done as on the surface. Moving the selection, undoing,
+// copying, saving and quitting leave the focus in the panel, which follows.
+void EditSession::HandlePanelReply(PropertyPanel::Reply reply) {
+  view_.status = std::move(reply.status);
+  if (reply.leave) view_.focus = Focus::kSurface;
+  if (!reply.surfaceAction) return;
+  switch (*reply.surfaceAction) {
+    case EditAction::kNextItem:
+    case EditAction::kPreviousItem:
+    case EditAction::kUndo:
+    case EditAction::kRedo:
+    case EditAction::kCopy:
+    case EditAction::kPaste:
+    case EditAction::kDuplicate:
+    case EditAction::kSelectAll:
+    case EditAction::kSave:
+    case EditAction::kQuit:
+      break;
+    default:
+      view_.focus = Focus::kSurface;
+      break;
+  }
+  Perform(*reply.surfaceAction);
 }
 
 void EditSession::HandleModePick(std::size_t control, bool startAfter) {
@@ -405,7 +478,7 @@ void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
   else if (own == EditAction::kScreenDown) view_.scroll += page;
   else if (own == EditAction::kScreenUp) view_.scroll -= page;
   else if (own == EditAction::kToTop) view_.scroll = 0;
-  else if (own == EditAction::kToEnd) view_.scroll = std::numeric_limits<int>::max() / 2;
+  else if (own == EditAction::kToBottom) view_.scroll = std::numeric_limits<int>::max() / 2;
   else if (own == EditAction::kClose) view_.focus = Focus::kSurface;
   else if (const auto action = ActionOfKey(key);
            view_.focus == Focus::kSource &&

@@ -19,6 +19,7 @@
 #include "dlgedit/object_list.h"
 #include "dlgedit/panel_layout.h"
 #include "dlgedit/problem_list.h"
+#include "dlgedit/property_panel.h"
 #include "dlgedit/session_view.h"
 #include "dlgedit/user_interface.h"
 
@@ -49,6 +50,7 @@ class EditSession {
   bool Modified() const { return editor_.Modified() || recoveredUnsaved_; }
   const Editor& Edits() const { return editor_; }
   const SessionView& View() const { return view_; }
+  const PropertyPanel& Panel() const { return panel_; }
   const std::string& FileName() const { return fileName_; }
 
   // Writes the recovery file when there are unsaved changes; true when it
@@ -66,7 +68,7 @@ class EditSession {
   void HandleMouse(const InputEvent& event, const PanelLayout& layout);
   // `key` is the key that asked for `action`.
   void Perform(EditAction action, const Key& key = {});
-  void HandleFormKey(const Key& key);
+  void HandlePanelReply(PropertyPanel::Reply reply);
   void HandleWidgetKey(const Key& key);
   void HandleListKey(const Key& key, const PanelLayout& layout);
   void HandleProblemsKey(const Key& key, const PanelLayout& layout);
@@ -83,9 +85,6 @@ class EditSession {
 
   void Save(bool quitAfter);
   void WriteNow(bool quitAfter);
-  void OpenForm();
-  void FillForm();
-  void CommitFormRow();
   void Link(std::size_t target);
   void Refresh();
   void FollowSelection(const PanelLayout& layout);
@@ -104,6 +103,7 @@ class EditSession {
   DiskStamp stamp_;
   ScriptSaver saver_;
   SessionView view_;
+  PropertyPanel panel_;
   Question question_ = Question::kNone;
   bool quitAfterSave_ = false;
   bool finished_ = false;
@@ -111,7 +111,6 @@ class EditSession {
   std::string recoveryName_;
   // The recovered changes are unsaved though the editor opened them clean.
   bool recoveredUnsaved_ = false;
-  std::size_t formItem_ = kDialogIndex;  // the item the property form shows
   std::size_t linkFrom_ = 0;             // link mode: the label, history or list box
 
   std::unique_ptr<LoadedScript> script_;

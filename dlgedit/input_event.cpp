@@ -26,9 +26,9 @@ std::optional<InputEvent> ParseMouse(std::string_view body) {
                                     {"s-press:", EventKind::kPress, true},
                                     {"drag:", EventKind::kDrag, false},
                                     {"release:", EventKind::kRelease, false},
-                                    {"resize:", EventKind::kResize, false},
                                     {"wheel-up:", EventKind::kWheelUp, false},
-                                    {"wheel-down:", EventKind::kWheelDown, false}};
+                                    {"wheel-down:", EventKind::kWheelDown, false},
+                                    {"resize:", EventKind::kResize, false}};
   for (const Form& form : kForms) {
     if (!body.starts_with(form.word)) continue;
     int x = 0;
@@ -39,6 +39,9 @@ std::optional<InputEvent> ParseMouse(std::string_view body) {
   }
   return std::nullopt;
 }
+
+constexpr std::string_view kPasteStart = "<paste>";
+constexpr std::string_view kPasteEnd = "</paste>";
 
 std::size_t Utf8Length(unsigned char lead) {
   return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
@@ -51,6 +54,17 @@ std::optional<std::vector<InputEvent>> ParseEvents(std::string_view text, std::s
   std::size_t at = 0;
   while (at < text.size()) {
     std::string_view part;
+    if (text.substr(at).starts_with(kPasteStart)) {
+      const std::size_t from = at + kPasteStart.size();
+      const std::size_t end = text.find(kPasteEnd, from);
+      if (end == std::string_view::npos) {
+        if (error) *error = std::string(text.substr(at));
+        return std::nullopt;
+      }
+      events.push_back(InputEvent::Paste(std::string(text.substr(from, end - from))));
+      at = end + kPasteEnd.size();
+      continue;
+    }
     if (text[at] == '<') {
       const std::size_t close = text.find('>', at);
       part = text.substr(at, close == std::string_view::npos ? std::string_view::npos
@@ -86,12 +100,14 @@ std::string EventName(const InputEvent& event) {
       return "<drag:" + at;
     case EventKind::kRelease:
       return "<release:" + at;
-    case EventKind::kResize:
-      return "<resize:" + at;
     case EventKind::kWheelUp:
       return "<wheel-up:" + at;
     case EventKind::kWheelDown:
       return "<wheel-down:" + at;
+    case EventKind::kPaste:
+      return std::string(kPasteStart) + event.text + std::string(kPasteEnd);
+    case EventKind::kResize:
+      return "<resize:" + at;
   }
   return {};
 }

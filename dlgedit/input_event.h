@@ -1,5 +1,7 @@
 // What the user does, as the editor receives it: a key, a mouse button
-// pressed, moved while held or let go at a cell, or a new terminal size.
+// pressed, moved while held or let go at a cell, the wheel turned over a
+// cell, a text pasted (bracketed paste: one event, never read as keys), or
+// a new terminal size.
 // Events read from text as keys do, so a test types a whole session as one
 // string: "<tab><tab><s-right><press:12,5><drag:14,6><release:14,6><c-s>".
 #pragma once
@@ -7,13 +9,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dlgedit/key.h"
 
 namespace dlg {
 
-enum class EventKind { kKey, kPress, kDrag, kRelease, kResize, kWheelUp, kWheelDown };
+enum class EventKind { kKey, kPress, kDrag, kRelease, kWheelUp, kWheelDown, kPaste, kResize };
 
 struct InputEvent {
   EventKind kind = EventKind::kKey;
@@ -21,21 +24,26 @@ struct InputEvent {
   int x = 0;      // the cell of a mouse event; the new width of kResize
   int y = 0;      // the new height of kResize
   bool shift = false;  // a mouse event with Shift held
+  std::string text;    // kPaste: the text pasted, in UTF-8, line breaks as they came
 
-  static InputEvent OfKey(Key key) { return {EventKind::kKey, key, 0, 0, false}; }
+  static InputEvent OfKey(Key key) { return {EventKind::kKey, key, 0, 0, false, {}}; }
   static InputEvent Mouse(EventKind kind, int x, int y, bool shift = false) {
-    return {kind, {}, x, y, shift};
+    return {kind, {}, x, y, shift, {}};
   }
   static InputEvent Resize(int width, int height) {
-    return {EventKind::kResize, {}, width, height, false};
+    return {EventKind::kResize, {}, width, height, false, {}};
+  }
+  static InputEvent Paste(std::string text) {
+    return {EventKind::kPaste, {}, 0, 0, false, std::move(text)};
   }
   bool operator==(const InputEvent&) const = default;
 };
 
 // Events written one after another: characters and keys as ParseKey reads
 // them, "<press:X,Y>", "<s-press:X,Y>", "<drag:X,Y>", "<release:X,Y>",
-// "<resize:W,H>", "<wheel-up:X,Y>", "<wheel-down:X,Y>". Empty when any
-// part is no event; `error`, when given, then names the first such part.
+// "<wheel-up:X,Y>", "<wheel-down:X,Y>", "<resize:W,H>", and a pasted text
+// as "<paste>" TEXT "</paste>" (the text taken as it stands). Empty when any part is no event; `error`, when given,
+// then names the first such part.
 std::optional<std::vector<InputEvent>> ParseEvents(std::string_view text,
                                                    std::string* error = nullptr);
 

@@ -14,6 +14,9 @@ constexpr KeyPlace R = KeyPlace::kFormatMenu;
 constexpr KeyPlace W = KeyPlace::kWidgetBox;
 constexpr KeyPlace F = KeyPlace::kForm;
 constexpr KeyPlace T = KeyPlace::kFormField;
+constexpr KeyPlace B = KeyPlace::kFlagList;
+constexpr KeyPlace C = KeyPlace::kChoiceList;
+constexpr KeyPlace I = KeyPlace::kItemList;
 constexpr KeyPlace Q = KeyPlace::kQuestion;
 
 constexpr KeyBinding kBindings[] = {
@@ -29,7 +32,7 @@ constexpr KeyBinding kBindings[] = {
     {S, "<s-down>", EditAction::kGrowDown, "make the selection one row taller"},
     {S, "<ins>", EditAction::kAdd, "add a control (the widget box)"},
     {S, "<del>", EditAction::kDelete, "delete the selected controls"},
-    {S, "<ret>", EditAction::kProperties, "open the property form of the selection"},
+    {S, "<ret>", EditAction::kProperties, "to the property panel of the selection"},
     {S, "<c-z>", EditAction::kUndo, "undo"},
     {S, "<c-y>", EditAction::kRedo, "redo"},
     {S, "<c-c>", EditAction::kCopy, "copy the selected controls"},
@@ -54,7 +57,7 @@ constexpr KeyBinding kBindings[] = {
     {S, "<c-n>", EditAction::kNextProblem, "select the control of the next problem"},
     {S, "<f6>", EditAction::kObjectList, "go to the object list"},
     {S, "<c-l>", EditAction::kCentreView, "centre the surface on the selection"},
-    {S, "<esc>", EditAction::kLeaveMode, "leave a mode, a form or a list"},
+    {S, "<esc>", EditAction::kLeaveMode, "leave a mode, the panel or a list"},
     {S, "<c-left>", EditAction::kStepLeft, "move (size mode: resize) five columns left"},
     {S, "<c-right>", EditAction::kStepRight, "five columns right"},
     {S, "<c-up>", EditAction::kStepUp, "five rows up"},
@@ -73,7 +76,7 @@ constexpr KeyBinding kBindings[] = {
     {L, "<pgdn>", EditAction::kScreenDown, "one screen down"},
     {L, "<pgup>", EditAction::kScreenUp, "one screen up"},
     {L, "<home>", EditAction::kToTop, "back to the top"},
-    {L, "<end>", EditAction::kToEnd, "to the end"},
+    {L, "<end>", EditAction::kToBottom, "to the end"},
     {L, "<esc>", EditAction::kClose, "close it (so do F1 and F4 again)"},
 
     {P, "<down>", EditAction::kLineDown, "the next problem"},
@@ -81,7 +84,7 @@ constexpr KeyBinding kBindings[] = {
     {P, "<pgdn>", EditAction::kScreenDown, "one screen down (the wheel scrolls too)"},
     {P, "<pgup>", EditAction::kScreenUp, "one screen up"},
     {P, "<home>", EditAction::kToTop, "the first problem"},
-    {P, "<end>", EditAction::kToEnd, "the last problem"},
+    {P, "<end>", EditAction::kToBottom, "the last problem"},
     {P, "<ret>", EditAction::kChoose, "select the control the problem concerns"},
     {P, "<esc>", EditAction::kClose, "back to the surface (so does F5)"},
 
@@ -90,7 +93,7 @@ constexpr KeyBinding kBindings[] = {
     {O, "<pgdn>", EditAction::kScreenDown, "one screen down (the wheel scrolls too)"},
     {O, "<pgup>", EditAction::kScreenUp, "one screen up"},
     {O, "<home>", EditAction::kToTop, "the dialog, at the top"},
-    {O, "<end>", EditAction::kToEnd, "the last control"},
+    {O, "<end>", EditAction::kToBottom, "the last control"},
     {O, "<ret>", EditAction::kChoose, "select the item alone"},
     {O, "<space>", EditAction::kMark, "add the control to the selection, or take it out"},
     {O, "<backspace>", EditAction::kEraseCharacter, "letters typed find a control by name"},
@@ -108,12 +111,47 @@ constexpr KeyBinding kBindings[] = {
 
     {F, "<down>", EditAction::kLineDown, "the next field"},
     {F, "<up>", EditAction::kLineUp, "the field before"},
-    {F, "<ret>", EditAction::kChoose, "type a new value for the field"},
-    {F, "<esc>", EditAction::kClose, "back to the surface (Ctrl-Z, -Y, -S, -Q work)"},
+    {F, "<pgdn>", EditAction::kScreenDown, "one screen of fields down"},
+    {F, "<pgup>", EditAction::kScreenUp, "one screen of fields up"},
+    {F, "<home>", EditAction::kToTop, "the first field"},
+    {F, "<end>", EditAction::kToBottom, "the last field"},
+    {F, "<ret>", EditAction::kChoose, "edit the field's value"},
+    {F, "<esc>", EditAction::kClose, "back to the surface"},
 
     {T, "<ret>", EditAction::kSetValue, "set the value typed, or say why it cannot be"},
-    {T, "<esc>", EditAction::kCancelValue, "leave the field as it was"},
-    {T, "<backspace>", EditAction::kEraseCharacter, "erase the last character typed"},
+    {T, "<esc>", EditAction::kCancelValue, "keep the value as it was"},
+    {T, "<left>", EditAction::kCursorLeft, "the cursor one character left"},
+    {T, "<right>", EditAction::kCursorRight, "the cursor one character right"},
+    {T, "<home>", EditAction::kCursorHome, "the cursor to the start"},
+    {T, "<end>", EditAction::kCursorEnd, "the cursor to the end"},
+    {T, "<c-left>", EditAction::kWordLeft, "the cursor one word left"},
+    {T, "<c-right>", EditAction::kWordRight, "the cursor one word right"},
+    {T, "<backspace>", EditAction::kEraseCharacter, "erase the character before the cursor"},
+    {T, "<del>", EditAction::kEraseForward, "erase the character at the cursor"},
+    {T, "<c-u>", EditAction::kEraseToStart, "erase from the start to the cursor"},
+    {T, "<c-k>", EditAction::kEraseToEnd, "erase from the cursor to the end"},
+
+    {B, "<down>", EditAction::kLineDown, "the next bit"},
+    {B, "<up>", EditAction::kLineUp, "the bit before"},
+    {B, "<space>", EditAction::kToggle, "set or clear the bit (a click too)"},
+    {B, "<ret>", EditAction::kClose, "done: back to the fields"},
+    {B, "<esc>", EditAction::kCancelValue, "back to the fields"},
+
+    {C, "<down>", EditAction::kLineDown, "the next choice"},
+    {C, "<up>", EditAction::kLineUp, "the choice before"},
+    {C, "<ret>", EditAction::kChoose, "take the choice (a click too)"},
+    {C, "<esc>", EditAction::kCancelValue, "keep the value as it was"},
+
+    {I, "<down>", EditAction::kLineDown, "the next item"},
+    {I, "<up>", EditAction::kLineUp, "the item before"},
+    {I, "<ret>", EditAction::kChoose, "edit the item's text"},
+    {I, "<ins>", EditAction::kAddRow, "add an item after this one"},
+    {I, "<del>", EditAction::kRemoveRow, "remove the item"},
+    {I, "<a-up>", EditAction::kRowUp, "move the item up"},
+    {I, "-", EditAction::kRowUp, "move the item up (without Alt)"},
+    {I, "<a-down>", EditAction::kRowDown, "move the item down"},
+    {I, "+", EditAction::kRowDown, "move the item down (without Alt)"},
+    {I, "<esc>", EditAction::kClose, "back to the fields"},
 
     {Q, "y", EditAction::kYes, "yes (Y too)"},
     {Q, "n", EditAction::kNo, "no (N too)"},
@@ -133,8 +171,11 @@ std::string_view PlaceTitle(KeyPlace place) {
     case KeyPlace::kObjects: return "In the object list (F6)";
     case KeyPlace::kFormatMenu: return "In the format menu (F7)";
     case KeyPlace::kWidgetBox: return "In the widget box (Ins)";
-    case KeyPlace::kForm: return "In the property form (Enter)";
-    case KeyPlace::kFormField: return "Typing a field's value";
+    case KeyPlace::kForm: return "In the property panel (Enter)";
+    case KeyPlace::kFormField: return "Typing a value (Enter on a field)";
+    case KeyPlace::kFlagList: return "In a flag word's bits";
+    case KeyPlace::kChoiceList: return "Choosing a value";
+    case KeyPlace::kItemList: return "In a cluster's items";
     case KeyPlace::kQuestion: return "Answering a question on the status line";
   }
   return {};

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "dlgedit/key.h"
@@ -68,12 +69,28 @@ enum class EditAction {
   kScreenDown,
   kScreenUp,
   kToTop,
-  kToEnd,
   kChoose,  // the row chosen: the problem's control, the kind to add, the field to edit
   kClose,
+  kToBottom,
   kSetValue,
   kCancelValue,
   kEraseCharacter,
+  // Typing a value: the line editor.
+  kCursorLeft,
+  kCursorRight,
+  kCursorHome,
+  kCursorEnd,
+  kWordLeft,
+  kWordRight,
+  kEraseForward,
+  kEraseToStart,
+  kEraseToEnd,
+  // The lists of a value: flag bits, choices, a cluster's items.
+  kToggle,
+  kAddRow,
+  kRemoveRow,
+  kRowUp,
+  kRowDown,
   kYes,
   kNo,
   kGoBack,
@@ -89,8 +106,11 @@ enum class KeyPlace {
   kObjects,     // the object list, when it has the keys (F6)
   kFormatMenu,  // the format menu (F7)
   kWidgetBox,
-  kForm,
-  kFormField,  // a field of the form being typed
+  kForm,       // the property panel
+  kFormField,  // a field's value being typed
+  kFlagList,   // a flag word's bits
+  kChoiceList,
+  kItemList,   // a cluster's item texts
   kQuestion,
 };
 
@@ -106,6 +126,18 @@ std::span<const KeyBinding> KeyBindings();
 
 // The heading of a place's keys on the help screen.
 std::string_view PlaceTitle(KeyPlace place);
+
+// What a place does with keys the table does not list one by one (a typed
+// letter in the property panel); empty for most.
+std::string_view PlaceNote(KeyPlace place);
+
+// The keys the status line offers in a place, each with a word or two:
+// "F1 keys  Tab next  Enter properties". Read from the table, so a key
+// changed there changes here.
+std::string StatusKeys(KeyPlace place);
+
+// A key as people write it: "Ctrl-S", "Shift-Tab", "Alt+Left", "Enter".
+std::string KeyLabel(std::string_view key);
 
 // The action bound to `key` in `place`, if any. A question takes its
 // letters in either case; the row of "0" stands for every digit.

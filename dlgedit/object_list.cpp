@@ -56,7 +56,7 @@ ObjectList::Outcome ObjectList::Key(const dlg::Key& key, Editor& editor, int pag
     case EditAction::kScreenDown: cursor_.ScreenDown(count, page); return Outcome::kStay;
     case EditAction::kScreenUp: cursor_.ScreenUp(count, page); return Outcome::kStay;
     case EditAction::kToTop: cursor_.ToTop(); return Outcome::kStay;
-    case EditAction::kToEnd: cursor_.ToEnd(count); return Outcome::kStay;
+    case EditAction::kToBottom: cursor_.ToEnd(count); return Outcome::kStay;
     case EditAction::kChoose: {
       const std::size_t item = ItemAt(Row(editor));
       editor.Select(item == kDialogIndex ? Selection{} : Selection{{item}});

@@ -1,7 +1,9 @@
 // Where each panel sits on a screen of a given size: the title line on top,
 // the status line at the bottom, the design surface (or the generated
-// source, or the help) on the left, the object list (or the property form,
-// or the widget box) and the problems list on the right.
+// source, or the help) on the left; on the right the object list, the
+// property panel (or the widget box) and the problems list, stacked in one
+// column, or with the property panel in a column of its own on a screen
+// wide enough for both beside the text mode's 80 columns.
 #pragma once
 
 #include "screen/screen_grid.h"
@@ -15,7 +17,8 @@ struct PanelLayout {
   bool fits = false;  // false: the screen is too small for the editor
   CellRect title;
   CellRect surface;  // also the source pane and the help
-  CellRect objects;  // also the property form and the widget box
+  CellRect objects;
+  CellRect properties;  // also the widget box
   CellRect problems;
   CellRect status;
 };

@@ -24,7 +24,7 @@ ProblemList::Outcome ProblemList::Key(const dlg::Key& key, std::size_t count, in
     case EditAction::kScreenDown: cursor_.ScreenDown(count, page); break;
     case EditAction::kScreenUp: cursor_.ScreenUp(count, page); break;
     case EditAction::kToTop: cursor_.ToTop(); break;
-    case EditAction::kToEnd: cursor_.ToEnd(count); break;
+    case EditAction::kToBottom: cursor_.ToEnd(count); break;
     case EditAction::kChoose: return Row(count) < count ? Outcome::kChosen : Outcome::kStay;
     case EditAction::kClose: return Outcome::kClose;
     default: return ActionOfKey(key) == EditAction::kProblems ? Outcome::kClose : Outcome::kStay;

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <map>
+#include <optional>
 
+#include "common/dos_text_reader.h"
+#include "common/short_string.h"
 #include "dlgedit/utf8_text.h"
 #include "generator/flag_format.h"
 #include "screen/dos_glyphs.h"
@@ -10,8 +13,6 @@
 namespace dlg {
 namespace {
 
-constexpr std::size_t kTextMax = 255;
-constexpr unsigned char kEndOfFileByte = 0x1A;  // ends a script wherever it stands
 
 struct ValidatorChoice {
   std::int64_t value;
@@ -21,61 +22,10 @@ constexpr ValidatorChoice kValidatorChoices[] = {
     {kPictureValidator, "picture"}, {kRangeValidator, "range"},
     {kCharSetValidator, "char set"}, {kArgsValidator, "args"}, {255, "none"}};
 
-// The flag words, with the names the generated code gives their bits.
-FlagFormatter FormatterOf(const FieldInfo& field) {
-  switch (field.meaning) {
-    case FieldMeaning::kOptionsWord: return FormatOptions;
-    case FieldMeaning::kEventMaskWord: return FormatEventMask;
-    case FieldMeaning::kWindowFlags: return FormatWindowFlags;
-    case FieldMeaning::kButtonFlags: return FormatButtonFlags;
-    case FieldMeaning::kClusterFlags: return FormatClusterFlags;
-    default: return nullptr;
-  }
-}
-
 bool ParseInteger(std::string_view text, std::int64_t& value) {
   const char* end = text.data() + text.size();
   const auto [rest, ec] = std::from_chars(text.data(), end, value);
   return !text.empty() && ec == std::errc() && rest == end;
-}
-
-// The words a flag field's names stand for: each name the formatter gives
-// a word alone (a bit's name, "bfNormal" for none, a cluster's whole-word
-// names), learnt from the formatter once.
-const std::map<std::string, std::uint16_t>& NamedWords(FlagFormatter format) {
-  static std::map<FlagFormatter, std::map<std::string, std::uint16_t>> known;
-  auto [entry, added] = known.try_emplace(format);
-  if (added) {
-    for (unsigned word = 0; word <= 0xFFFF; ++word) {
-      const std::string name = format(static_cast<std::uint16_t>(word));
-      if (name.empty() || name[0] == '$' || name.find(' ') != std::string::npos) continue;
-      entry->second.try_emplace(name, static_cast<std::uint16_t>(word));
-    }
-  }
-  return entry->second;
-}
-
-// A flag word typed by its names, " or " between them (numbers may stand
-// among them); false when a part is neither.
-bool ParseNamedWord(std::string_view typed, FlagFormatter format, std::int64_t& value) {
-  const auto& words = NamedWords(format);
-  value = 0;
-  while (!typed.empty()) {
-    const std::size_t or_at = typed.find(" or ");
-    std::string_view part = typed.substr(0, or_at);
-    typed = or_at == std::string_view::npos ? std::string_view() : typed.substr(or_at + 4);
-    while (part.starts_with(' ')) part.remove_prefix(1);
-    while (part.ends_with(' ')) part.remove_suffix(1);
-    std::int64_t number = 0;
-    if (const auto found = words.find(std::string(part)); found != words.end()) {
-      value |= found->second;
-    } else if (ParseInteger(part, number) && number >= 0 && number <= 0xFFFF) {
-      value |= number;
-    } else {
-      return false;
-    }
-  }
-  return true;
 }
 
 bool IsValidatorKind(const FieldInfo& field) {
@@ -105,6 +55,33 @@ std::int64_t Highest(const FieldInfo& field) {
 }
 
 }  // namespace
+
+const FlagTable* FlagTableOf(const FieldInfo& field) {
+  switch (field.meaning) {
+    case FieldMeaning::kOptionsWord: return &kOptionsTable;
+    case FieldMeaning::kEventMaskWord: return &kEventMaskTable;
+    case FieldMeaning::kWindowFlags: return &kWindowFlagTable;
+    case FieldMeaning::kButtonFlags: return &kButtonFlagTable;
+    case FieldMeaning::kClusterFlags: return &kClusterFlagTable;
+    default: return nullptr;
+  }
+}
+
+std::vector<FieldChoice> ChoicesOf(const FieldInfo& field) {
+  std::vector<FieldChoice> choices;
+  if (IsValidatorKind(field)) {
+    for (const ValidatorChoice& choice : kValidatorChoices) {
+      choices.push_back({choice.value, std::string(choice.name)});
+    }
+  } else if (field.meaning == FieldMeaning::kPalette) {
+    for (const std::int64_t value : {0, 1, 2}) choices.push_back({value, PaletteName(value)});
+  } else if (const FlagTable* table = FlagTableOf(field); table && table->wholeWords) {
+    for (const FlagName& name : table->names) {
+      choices.push_back({name.word, std::string(name.name)});
+    }
+  }
+  return choices;
+}
 
 std::vector<const FieldInfo*> FormFieldsOf(const ScriptItem& item) {
   std::vector<const FieldInfo*> fields;
@@ -139,8 +116,15 @@ std::string ShowField(const FieldInfo& field, const ScriptItem& item) {
   const std::int64_t value = field.number(item);
   if (IsValidatorKind(field)) return ValidatorName(value);
   if (field.meaning == FieldMeaning::kPalette) return PaletteName(value);
-  if (const FlagFormatter format = FormatterOf(field)) {
-    const std::string names = format(static_cast<std::uint16_t>(value));
+  if (const FlagTable* table = FlagTableOf(field)) {
+    // Bits without a name are kept, and shown as a number after the names.
+    const auto word = static_cast<std::uint16_t>(value);
+    std::string names = FormatFlags(word, *table);
+    const std::uint16_t unnamed = table->wholeWords ? 0 : UnnamedFlagBits(word, *table);
+    if (unnamed != 0) {
+      if (names == table->none) names.clear();
+      names += (names.empty() ? "$" : " or $") + Hex4(unnamed);
+    }
     if (!names.empty()) return std::to_string(value) + " = " + names;
   }
   return std::to_string(value);
@@ -165,16 +149,14 @@ std::string SetField(const FieldInfo& field, ScriptItem& item, std::string_view 
       }
     }
   }
-  // A word shown with its names is taken back by its number.
-  const std::size_t equals = typed.find(" = ");
-  if (field.meaning != FieldMeaning::kValue && equals != std::string_view::npos) {
-    typed = typed.substr(0, equals);
-  }
-  const FlagFormatter format = FormatterOf(field);
-  if (!ParseInteger(typed, value) && !(format && ParseNamedWord(typed, format, value))) {
+  if (const FlagTable* table = FlagTableOf(field)) {
+    std::string unknown;
+    const std::optional<std::uint16_t> word = ParseFlags(typed, *table, unknown);
+    if (!word) return "not understood: " + unknown;
+    value = *word;
+  } else if (!ParseInteger(typed, value)) {
     if (IsValidatorKind(field)) return "picture, range, char set, args or none";
-    return format ? "a whole number or the names of its bits, \" or \" between them"
-                  : "a whole number is needed";
+    return "a whole number is needed";
   }
   if (value < Lowest(field) || value > Highest(field)) {
     return "the number must lie from " + std::to_string(Lowest(field)) + " to " +
@@ -207,7 +189,7 @@ std::string ScriptBytesOf(std::string_view typed, std::string& error) {
     std::map<char32_t, unsigned char> map;
     // Downwards, so a glyph two bytes share (the blank) gets the lower one.
     for (int code = 255; code >= 1; --code) {
-      if (code == kEndOfFileByte) continue;
+      if (code == kDosEndOfFile) continue;
       map[DisplayGlyph(static_cast<unsigned char>(code))] = static_cast<unsigned char>(code);
     }
     return map;
@@ -224,7 +206,7 @@ std::string ScriptBytesOf(std::string_view typed, std::string& error) {
     }
     bytes += static_cast<char>(found->second);
   }
-  if (bytes.size() > kTextMax) {
+  if (bytes.size() > kShortStringMax) {
     error = "a text holds at most 255 characters";
     return {};
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/stored_text.h"
+#include "generator/flag_format.h"
 #include "scriptreader/kind_table.h"
 #include "scriptreader/script_item.h"
 
@@ -18,6 +19,19 @@ namespace dlg {
 // The fields of `item` in file order, those of validator forms it does not
 // have left out.
 std::vector<const FieldInfo*> FormFieldsOf(const ScriptItem& item);
+
+// The names the generated code gives a flag word's values; null for a
+// field that is no flag word.
+const FlagTable* FlagTableOf(const FieldInfo& field);
+
+// A value of a field whose values are a closed set, with its name.
+struct FieldChoice {
+  std::int64_t value;
+  std::string name;
+};
+// The values to pick from (the validator form, the palette, a cluster's
+// flags); empty for a field typed freely.
+std::vector<FieldChoice> ChoicesOf(const FieldInfo& field);
 
 // The field's value as the form shows it; a cluster's item texts joined by
 // " | ".

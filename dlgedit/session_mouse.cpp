@@ -45,8 +45,8 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
   }
   // A press. One whose release never came ends its drag first.
   drag_.End(editor_);
-  if (layout.objects.Contains(event.x, event.y) && view_.focus != Focus::kProperties &&
-      view_.focus != Focus::kWidgetBox && view_.focus != Focus::kFormatMenu) {
+  if (layout.objects.Contains(event.x, event.y) && view_.focus != Focus::kWidgetBox &&
+      view_.focus != Focus::kFormatMenu) {
     const int shown = event.y - layout.objects.top - 1;
     const std::size_t count = editor_.Doc().Size() + 1;
     const int listRow = ObjectsFirstShown(editor_.Doc(), view_, layout.objects.Height() - 1) + shown;

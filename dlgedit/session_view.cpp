@@ -111,24 +111,6 @@ void DrawObjects(const Document& document, const SessionView& view, const CellRe
   }
 }
 
-void DrawForm(const SessionView& view, const CellRect& area, TermGrid& grid) {
-  Header(grid, area, view.formEditing ? "Properties: Enter sets, Esc keeps" : "Properties");
-  const int rows = area.Height() - 1;
-  const int first = FirstShown(view.formRow, view.form.size(), rows);
-  for (int i = 0; i < rows && first + i < static_cast<int>(view.form.size()); ++i) {
-    const std::size_t index = static_cast<std::size_t>(first + i);
-    const FormRow& row = view.form[index];
-    const int y = area.top + 1 + i;
-    // Names take what the longest needs ("defaultEventMask"), or half the panel.
-    std::string name = row.name;
-    name.resize(static_cast<std::size_t>(std::min(17, area.Width() / 2)), ' ');
-    const bool editing = view.formEditing && index == view.formRow;
-    const std::string value = editing ? view.formInput + "_" : row.value;
-    grid.Text(area.left, y, name + value, kPanelAttr, area.Width());
-    if (index == view.formRow) grid.Reverse(area.left, area.right, y);
-  }
-}
-
 void DrawWidgetBox(const SessionView& view, const CellRect& area, TermGrid& grid) {
   Header(grid, area, "Add a control");
   const auto& names = WidgetNames();
@@ -257,6 +239,18 @@ std::vector<std::string> HelpLines() {
     std::string key(binding.key);
     key.resize(12, ' ');
     lines.push_back("  " + key + std::string(binding.help));
+    const bool lastOfPlace = &binding == &KeyBindings().back() || (&binding + 1)->place != *place;
+    if (lastOfPlace && !PlaceNote(*place).empty()) {
+      // The note, in lines of at most 70 characters.
+      std::string_view note = PlaceNote(*place);
+      while (!note.empty()) {
+        std::size_t cut = note.size() <= 70 ? note.size() : note.rfind(' ', 70);
+        if (cut == std::string_view::npos || cut == 0) cut = std::min<std::size_t>(70, note.size());
+        lines.push_back("  " + std::string(note.substr(0, cut)));
+        note.remove_prefix(cut);
+        while (note.starts_with(' ')) note.remove_prefix(1);
+      }
+    }
   }
   lines.push_back("");
   lines.push_back("  Mouse: click selects, drag moves (the dialog by its frame), drag a");
@@ -296,20 +290,11 @@ void DrawSession(const Document& document, const LoadedScript& script, const Ses
       DrawSurface(document, script, view, layout.surface, grid);
       break;
   }
-  switch (view.focus) {
-    case Focus::kProperties:
-      DrawForm(view, layout.objects, grid);
-      break;
-    case Focus::kWidgetBox:
-      DrawWidgetBox(view, layout.objects, grid);
-      break;
-    case Focus::kFormatMenu:
-      DrawFormatMenu(view, layout.objects, grid);
-      break;
-    default:
-      DrawObjects(document, view, layout.objects, grid);
-      break;
-  }
+  DrawObjects(document, view, layout.objects, grid);
+  // The property panel draws itself there (edit_session.cpp), but for the
+  // widget box and the format menu.
+  if (view.focus == Focus::kWidgetBox) DrawWidgetBox(view, layout.properties, grid);
+  if (view.focus == Focus::kFormatMenu) DrawFormatMenu(view, layout.properties, grid);
   DrawProblems(view, layout.problems, grid);
 
   grid.Fill(layout.status.left, layout.status.top, layout.status.right, layout.status.bottom,
@@ -321,8 +306,7 @@ void DrawSession(const Document& document, const LoadedScript& script, const Ses
   if (view.status.empty()) {
     const std::vector<Problem>& problems = *view.problems;
     hint = view.focus != Focus::kProblems || view.problemRow >= problems.size();
-    status = !hint ? " " + problems[view.problemRow].text
-                   : " F1 keys  Tab next  Ins add  Enter properties  Ctrl-S save  Ctrl-Q quit";
+    status = !hint ? " " + problems[view.problemRow].text : " " + view.keysHint;
   }
   // The selection's place and size at the right end, live while it moves;
   // the keys' hint gives way to it, a message does not.

@@ -31,12 +31,6 @@ enum class Focus {
   kFormatMenu,  // in the object list's place
 };
 
-// A row of the property form: a field's name and its value as text.
-struct FormRow {
-  std::string name;
-  std::string value;
-};
-
 inline const std::vector<Problem> kNoProblems;
 
 struct SessionView {
@@ -49,10 +43,7 @@ struct SessionView {
   const std::vector<Problem>* problems = &kNoProblems;
   std::string status;  // a message, or a question waiting for its answer
   std::vector<std::string> sourceLines;
-  std::vector<FormRow> form;
-  std::size_t formRow = 0;
-  bool formEditing = false;  // the row's value is being typed
-  std::string formInput;
+  std::string keysHint;  // the status line when there is no message: the keys of the focus
   std::size_t widgetRow = 0;
   std::size_t problemRow = 0;
   std::size_t tabOrderNext = 0;  // tab-order mode: how many are placed

@@ -47,6 +47,11 @@ class SurfaceMarks {
     if (!area_.Contains(x, y)) return std::nullopt;
     return std::pair{x, y};
   }
+  // The cells of the screen the surface shows.
+  CellRect Shown() const {
+    return {view_.surfaceX, view_.surfaceY, view_.surfaceX + area_.Width(),
+            view_.surfaceY + area_.Height()};
+  }
   bool HoldsText(int sx, int sy) const {
     const auto at = Cell(sx, sy);
     return at && IsText(grid_.At(at->first, at->second).glyph);
@@ -149,11 +154,9 @@ void MarkWithoutColour(const ScriptItem& dialog, const ScriptItem& control,
       break;
     default: return;
   }
-  const int right = std::min(at.right, at.left + kScreenSideMax);
-  const int bottom = std::min(at.bottom, at.top + kScreenSideMax);
-  for (int sy = at.top; sy < bottom; ++sy) {
-    for (int sx = at.left; sx < right; ++sx) {
-      if (!marks.Cell(sx, sy)) continue;
+  const CellRect shown = at.Intersect(marks.Shown());
+  for (int sy = shown.top; sy < shown.bottom; ++sy) {
+    for (int sx = shown.left; sx < shown.right; ++sx) {
       if (fill != 0) {
         if (marks.Glyph(sx, sy) == U' ') marks.SetGlyph(sx, sy, fill);
         continue;
@@ -230,22 +233,27 @@ void DrawLinks(const std::vector<const ScriptItem*>& controls,
     const CellRect& from = bounds[i];
     const CellRect& to = bounds[target];
     const int row = from.top;
+    // The named control's column nearest the linking one's end.
     const int column = std::clamp(from.right, to.left, std::max(to.left, to.right - 1));
-    const int step = column >= from.right ? 1 : -1;
-    for (int sx = step > 0 ? from.right : from.left - 1; sx != column + step; sx += step) {
-      if (!marks.HoldsText(sx, row) && !to.Contains(sx, row)) marks.Put(sx, row, U'\u00B7', kLinkAttr);
+    auto dot = [&](int sx, int sy) {
+      if (!marks.HoldsText(sx, sy) && !to.Contains(sx, sy)) marks.Put(sx, sy, U'\u00B7', kLinkAttr);
+    };
+    // Along the row, unless that column is the linking control's own.
+    if (column >= from.right) {
+      for (int sx = from.right; sx <= column; ++sx) dot(sx, row);
+    } else if (column < from.left) {
+      for (int sx = column; sx < from.left; ++sx) dot(sx, row);
     }
     if (to.Contains(column, row)) {
       // The arrow's head on the named control's first cell that way.
-      marks.Mark(column, row, step > 0 ? U'\u25BA' : U'\u25C4', kLinkAttr, kBoldCell);
-      continue;
+      marks.Mark(column, row, column >= from.right ? U'\u25BA' : U'\u25C4', kLinkAttr, kBoldCell);
+    } else if (row < to.top) {
+      for (int sy = row + 1; sy < to.top - 1; ++sy) dot(column, sy);
+      marks.Mark(column, to.top - 1, U'\u25BC', kLinkAttr, kBoldCell);
+    } else {
+      for (int sy = to.bottom + 1; sy < row; ++sy) dot(column, sy);
+      marks.Mark(column, to.bottom, U'\u25B2', kLinkAttr, kBoldCell);
     }
-    const int end = row < to.top ? to.top : to.bottom - 1;
-    const int down = end > row ? 1 : -1;
-    for (int sy = row + down; sy != end; sy += down) {
-      if (!marks.HoldsText(column, sy)) marks.Put(column, sy, U'\u00B7', kLinkAttr);
-    }
-    marks.Mark(column, end - down, down > 0 ? U'\u25BC' : U'\u25B2', kLinkAttr, kBoldCell);
   }
 }
 
@@ -318,7 +326,10 @@ void DrawSurface(const Document& document, const LoadedScript& script, const Ses
   for (const std::size_t index : selection.controls) {
     if (index >= bounds.size()) continue;
     const CellRect& b = bounds[index];
-    for (int sy = b.top; sy < b.bottom; ++sy) {
+    // The rows of it the surface shows.
+    const int first = std::max(b.top, view.surfaceY);
+    const int end = std::min(b.bottom, view.surfaceY + area.Height());
+    for (int sy = first; sy < end; ++sy) {
       const int y = area.top + sy - view.surfaceY;
       grid.Reverse(std::max(area.left, area.left + b.left - view.surfaceX),
                    std::min(area.right, area.left + b.right - view.surfaceX), y);

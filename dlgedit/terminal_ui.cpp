@@ -12,6 +12,7 @@
 #include <string>
 
 #include "dlgedit/utf8_text.h"
+#include "screen/dos_glyphs.h"
 
 namespace dlg {
 namespace {
@@ -78,6 +79,14 @@ void CatchFaults() {
 constexpr const char* kMouseOn = "\033[?1002h";
 constexpr const char* kMouseOff = "\033[?1002l";
 
+// Bracketed paste: the terminal sends a pasted text between two markers,
+// which curses is taught to report as two key codes of their own, so the
+// text arrives as one event and none of it is read as keys.
+constexpr const char* kPasteOn = "\033[?2004h";
+constexpr const char* kPasteOff = "\033[?2004l";
+constexpr int kPasteStartCode = KEY_MAX + 1;
+constexpr int kPasteEndCode = KEY_MAX + 2;
+
 Key Ctrl(char32_t letter) { return Key::Char(letter, kControl); }
 
 std::optional<Key> CursesKey(int code) {
@@ -129,6 +138,7 @@ void RestoreTerminal() {
   if (!terminalTaken) return;
   terminalTaken = false;
   leaveScreenLength = 0;  // a fault from here on finds the screen given back
+  std::fputs(kPasteOff, stdout);
   std::fputs(kMouseOff, stdout);
   std::fflush(stdout);
   endwin();
@@ -144,6 +154,7 @@ TerminalUi::TerminalUi() {
   initscr();
   terminalTaken = true;
   AddLeaveWords(kMouseOff);
+  AddLeaveWords(kPasteOff);
   AddLeaveWords(tigetstr("cnorm"));
   AddLeaveWords(tigetstr("sgr0"));
   AddLeaveWords(tigetstr("rmkx"));
@@ -157,7 +168,10 @@ TerminalUi::TerminalUi() {
   mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
   mouseinterval(0);
   std::fputs(kMouseOn, stdout);
+  std::fputs(kPasteOn, stdout);
   std::fflush(stdout);
+  define_key("\033[200~", kPasteStartCode);
+  define_key("\033[201~", kPasteEndCode);
   // COLORS is known only once colours are started; the terminal's entry
   // says the same before.
   const int colours = has_colors() ? std::max(tigetnum("colors"), 0) : 0;
@@ -288,6 +302,33 @@ std::optional<InputEvent> TerminalUi::MouseEvent() {
   return std::nullopt;
 }
 
+// The characters up to the paste's end marker; a line break comes as the
+// carriage return a terminal sends for Enter.
+InputEvent TerminalUi::PastedText() {
+  std::string text;
+  int failures = 0;
+  while (pendingSignal == 0 && failures < 100) {
+    wint_t c = 0;
+    const int got = get_wch(&c);
+    if (got == ERR) {
+      ++failures;
+      continue;
+    }
+    failures = 0;
+    if (got == KEY_CODE_YES) {
+      if (static_cast<int>(c) == kPasteEndCode) break;
+      if (static_cast<int>(c) == KEY_ENTER) text += '\n';
+      continue;
+    }
+    if (c == U'\r') {
+      text += '\n';
+    } else {
+      AppendUtf8(text, static_cast<char32_t>(c));
+    }
+  }
+  return InputEvent::Paste(std::move(text));
+}
+
 std::optional<InputEvent> TerminalUi::NextEvent() {
   // A read that keeps failing with no signal behind it is a terminal that
   // has gone away: the input has ended.
@@ -304,6 +345,8 @@ std::optional<InputEvent> TerminalUi::NextEvent() {
     if (got == KEY_CODE_YES) {
       const int code = static_cast<int>(c);
       if (code == KEY_RESIZE) return InputEvent::Resize(COLS, LINES);
+      if (code == kPasteStartCode) return PastedText();
+      if (code == kPasteEndCode) continue;  // an end whose start was lost
       if (code == KEY_MOUSE) {
         if (auto event = MouseEvent()) return event;
         continue;

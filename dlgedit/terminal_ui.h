@@ -1,8 +1,9 @@
 // The editor on a terminal, through ncurses: raw mode (so Ctrl-S, Ctrl-Q,
 // Ctrl-Z and Ctrl-C reach the editor as keys), the mouse by xterm's
-// reports, colours as deep as the terminal takes them, a new size handed
-// over as an event. The terminal is given back as it was when the object
-// goes, on every way out, and before a termination signal ends the run.
+// reports, pasted texts whole (bracketed paste), colours as deep as the
+// terminal takes them, a new size handed over as an event. The terminal is
+// given back as it was when the object goes, on every way out, and before a
+// termination signal ends the run.
 #pragma once
 
 #include <map>
@@ -33,6 +34,7 @@ class TerminalUi : public UserInterface {
  private:
   short PairOf(std::uint8_t attr);
   std::optional<InputEvent> MouseEvent();
+  InputEvent PastedText();
   void LearnModifiedKeys();
 
   ColourDepth depth_;

@@ -1,46 +1,76 @@
 #include "generator/flag_format.h"
 
-#include <array>
 #include <span>
 #include <string_view>
-#include <utility>
 
 #include "common/short_string.h"
+#include "common/text_case.h"
 
 namespace dlg {
 namespace {
 
-// Indexed by bit number; an empty entry is a bit without a name.
-constexpr std::array<std::string_view, 4> kWindowFlagNames = {
-    "wfMove", "wfGrow", "wfClose", "wfZoom"};
+constexpr FlagName kWindowFlagNames[] = {
+    {0x0001, "wfMove"}, {0x0002, "wfGrow"}, {0x0004, "wfClose"}, {0x0008, "wfZoom"}};
 
-constexpr std::array<std::string_view, 10> kEventMaskNames = {
-    "evMouseDown", "evMouseUp", "evMouseMove", "evMouseAuto", "evKeyDown",
-    "",            "",          "",            "evCommand",   "evBroadcast"};
+constexpr FlagName kEventMaskNames[] = {
+    {0x0001, "evMouseDown"}, {0x0002, "evMouseUp"}, {0x0004, "evMouseMove"},
+    {0x0008, "evMouseAuto"}, {0x0010, "evKeyDown"}, {0x0100, "evCommand"},
+    {0x0200, "evBroadcast"}};
 
-constexpr std::array<std::string_view, 16> kOptionNames = {
-    "ofSelectable", "ofTopSelect",   "ofFirstClick", "ofFramed",
-    "ofPreProcess", "ofPostProcess", "ofBuffered",   "ofTileable",
-    "ofCenterX",    "ofCenterY",     "ofValidate",   "",
-    "",             "",              "",             "ofShoehorn"};
+constexpr FlagName kOptionNames[] = {
+    {0x0001, "ofSelectable"}, {0x0002, "ofTopSelect"},   {0x0004, "ofFirstClick"},
+    {0x0008, "ofFramed"},     {0x0010, "ofPreProcess"},  {0x0020, "ofPostProcess"},
+    {0x0040, "ofBuffered"},   {0x0080, "ofTileable"},    {0x0100, "ofCenterX"},
+    {0x0200, "ofCenterY"},    {0x0400, "ofValidate"},    {0x8000, "ofShoehorn"}};
 
-constexpr std::array<std::string_view, 4> kButtonFlagNames = {
-    "bfDefault", "bfLeftJust", "bfBroadcast", "bfGrabFocus"};
+constexpr FlagName kButtonFlagNames[] = {
+    {0x0001, "bfDefault"}, {0x0002, "bfLeftJust"}, {0x0004, "bfBroadcast"},
+    {0x0008, "bfGrabFocus"}};
+
+constexpr FlagName kClusterFlagNames[] = {
+    {0x0101, "cfOneBit"}, {0x0203, "cfTwoBits"}, {0x040F, "cfFourBits"},
+    {0x08FF, "cfEightBits"}};
 
 constexpr std::string_view kJoin = " or ";
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr int kAbsoluteFormBits = 5;
 
-std::string NameList(std::uint16_t word, std::span<const std::string_view> names) {
+std::string NameList(std::uint16_t word, std::span<const FlagName> names) {
   std::string text;
-  for (std::size_t bit = 0; bit < names.size(); ++bit) {
-    if ((word >> bit & 1u) != 0 && !names[bit].empty()) {
-      AppendCut(text, names[bit]);
+  for (const FlagName& name : names) {
+    if ((word & name.word) != 0) {
+      AppendCut(text, name.name);
       AppendCut(text, kJoin);
     }
   }
   if (text.size() > kJoin.size()) text.resize(text.size() - kJoin.size());
   return text;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (text.starts_with(' ')) text.remove_prefix(1);
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  return text;
+}
+
+// A decimal or "$" hexadecimal number of at most 16 bits.
+std::optional<std::uint16_t> WordNumber(std::string_view text) {
+  unsigned long value = 0;
+  int base = 10;
+  if (text.starts_with('$')) {
+    text.remove_prefix(1);
+    base = 16;
+  }
+  if (text.empty() || text.size() > 5) return std::nullopt;
+  for (const char c : text) {
+    const std::size_t digit = kHexDigits.find(UpperAscii(c));
+    if (digit == std::string_view::npos || digit >= static_cast<std::size_t>(base)) {
+      return std::nullopt;
+    }
+    value = value * static_cast<unsigned long>(base) + digit;
+  }
+  if (value > 0xFFFF) return std::nullopt;
+  return static_cast<std::uint16_t>(value);
 }
 
 // The bits of `word` that the formatter gives no name; a formatter is only a
@@ -69,9 +99,77 @@ std::string Operand(std::uint16_t bits, FlagFormatter formatter) {
 
 }  // namespace
 
-std::string FormatWindowFlags(std::uint16_t word) { return NameList(word, kWindowFlagNames); }
-std::string FormatEventMask(std::uint16_t word) { return NameList(word, kEventMaskNames); }
-std::string FormatOptions(std::uint16_t word) { return NameList(word, kOptionNames); }
+const FlagTable kWindowFlagTable{kWindowFlagNames, false, {}};
+const FlagTable kEventMaskTable{kEventMaskNames, false, {}};
+const FlagTable kOptionsTable{kOptionNames, false, {}};
+const FlagTable kButtonFlagTable{kButtonFlagNames, false, "bfNormal"};
+const FlagTable kClusterFlagTable{kClusterFlagNames, true, {}};
+
+std::string FormatFlags(std::uint16_t word, const FlagTable& table) {
+  if (table.wholeWords) {
+    for (const FlagName& name : table.names) {
+      if (name.word == word) return std::string(name.name);
+    }
+    std::string text = "$";
+    text += Hex4(word);
+    return text;
+  }
+  std::string names = NameList(word, table.names);
+  if (names.empty() && !table.none.empty()) return std::string(table.none);
+  return names;
+}
+
+std::uint16_t UnnamedFlagBits(std::uint16_t word, const FlagTable& table) {
+  std::uint16_t named = 0;
+  for (const FlagName& name : table.names) {
+    if (!table.wholeWords) named = static_cast<std::uint16_t>(named | name.word);
+    else if (name.word == word) return 0;
+  }
+  return static_cast<std::uint16_t>(word & ~named);
+}
+
+std::optional<std::uint16_t> ParseFlags(std::string_view typed, const FlagTable& table,
+                                        std::string& unknown) {
+  unknown.clear();
+  std::uint16_t word = 0;
+  while (true) {
+    const std::size_t join = typed.find(kJoin);
+    const std::string_view part = Trimmed(typed.substr(0, join));
+    bool understood = false;
+    if (const auto number = WordNumber(part)) {
+      word = static_cast<std::uint16_t>(word | *number);
+      understood = true;
+    } else if (!table.none.empty() && EqualIgnoringCase(part, table.none)) {
+      understood = true;
+    } else {
+      for (const FlagName& name : table.names) {
+        if (EqualIgnoringCase(part, name.name)) {
+          word = static_cast<std::uint16_t>(word | name.word);
+          understood = true;
+          break;
+        }
+      }
+    }
+    if (!understood) {
+      if (!unknown.empty()) unknown += ", ";
+      if (part.empty()) {
+        unknown += "an empty part";
+      } else {
+        unknown += '"';
+        unknown += part;
+        unknown += '"';
+      }
+    }
+    if (join == std::string_view::npos) break;
+    typed.remove_prefix(join + kJoin.size());
+  }
+  if (!unknown.empty()) return std::nullopt;
+  return word;
+}
+
+std::string FormatWindowFlags(std::uint16_t word) { return FormatFlags(word, kWindowFlagTable); }
+std::string FormatEventMask(std::uint16_t word) { return FormatFlags(word, kEventMaskTable); }
+std::string FormatOptions(std::uint16_t word) { return FormatFlags(word, kOptionsTable); }
 
 std::string MaskExpression(std::uint16_t wanted, std::uint16_t defaultWord,
                            FlagFormatter formatter) {
@@ -101,26 +199,9 @@ std::string MaskExpression(std::uint16_t wanted, std::uint16_t defaultWord,
   return text;
 }
 
-std::string FormatButtonFlags(std::uint16_t flags) {
-  std::string names = NameList(flags, kButtonFlagNames);
-  // Only bits without a name (or none) set: a plain button.
-  if (names.empty()) return "bfNormal";
-  return names;
-}
-
+std::string FormatButtonFlags(std::uint16_t flags) { return FormatFlags(flags, kButtonFlagTable); }
 std::string FormatClusterFlags(std::uint16_t flags) {
-  static constexpr std::array<std::pair<std::uint16_t, std::string_view>, 4> kNames = {{
-      {0x0101, "cfOneBit"},
-      {0x0203, "cfTwoBits"},
-      {0x040F, "cfFourBits"},
-      {0x08FF, "cfEightBits"},
-  }};
-  for (const auto& [word, name] : kNames) {
-    if (word == flags) return std::string(name);
-  }
-  std::string text = "$";
-  text += Hex4(flags);
-  return text;
+  return FormatFlags(flags, kClusterFlagTable);
 }
 
 std::string Hex2(std::uint8_t value) {

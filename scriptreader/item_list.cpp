@@ -278,11 +278,18 @@ void ItemList::Append(const ScriptItem& item) {
   if (KindOf(item.kind).cluster != ClusterForm::kNone) {
     bound += ListTextsKept(item.As<ClusterFields>().items) * sizeof(TextRef);
   }
-  if (chunks_.empty() || kChunkBytes - chunks_.back().used < bound) {
+  if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < bound) {
     // The chunk exists before the list knows of it, and push_back leaves
     // the list as it was when it cannot grow: no empty chunk stays behind.
-    Chunk chunk{NewStoreBlock(chunks_.empty()), 0};
-    chunks_.push_back(std::move(chunk));
+    // A first record too large for a small first chunk gets a whole one.
+    if (chunks_.empty()) {
+      const std::size_t size = bound <= firstChunkBytes_ ? firstChunkBytes_ : kChunkBytes;
+      Chunk chunk{NewFirstStoreBlock(size), size, 0};
+      chunks_.push_back(std::move(chunk));
+    } else {
+      Chunk chunk{NewStoreBlock(false), kChunkBytes, 0};
+      chunks_.push_back(std::move(chunk));
+    }
   }
   Chunk& chunk = chunks_.back();
   unsigned char* record = chunk.bytes.get() + chunk.used;
@@ -293,6 +300,13 @@ void ItemList::Append(const ScriptItem& item) {
   std::memcpy(record + kLengthOffset, &units, sizeof units);
   chunk.used += length;
   ++size_;
+}
+
+// Records take about what their script text does, but numbers of 32 bits
+// written as one digit and the room a record is given before its length is
+// known take more: twice the script's bytes and one record's room.
+void ItemList::ExpectScriptBytes(std::size_t scriptBytes) {
+  if (chunks_.empty()) firstChunkBytes_ = FirstBlockSize(2 * scriptBytes + kFixedRecordBound);
 }
 
 void ItemList::clear() {

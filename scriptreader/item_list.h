@@ -39,6 +39,7 @@ enum class CommonText : unsigned {
 class ItemList {
   struct Chunk {
     StoreBlock bytes;
+    std::size_t capacity = 0;
     std::size_t used = 0;
   };
 
@@ -94,10 +95,15 @@ class ItemList {
   // list stays as it was.
   void Append(const ScriptItem& item);
 
+  // Sizes the first chunk for a script of `scriptBytes` (FirstBlockSize)
+  // while the list has none.
+  void ExpectScriptBytes(std::size_t scriptBytes);
+
   void clear();
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  // Chunks in use: the memory the records take, kChunkBytes each.
+  // Chunks in use: the memory the records take, kChunkBytes each (the
+  // first one less for a small script).
   std::size_t ChunkCount() const { return chunks_.size(); }
 
   Iterator begin() const { return {this, 0}; }
@@ -106,6 +112,7 @@ class ItemList {
  private:
   const TextStore* texts_;
   std::vector<Chunk> chunks_;
+  std::size_t firstChunkBytes_ = kChunkBytes;
   std::size_t size_ = 0;
 };
 

@@ -14,7 +14,8 @@ LexState::LexState(DosTextReader& scriptFile, MessageOutput& messages, TextStore
 
 std::string Spaces(long long n) {
   if (n < 1) return {};
-  return std::string(n > 255 ? 255 : static_cast<std::size_t>(n), ' ');
+  const auto count = static_cast<unsigned long long>(n);
+  return std::string(count > kShortStringMax ? kShortStringMax : count, ' ');
 }
 
 ErrorReport FormatErrorReport(const LexState& lex, std::string_view message) {

@@ -138,6 +138,12 @@ void LoadScriptFrom(HostFile file, std::string_view fileName, MessageOutput& mes
     EndRun(kReportedFailure);
   }
 
+  // The stores need about what the file holds: a small script takes
+  // small first blocks.
+  if (const std::size_t size = reader.KnownSize(); size > 0) {
+    script.texts.ExpectBytes(size + 1);
+    script.controlItems.ExpectScriptBytes(size);
+  }
   LexState lex(reader, messages, script.texts);
   script.leadingText = ReadQuoted(lex);
   script.leadingNumber = ReadNumber(lex);

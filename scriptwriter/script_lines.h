@@ -19,7 +19,7 @@ namespace dlg {
 inline constexpr std::size_t kScriptLineMax = kTextLineMax - 1;
 
 // Ctrl-Z ends a script file wherever it stands, so no string can hold it.
-inline constexpr char kScriptEndOfFile = 26;
+inline constexpr char kScriptEndOfFile = kDosEndOfFile;
 
 class ScriptLines {
  public:

@@ -21,16 +21,23 @@ TEST(TextStore, KeepsCopiesOfEveryLengthApart) {
   for (std::size_t i = 0; i < texts.size(); ++i) ASSERT_EQ(texts[i].View(), expected[i]);
 }
 
-// A text's 32-bit place leads back to it, in every block.
+// A text's 32-bit place leads back to it, in every block: whole blocks
+// from the start, or a first block sized to a small or a middling script
+// that the texts outgrow.
 TEST(TextStore, PlacesLeadBackToTheirTexts) {
-  TextStore store;
-  std::vector<StoredText> texts;
-  for (int i = 0; i < 20000; ++i) texts.push_back(store.Store(std::string(200, 'a' + i % 26)));
-  for (const StoredText& text : texts) {
-    const TextRef ref = store.RefOf(text);
-    ASSERT_NE(ref, kEmptyTextRef);
-    ASSERT_EQ(store.At(ref).View().data(), text.View().data());
+  for (const std::size_t expected : {std::size_t{0}, std::size_t{300}, std::size_t{1} << 20}) {
+    TextStore store;
+    store.ExpectBytes(expected);
+    std::vector<StoredText> texts;
+    for (int i = 0; i < 20000; ++i) texts.push_back(store.Store(std::string(200, 'a' + i % 26)));
+    for (const StoredText& text : texts) {
+      const TextRef ref = store.RefOf(text);
+      ASSERT_NE(ref, kEmptyTextRef) << expected;
+      ASSERT_EQ(store.At(ref).View().data(), text.View().data()) << expected;
+      ASSERT_EQ(store.At(ref).View(), text.View()) << expected;
+    }
   }
+  TextStore store;
   EXPECT_EQ(store.RefOf(StoredText()), kEmptyTextRef);
   EXPECT_EQ(store.RefOf(store.Store("")), kEmptyTextRef);
   EXPECT_TRUE(store.At(kEmptyTextRef).empty());

@@ -152,12 +152,12 @@ TEST(EditSession, TheWidgetBoxAddsEachKindAndDeleteTakesItAway) {
   EXPECT_EQ(f.Doc().Size(), 12u);
 }
 
-TEST(EditSession, ThePropertyFormSetsTypedFieldsAndRefusesWhatTheFieldCannotHold) {
+TEST(EditSession, ThePropertyPanelSetsTypedFieldsAndRefusesWhatTheFieldCannotHold) {
   SessionFixture f("allkinds.scp");
   // The label: the common fields, then its text and link.
   f.Type("<tab><tab><tab><ret>");
   ASSERT_EQ(f.Session().View().focus, dlg::Focus::kProperties);
-  const auto& form = f.Session().View().form;
+  const auto& form = f.Session().Panel().Rows();
   std::size_t textRow = 0;
   std::size_t leftRow = 0;
   for (std::size_t i = 0; i < form.size(); ++i) {
@@ -189,24 +189,33 @@ TEST(EditSession, ThePropertyFormSetsTypedFieldsAndRefusesWhatTheFieldCannotHold
   EXPECT_EQ(f.Doc().Control(kLabel).left, 7);
 }
 
-TEST(EditSession, AClustersItemsAreSetAsOneListAndItsCountFollows) {
+TEST(EditSession, AClustersItemsAreAListWhoseCountFollows) {
   SessionFixture f("allkinds.scp");
   f.Type("<tab><tab><tab><tab><tab><ret>");  // the check boxes, index 4
-  const auto& form = f.Session().View().form;
+  const auto& form = f.Session().Panel().Rows();
   std::size_t row = 0;
   while (row < form.size() && form[row].name != "items") ++row;
   ASSERT_LT(row, form.size());
   EXPECT_EQ(form[row].value, "~B~old | ~I~talic | ~U~nderline");
   std::string keys;
   for (std::size_t i = 0; i < row; ++i) keys += "<down>";
-  keys += "<ret>";
-  for (int i = 0; i < 31; ++i) keys += "<backspace>";  // the 31 characters shown
-  f.Type(keys + "~O~ne | ~T~wo<ret>");
-  const auto& cluster = f.Doc().Control(4).As<dlg::ClusterFields>();
-  ASSERT_EQ(cluster.items.size(), 2u);
-  EXPECT_EQ(cluster.items[0].View(), "~O~ne");
-  EXPECT_EQ(cluster.items[1].View(), "~T~wo");
-  EXPECT_EQ(cluster.itemCount, 2);
+  // Italic edited, Bold removed, an item added after Underline, then moved
+  // up before it.
+  f.Type(keys + "<ret><down><ret><end> type<ret><up><del><down><ins>~O~ther<ret>-");
+  const auto texts = [&] {
+    std::vector<std::string> all;
+    for (const auto text : f.Doc().Control(4).As<dlg::ClusterFields>().items) {
+      all.emplace_back(text.View());
+    }
+    return all;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::string>{"~I~talic type", "~O~ther", "~U~nderline"}));
+  EXPECT_EQ(f.Doc().Control(4).As<dlg::ClusterFields>().itemCount, 3);
+  // Each change of the list is one step.
+  f.Type("<esc><esc><c-z>");
+  EXPECT_EQ(texts(), (std::vector<std::string>{"~I~talic type", "~U~nderline", "~O~ther"}));
+  f.Type("<c-z><c-z><c-z>");
+  EXPECT_EQ(texts(), (std::vector<std::string>{"~B~old", "~I~talic", "~U~nderline"}));
 }
 
 TEST(EditSession, TabOrderModeSetsTheOrderFromTheControlChosen) {

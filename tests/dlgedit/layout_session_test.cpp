@@ -4,6 +4,7 @@
 
 #include "designer/format_commands.h"
 #include "dlgedit/edit_session.h"
+#include "dlgedit/panel_layout.h"
 #include "dlgedit/scripted_ui.h"
 #include "tests/dlgedit/session_fixture.h"
 
@@ -33,6 +34,9 @@ SessionRun TypeInto(dlg::EditSession& session, const std::string& events, int wi
 }
 
 std::string NoSave(const dlg::LoadedScript&, const std::string&) { return {}; }
+
+// Where the panels are on the screen of the tests.
+const dlg::PanelLayout kPanels = dlg::LayOutPanels(100, 40);
 
 TEST(LayoutSession, TheStatusLineShowsThePlaceLiveAndTheBoxOfSeveral) {
   SessionFixture f("allkinds.scp");
@@ -131,9 +135,11 @@ TEST(LayoutSession, SpaceKeepsTheSelectionAndTheFirstPickedIsThePrimary) {
 
 TEST(LayoutSession, TheFormatMenuListsEveryCommandAndSaysWhyOneCannotAct) {
   SessionFixture f("allkinds.scp");
+  // In the property panel's place.
   SessionRun run = f.Type("<f7>");
   for (std::size_t i = 0; i < dlg::FormatCommands().size(); ++i) {
-    EXPECT_EQ(run.picture.RowText(2 + static_cast<int>(i), 75),
+    EXPECT_EQ(run.picture.RowText(kPanels.properties.top + 1 + static_cast<int>(i),
+                                  kPanels.properties.left + 1),
               std::string(dlg::FormatCommands()[i].name));
   }
   run = f.Type("<ret>");
@@ -240,13 +246,15 @@ TEST(LayoutSession, TheObjectListPagesAndFindsOnADialogOfTwoThousand) {
   for (int i = 0; i < 2000; ++i) editor.Add(dlg::kButtonKind, 1 + 10 * (i % 24), 1 + (i / 24));
   editor.Select({});
   dlg::EditSession session("T.SCP", std::move(editor), {}, NoSave);
-  // The list has 21 rows below its header on 40 rows: a screen is 20, one
-  // row staying in sight.
+  // A screen is the rows below the list's header but one, which stays in
+  // sight.
+  const auto page = static_cast<std::size_t>(kPanels.objects.Height() - 2);
   TypeInto(session, "<f6><pgdn><pgdn><pgdn>");
-  EXPECT_EQ(session.View().objectRow, 60u);
+  EXPECT_EQ(session.View().objectRow, 3 * page);
   SessionRun run = TypeInto(session, "<end>");
   EXPECT_EQ(session.View().objectRow, 2000u);
-  EXPECT_EQ(run.picture.RowText(22, 74).substr(0, 13), "2000\u25BAbutton");
+  EXPECT_EQ(run.picture.RowText(kPanels.objects.bottom - 1, kPanels.objects.left).substr(0, 13),
+            "2000\u25BAbutton");
   TypeInto(session, "<home>");
   EXPECT_EQ(session.View().objectRow, 0u);
   // A name typed: Button1500 is the 1500th control.
@@ -256,7 +264,7 @@ TEST(LayoutSession, TheObjectListPagesAndFindsOnADialogOfTwoThousand) {
   EXPECT_EQ(session.Edits().Selected().controls, std::vector<std::size_t>{1499});
   EXPECT_EQ(session.View().focus, dlg::Focus::kSurface);
   // The wheel over the list gives it the keys and moves three rows a turn.
-  TypeInto(session, "<wheel-down:80,10><wheel-down:80,10>");
+  TypeInto(session, "<wheel-down:80,5><wheel-down:80,5>");
   EXPECT_EQ(session.View().focus, dlg::Focus::kObjects);
   EXPECT_EQ(session.View().objectRow, 1506u);
 }
@@ -277,8 +285,8 @@ TEST(LayoutSession, TheProblemsListPagesWrapsAndCtrlNGoesFromProblemToProblem) {
   const SessionRun run = TypeInto(session, "<home>");
   const std::string first = session.Edits().Problems()[0].text;
   ASSERT_GT(first.size(), 26u);
-  const std::string one = run.picture.RowText(24, 74);
-  const std::string two = run.picture.RowText(25, 74);
+  const std::string one = run.picture.RowText(kPanels.problems.top + 1, kPanels.problems.left);
+  const std::string two = run.picture.RowText(kPanels.problems.top + 2, kPanels.problems.left);
   EXPECT_EQ(one + " " + two, first.substr(0, one.size() + 1 + two.size()));
   TypeInto(session, "<esc><c-n>");
   const auto& problems = session.Edits().Problems();

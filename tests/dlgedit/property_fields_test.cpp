@@ -50,7 +50,10 @@ TEST(PropertyFields, NumbersAreCheckedAgainstTheirStoredWidth) {
        "the number must lie from -2147483648 to 2147483647", "0"},
       // Flag words show the names the generated code gives their bits.
       {kLabelKind, "options", "5", "", "5 = ofSelectable or ofFirstClick"},
-      {kLabelKind, "eventMask", "768 = whatever", "", "768 = evCommand or evBroadcast"},
+      {kLabelKind, "eventMask", "768", "", "768 = evCommand or evBroadcast"},
+      {kLabelKind, "options", "$8001", "", "32769 = ofSelectable or ofShoehorn"},
+      {kLabelKind, "options", "2049", "", "2049 = ofSelectable or $0800"},
+      {kButtonKind, "buttonFlags", "16", "", "16 = $0010"},
       {kDialogKind, "windowFlags", "15", "", "15 = wfMove or wfGrow or wfClose or wfZoom"},
       {kButtonKind, "buttonFlags", "0", "", "0 = bfNormal"},
       {kButtonKind, "buttonFlags", "1", "", "1 = bfDefault"},
@@ -60,8 +63,15 @@ TEST(PropertyFields, NumbersAreCheckedAgainstTheirStoredWidth) {
       {kButtonKind, "buttonFlags", "bfNormal", "", "0 = bfNormal"},
       {kButtonKind, "buttonFlags", "bfDefault or 8", "", "9 = bfDefault or bfGrabFocus"},
       {kMultiStateKind, "clusterFlags", "cfTwoBits", "", "515 = cfTwoBits"},
-      {kLabelKind, "options", "ofNothing",
-       "a whole number or the names of its bits, \" or \" between them", "0"},
+      {kButtonKind, "buttonFlags", "bfdefault or BFBROADCAST", "", "5 = bfDefault or bfBroadcast"},
+      // What is neither a name nor a number is named, and nothing is set:
+      // the form's old display text is no value.
+      {kLabelKind, "options", "ofNothing", "not understood: \"ofNothing\"", "0"},
+      {kButtonKind, "buttonFlags", "3 = nonsense", "not understood: \"3 = nonsense\"",
+       "0 = bfNormal"},
+      {kButtonKind, "buttonFlags", "bfDefault or  or x",
+       "not understood: an empty part, \"x\"", "0 = bfNormal"},
+      {kButtonKind, "buttonFlags", "65536", "not understood: \"65536\"", "0 = bfNormal"},
       // The validator form is a choice; 255 is none.
       {kInputLineKind, "validatorKind", "range", "", "range"},
       {kInputLineKind, "validatorKind", "none", "", "none"},

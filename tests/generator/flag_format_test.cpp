@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace dlg {
@@ -129,6 +130,51 @@ TEST(FormatClusterFlags, NamesFourWordsAndWritesOthersInHexadecimal) {
   EXPECT_EQ(FormatClusterFlags(0x0102), "$0102");
   EXPECT_EQ(FormatClusterFlags(0), "$0000");
   EXPECT_EQ(FormatClusterFlags(0xFFFF), "$FFFF");
+}
+
+// The same tables read the names back: what the generated code writes for a
+// word is typed again as that word.
+TEST(ParseFlags, ReadsNamesAndNumbersJoinedByOr) {
+  const struct {
+    const FlagTable* table;
+    const char* typed;
+    std::optional<std::uint16_t> word;
+    const char* unknown;
+  } cases[] = {
+      {&kButtonFlagTable, "bfDefault or bfBroadcast", 0x0005, ""},
+      {&kButtonFlagTable, "bfNormal", 0, ""},
+      {&kButtonFlagTable, "BFDEFAULT", 1, ""},
+      {&kOptionsTable, "ofSelectable or $0800 or 16", 0x0811, ""},
+      {&kOptionsTable, "  ofShoehorn  ", 0x8000, ""},
+      {&kEventMaskTable, "65535", 0xFFFF, ""},
+      {&kClusterFlagTable, "cfFourBits", 0x040F, ""},
+      {&kWindowFlagTable, "wfMove or wfNothing or 7x", std::nullopt, "\"wfNothing\", \"7x\""},
+      {&kWindowFlagTable, "65536", std::nullopt, "\"65536\""},
+      {&kWindowFlagTable, "$", std::nullopt, "\"$\""},
+      {&kWindowFlagTable, "", std::nullopt, "an empty part"},
+      // A bit name of another word is no name of this one.
+      {&kButtonFlagTable, "ofSelectable", std::nullopt, "\"ofSelectable\""},
+  };
+  for (const auto& c : cases) {
+    std::string unknown;
+    EXPECT_EQ(ParseFlags(c.typed, *c.table, unknown), c.word) << c.typed;
+    EXPECT_EQ(unknown, c.unknown) << c.typed;
+  }
+  for (const FlagTable* table : {&kWindowFlagTable, &kEventMaskTable, &kOptionsTable,
+                                 &kButtonFlagTable, &kClusterFlagTable}) {
+    for (const std::uint16_t word : {0x0000, 0x0001, 0x0005, 0x0101, 0x8300, 0x040F}) {
+      if (UnnamedFlagBits(word, *table) != 0 || FormatFlags(word, *table).empty()) continue;
+      std::string unknown;
+      EXPECT_EQ(ParseFlags(FormatFlags(word, *table), *table, unknown), word) << word;
+    }
+  }
+}
+
+TEST(UnnamedFlagBits, AreTheBitsTheTableGivesNoName) {
+  EXPECT_EQ(UnnamedFlagBits(0x8C01, kOptionsTable), 0x0800);
+  EXPECT_EQ(UnnamedFlagBits(0x00E0, kEventMaskTable), 0x00E0);
+  EXPECT_EQ(UnnamedFlagBits(0x0203, kClusterFlagTable), 0);
+  EXPECT_EQ(UnnamedFlagBits(0x0201, kClusterFlagTable), 0x0201);
 }
 
 }  // namespace

@@ -156,10 +156,10 @@ TEST(ItemList, ReadsKindAndCommonTextsInPlace) {
 }
 
 // The largest cluster (32768 item texts) takes a record far above the
-// usual size; the records around it stay whole.
+// usual size; the records around it stay whole. So they do when the list
+// expected a small script and its first chunk is small.
 TEST(ItemList, HoldsTheLargestCluster) {
   TextStore texts;
-  ItemList list(texts);
   std::vector<TextRef> refs(32768);
   for (std::size_t k = 0; k < refs.size(); ++k) {
     refs[k] = texts.RefOf(texts.Store(std::to_string(k)));
@@ -170,26 +170,35 @@ TEST(ItemList, HoldsTheLargestCluster) {
   ScriptItem cluster;
   cluster.kind = kRadioButtonsKind;
   cluster.own.emplace<ClusterFields>().items = TextList(texts, refs.data(), refs.size());
-  for (int round = 0; round < 3; ++round) {
-    list.Append(bar);
-    list.Append(cluster);
+  for (const std::size_t scriptBytes : {std::size_t{0}, std::size_t{200}}) {
+    ItemList list(texts);
+    list.ExpectScriptBytes(scriptBytes);
+    for (int round = 0; round < 3; ++round) {
+      list.Append(bar);
+      list.Append(cluster);
+    }
+    std::size_t clusters = 0;
+    std::size_t bars = 0;
+    for (const ScriptItem& item : list) {
+      if (item.kind == kScrollBarKind) ++bars;
+      if (item.kind != kRadioButtonsKind) continue;
+      const TextList& items = item.As<ClusterFields>().items;
+      ASSERT_EQ(items.size(), 32768u);
+      EXPECT_EQ(items[0].View(), "0");
+      EXPECT_EQ(items[32767].View(), "32767");
+      ++clusters;
+    }
+    EXPECT_EQ(clusters, 3u) << scriptBytes;
+    EXPECT_EQ(bars, 3u) << scriptBytes;
   }
-  std::size_t clusters = 0;
-  for (const ScriptItem& item : list) {
-    if (item.kind != kRadioButtonsKind) continue;
-    const TextList& items = item.As<ClusterFields>().items;
-    ASSERT_EQ(items.size(), 32768u);
-    EXPECT_EQ(items[0].View(), "0");
-    EXPECT_EQ(items[32767].View(), "32767");
-    ++clusters;
-  }
-  EXPECT_EQ(clusters, 3u);
 
   // More texts than a script can hold: the first 32768 are kept.
   std::vector<TextRef> more(refs);
   more.resize(70000, refs[1]);
   cluster.As<ClusterFields>().items = TextList(texts, more.data(), more.size());
+  // First, and too large for the small first chunk of a small script.
   ItemList single(texts);
+  single.ExpectScriptBytes(200);
   single.Append(cluster);
   single.Append(bar);
   const auto first = single.begin();
