@@ -338,11 +338,11 @@ void DrawSurface(const Document& document, const LoadedScript& script, const Ses
   for (const std::size_t index : selection.controls) {
     if (index < bounds.size()) DrawHandles(bounds[index], index == selection.Primary(), marks);
   }
-  // The cursor Tab moves while the selection is kept: brackets either side.
+  // The cursor Tab moves while the selection is kept: pointers either side.
   if (view.keeping && view.cursor < bounds.size()) {
     const CellRect& b = bounds[view.cursor];
-    marks.Mark(b.left - 1, b.top, U'[', kBadgeAttr, kBoldCell);
-    marks.Mark(b.right, b.top, U']', kBadgeAttr, kBoldCell);
+    marks.Mark(b.left - 1, b.top, U'\u25BA', kBadgeAttr, kBoldCell);
+    marks.Mark(b.right, b.top, U'\u25C4', kBadgeAttr, kBoldCell);
   }
   if (view.mode == EditMode::kTabOrder) {
     for (std::size_t i = 0; i < bounds.size(); ++i) DrawBadge(bounds[i], i + 1, marks);
