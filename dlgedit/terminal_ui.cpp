@@ -329,6 +329,19 @@ InputEvent TerminalUi::PastedText() {
   return InputEvent::Paste(std::move(text));
 }
 
+// The rest of a control sequence that came at once after Escape and '['
+// (parameters and intermediates, then one final character) or 'O' (one
+// character).
+void TerminalUi::SkipSequence(bool csi) {
+  nodelay(stdscr, TRUE);
+  wint_t c = 0;
+  while (get_wch(&c) == OK) {
+    if (!csi || (c >= 0x40 && c <= 0x7E)) break;
+    if (c < 0x20 || c > 0x3F) break;  // no sequence after all: what came is lost
+  }
+  nodelay(stdscr, FALSE);
+}
+
 std::optional<InputEvent> TerminalUi::NextEvent() {
   // A read that keeps failing with no signal behind it is a terminal that
   // has gone away: the input has ended.
@@ -370,6 +383,12 @@ std::optional<InputEvent> TerminalUi::NextEvent() {
         // Another Escape or a control key typed hard behind: keys of
         // their own.
         unget_wch(static_cast<wchar_t>(next));
+      } else if (more == OK && (next == U'[' || next == U'O')) {
+        // A key the terminal's description does not name (the terminal
+        // sends what another one would): its sequence is dropped whole, so
+        // that its digits and letters are not taken as typed.
+        SkipSequence(next == U'[');
+        continue;
       } else if (more == OK) {
         if (auto key = CharacterKey(next)) {
           key->modifiers |= kAlt;

@@ -34,6 +34,7 @@ class TerminalUi : public UserInterface {
  private:
   short PairOf(std::uint8_t attr);
   std::optional<InputEvent> MouseEvent();
+  void SkipSequence(bool csi);
   InputEvent PastedText();
   void LearnModifiedKeys();
 

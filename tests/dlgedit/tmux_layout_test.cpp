@@ -1,6 +1,6 @@
 // Layout on a terminal that sends no Shift or Alt with the arrows (a Linux
 // console): the size mode resizes, a count moves, Space builds the
-// selection and the format menu aligns.
+// selection, the format menu aligns and End jumps to the next edge.
 #include <gtest/gtest.h>
 
 #include "tests/dlgedit/tmux_pane.h"
@@ -39,13 +39,33 @@ TEST(DlgeditOnALinuxConsole, ResizesAndAlignsWithoutShiftOrAlt) {
   ASSERT_TRUE(pane.WaitFor("Align left edges")) << pane.Screen();
   pane.Keys({"Enter"});
   ASSERT_TRUE(pane.WaitFor("2 controls at 21,6 size 18x12")) << pane.Screen();
+  // End, then Up: the box's top (6) meets the input line's bottom (4).
+  pane.Keys({"End", "Up"});
+  ASSERT_TRUE(pane.WaitFor("2 controls at 21,4 size 18x12")) << pane.Screen();
   pane.Keys({"C-s"});
   ASSERT_TRUE(pane.WaitFor("Saved ALLKINDS.SCP.")) << pane.Screen();
   pane.Keys({"C-q"});
   ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
   const auto saved = Lines(ReadFileBytes(dir / "ALLKINDS.SCP"));
-  EXPECT_EQ(saved.at(39), "21 6 39 9\r");  // the check boxes
-  EXPECT_EQ(saved.at(81), "21 16 33 18\r");  // the button
+  EXPECT_EQ(saved.at(39), "21 4 39 7\r");  // the check boxes
+  EXPECT_EQ(saved.at(81), "21 14 33 16\r");  // the button
+}
+
+// A key the terminal's description does not name comes as a sequence of
+// its own: dropped whole, its digits are no count for the next arrow.
+TEST(DlgeditOnATerminal, AnUnknownKeysSequenceIsNotTyped) {
+  DLGTEST_REQUIRE_TOOL(TMUX_PROGRAM, "tmux");
+  TempDir dir;
+  WriteFileBytes(dir / "ALLKINDS.SCP", ReadFileBytes(kExamples + "allkinds.scp"));
+  TmuxPane pane(dir, Editor("ALLKINDS"));
+  ASSERT_TRUE(pane.WaitFor(" dlgedit  ALLKINDS.SCP")) << pane.Screen();
+  pane.Keys(std::vector<std::string>(11, "Tab"));
+  ASSERT_TRUE(pane.WaitFor("at 24,16 size 10x2")) << pane.Screen();
+  pane.Tmux({"send-keys", "-l", "\033[99~"});
+  pane.Keys({"Right"});
+  ASSERT_TRUE(pane.WaitFor("at 25,16 size 10x2")) << pane.Screen();
+  pane.Keys({"C-q", "n"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
 }
 
 }  // namespace
