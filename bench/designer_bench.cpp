@@ -4,6 +4,7 @@
 // opening a document of 200,000 controls, and undoing 10,000 moves in it.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -19,8 +20,8 @@ namespace {
 
 // The synthetic script of `controls` controls, loaded once.
 const dlg::LoadedScript& Script(long controls) {
-  static std::unique_ptr<dlg::LoadedScript> loaded[2];
-  auto& slot = loaded[controls > 1000 ? 1 : 0];
+  static std::map<long, std::unique_ptr<dlg::LoadedScript>> loaded;
+  auto& slot = loaded[controls];
   if (!slot) {
     const std::string path = "/tmp/dlgbench-designer-" + std::to_string(controls) + ".scp";
     const std::string text = dlgbench::SyntheticScript(controls);
@@ -38,7 +39,9 @@ const dlg::LoadedScript& Script(long controls) {
 // The synthetic dialog's controls all stand at the same place; here they
 // are laid out in a grid of 20 columns, as a real dialog would have them.
 const dlg::LoadedScript& LaidOut(long controls) {
-  static const std::unique_ptr<dlg::LoadedScript> laidOut = [&] {
+  static std::map<long, std::unique_ptr<dlg::LoadedScript>> made;
+  std::unique_ptr<dlg::LoadedScript>& laidOut = made[controls];
+  if (!laidOut) laidOut = [&] {
     dlg::Document document(Script(controls));
     constexpr int kColumns = 20;
     auto place = [&](std::size_t index, int left, int top, int right, int bottom) {
@@ -90,6 +93,44 @@ void BM_KeystrokeOnThousandPiledControls(benchmark::State& state) {
   Keystroke(state, Script(1000));
 }
 BENCHMARK(BM_KeystrokeOnThousandPiledControls)->Unit(benchmark::kMillisecond);
+
+// One arrow key on a laid-out dialog of 200,000 controls: the move and its
+// problems, brought up to date (the preview of the generated source is
+// left out: at this size it is only made when asked for).
+void BM_MoveAndProblemsOnTwoHundredThousandControls(benchmark::State& state) {
+  dlg::Editor editor(LaidOut(200000));
+  benchmark::DoNotOptimize(editor.Problems().size());
+  editor.Select({{100000}});
+  int dx = 1;
+  for (auto _ : state) {
+    editor.MoveSelected(dx, 0);
+    dx = -dx;
+    benchmark::DoNotOptimize(editor.Problems().size());
+  }
+}
+BENCHMARK(BM_MoveAndProblemsOnTwoHundredThousandControls)->Unit(benchmark::kMillisecond);
+
+// The same on 1,000 controls.
+void BM_MoveAndProblemsOnThousandControls(benchmark::State& state) {
+  dlg::Editor editor(LaidOut(1000));
+  benchmark::DoNotOptimize(editor.Problems().size());
+  editor.Select({{500}});
+  int dx = 1;
+  for (auto _ : state) {
+    editor.MoveSelected(dx, 0);
+    dx = -dx;
+    benchmark::DoNotOptimize(editor.Problems().size());
+  }
+}
+BENCHMARK(BM_MoveAndProblemsOnThousandControls)->Unit(benchmark::kMicrosecond);
+
+// The whole list of the laid-out 200,000-control dialog, as --check prints
+// it.
+void BM_ProblemsOfTwoHundredThousandLaidOut(benchmark::State& state) {
+  const dlg::Document document(LaidOut(200000));
+  for (auto _ : state) benchmark::DoNotOptimize(dlg::FindProblems(document).size());
+}
+BENCHMARK(BM_ProblemsOfTwoHundredThousandLaidOut)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The document made from a loaded script of 200,000 controls.
 void BM_OpenTwoHundredThousandControls(benchmark::State& state) {

@@ -98,6 +98,39 @@ void BM_KeystrokeMovingAllWithTheLivePlace(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeMovingAllWithTheLivePlace)->Unit(benchmark::kMillisecond);
 
+// The synthetic script's 200,000 controls laid out in 20 columns, one
+// below the other every second row, as a real dialog would have them.
+dlg::Editor LaidOutLargeDialog() {
+  static const std::string path = ScriptFile(200000);
+  dlg::LoadedScript script;
+  Load(path, script);
+  dlg::Document document(script);
+  constexpr int kColumns = 20;
+  auto place = [&](std::size_t index, int left, int top, int right, int bottom) {
+    dlg::DocItem entry = document.Entry(index);
+    entry.item.left = static_cast<std::int16_t>(left);
+    entry.item.top = static_cast<std::int16_t>(top);
+    entry.item.right = static_cast<std::int16_t>(right);
+    entry.item.bottom = static_cast<std::int16_t>(bottom);
+    document.Replace(index, entry);
+  };
+  for (std::size_t i = 0; i < document.Size(); ++i) {
+    const int left = 1 + static_cast<int>(i % kColumns) * 30;
+    const int top = 1 + static_cast<int>(i / kColumns) * 2;
+    place(i, left, top, left + 28, top + 1);
+  }
+  place(dlg::kDialogIndex, 0, 0, kColumns * 30 + 2,
+        static_cast<int>(document.Size() / kColumns) * 2 + 3);
+  dlg::LoadedScript laidOut;
+  document.WriteTo(laidOut);
+  return dlg::Editor(laidOut);
+}
+
+void BM_KeystrokeAndRedrawTwoHundredThousand(benchmark::State& state) {
+  KeystrokeAndRedraw(state, LaidOutLargeDialog());
+}
+BENCHMARK(BM_KeystrokeAndRedrawTwoHundredThousand)->Unit(benchmark::kMillisecond);
+
 void BM_OpenLargeScript(benchmark::State& state) {
   static const std::string path = ScriptFile(200000);
   for (auto _ : state) {

@@ -7,6 +7,8 @@
 #   common, scriptreader, scriptwriter, generator, screen < designer (the editing core)
 #   common, scriptreader, bmpconvert, screen < dlgshow
 #   common, scriptreader, scriptwriter, generator, screen, designer < dlgedit
+#   common, scriptreader, scriptwriter, designer < dialogdiff (the comparison and merge of scripts)
+#   common, scriptreader, scriptwriter, screen, dialogdiff < dlgdiff
 # and no program reaches into another program's folder. Each list holds the
 # edges the code uses, no more: a new one is a decision, made here.
 # Curses is the terminal face's alone: of all the files, only those listed in
@@ -29,8 +31,10 @@ set(allowed_screen       common scriptreader bmpconvert screen)
 set(allowed_designer     common scriptreader scriptwriter generator screen designer)
 set(allowed_dlgshow      common scriptreader bmpconvert screen dlgshow)
 set(allowed_dlgedit      common scriptreader scriptwriter generator screen designer dlgedit)
+set(allowed_dialogdiff   common scriptreader scriptwriter designer dialogdiff)
+set(allowed_dlgdiff      common scriptreader scriptwriter screen dialogdiff dlgdiff)
 set(layers common scriptreader generator dlgweave bmpconvert palshift scriptwriter screen designer
-           dlgshow dlgedit)
+           dialogdiff dlgshow dlgedit dlgdiff)
 
 set(curses_face dlgedit/terminal_ui.cpp dlgedit/terminal_ui.h)
 set(curses_header "^[ \t]*#[ \t]*include[ \t]*[<\"](n?curses[^>\"/]*|ncursesw?/[^>\"]*|term\\.h|termcap\\.h)[>\"]")

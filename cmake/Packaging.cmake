@@ -23,6 +23,12 @@ if(TARGET dlgshow)
   # names another; everything else works without it.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "psf-unifont")
 endif()
+# dlgdiff is in the package where the designer core is, with libpng.
+if(TARGET dlgdiff)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\n"
+    "dlgdiff tells what changed between two dialog scripts, control by control,\n"
+    "and merges two scripts made from one base, as git's diff and merge driver.")
+endif()
 # dlgedit is in the package only when ncursesw (and libpng) were found.
 if(TARGET dlgedit)
   string(APPEND CPACK_PACKAGE_DESCRIPTION "\n"

@@ -1,6 +1,6 @@
 # Runs the tools on the bundled examples and says where the results are.
 # Called by the `demo` target with DLGWEAVE, PALSHIFT, EXAMPLES and OUT set,
-# and DLGSHOW and DLGEDIT when those were built.
+# and DLGSHOW, DLGEDIT and DLGDIFF when those were built.
 file(MAKE_DIRECTORY "${OUT}")
 
 # Runs COMMAND..., says what it does, and stops the demo unless it ends with
@@ -62,5 +62,13 @@ if(DLGEDIT)
                "${DLGEDIT}" --check "${EXAMPLES}/${name}.scp")
     endif()
   endwhile()
+endif()
+# dlgdiff: what changed from the one-button example to the one of
+# unsupported kinds, in words (exit 1: they differ).
+if(DLGDIFF AND EXISTS "${EXAMPLES}/one_btn.scp" AND EXISTS "${EXAMPLES}/unsupp.scp")
+  demo_run(1 "dlgdiff one_btn.scp unsupp.scp -> ${OUT}/one_btn-unsupp.txt"
+           "${DLGDIFF}" "${EXAMPLES}/one_btn.scp" "${EXAMPLES}/unsupp.scp"
+           -o "${OUT}/one_btn-unsupp.txt")
+  message(STATUS "  (exit 1 as expected: the scripts differ)")
 endif()
 message(STATUS "The results are in ${OUT}")

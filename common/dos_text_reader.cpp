@@ -11,8 +11,8 @@
 namespace dlg {
 namespace {
 constexpr std::size_t kBlockSize = 1 << 17;
-// Room for a few lines at least, whatever the file's size.
-constexpr std::size_t kSmallestBlock = 4096;
+// Room for two of the longest lines, whatever the file's size.
+constexpr std::size_t kSmallestBlock = 512;
 constexpr char kLf = '\n';
 
 std::size_t RegularFileSize(const HostFile& file) {

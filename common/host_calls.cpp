@@ -66,10 +66,26 @@ int RemoveAttribute(int, const char*) {
 }
 #endif
 
-constexpr HostCalls kReal = {OpenAt,       Read,         Write,          Sync,    Close,
-                             RenameAt,     UnlinkAt,     Fstat,          FstatAt, ReadLinkAt,
-                             Ftruncate,    Lseek,        Fchown,         Fchmod,  ListAttributes,
-                             GetAttribute, SetAttribute, RemoveAttribute};
+int MkdirAt(int directory, const char* path, mode_t mode) {
+  return ::mkdirat(directory, path, mode);
+}
+DIR* OpenStream(int fd) { return ::fdopendir(fd); }
+dirent* ReadEntry(DIR* stream) { return ::readdir(stream); }
+int CloseStream(DIR* stream) { return ::closedir(stream); }
+
+#if defined(SYNC_FILE_RANGE_WRITE)
+int StartWriteback(int fd, off_t offset, off_t count) {
+  return ::sync_file_range(fd, offset, count, SYNC_FILE_RANGE_WRITE);
+}
+#else
+int StartWriteback(int, off_t, off_t) { return 0; }
+#endif
+
+constexpr HostCalls kReal = {OpenAt,       Read,         Write,           Sync,    Close,
+                             RenameAt,     UnlinkAt,     Fstat,           FstatAt, ReadLinkAt,
+                             Ftruncate,    Lseek,        Fchown,          Fchmod,  ListAttributes,
+                             GetAttribute, SetAttribute, RemoveAttribute, MkdirAt, OpenStream,
+                             ReadEntry,    CloseStream,  StartWriteback};
 
 const HostCalls* inUse = &kReal;
 

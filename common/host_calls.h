@@ -7,6 +7,7 @@
 // EINTR, EAGAIN) or move fewer bytes, without root, mounts or limits.
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -35,6 +36,16 @@ struct HostCalls {
   ssize_t (*fgetxattr)(int fd, const char* name, void* value, std::size_t size);
   int (*fsetxattr)(int fd, const char* name, const void* value, std::size_t size, int flags);
   int (*fremovexattr)(int fd, const char* name);
+  int (*mkdirat)(int directory, const char* path, mode_t mode);
+  // A directory's entries: a stream made from a descriptor the table
+  // opened (it owns the descriptor from then on), read and closed here.
+  DIR* (*fdopendir)(int fd);
+  dirent* (*readdir)(DIR* stream);
+  int (*closedir)(DIR* stream);
+  // Starts writing `count` bytes from `offset` back to the disk, without
+  // waiting for them (SYNC_FILE_RANGE_WRITE); where the host has no such
+  // call, does nothing and succeeds.
+  int (*sync_file_range)(int fd, off_t offset, off_t count);
 };
 
 // The table in use.

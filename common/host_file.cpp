@@ -33,22 +33,16 @@ bool IsDirectory(const std::string& path) {
 // does not exist: the open that follows reports that.
 int MatchEntry(const std::string& dir, const std::string& component, std::string& match) {
   match = component;
-  DIR* stream = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (stream == nullptr) return errno == ENOENT || errno == ENOTDIR ? kNoError : DosCodeFor(errno);
   std::string found;
   int matches = 0;
-  for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(stream);
-    if (entry == nullptr) break;
-    if (EqualIgnoringCase(entry->d_name, component)) {
-      found = entry->d_name;
+  const int error = ForEachDirectoryEntry(dir, [&](std::string_view entry) {
+    if (EqualIgnoringCase(entry, component)) {
+      found = entry;
       ++matches;
     }
-  }
-  const int scanError = errno;
-  ::closedir(stream);
-  if (scanError != 0) return kAccessDenied;
+  });
+  if (error == ENOENT || error == ENOTDIR) return kNoError;
+  if (error != 0) return DosCodeFor(error);
   if (matches == 1) match = found;
   return kNoError;
 }
@@ -165,6 +159,32 @@ int Failed(FileStatus* status, int code, int hostError) {
 
 }  // namespace
 
+int ForEachDirectoryEntry(const std::string& path,
+                          const std::function<void(std::string_view)>& visit) {
+  const int fd = Host().openat(AT_FDCWD, path.empty() ? "." : path.c_str(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return errno;
+  DIR* stream = Host().fdopendir(fd);
+  if (stream == nullptr) {
+    const int error = errno;
+    (void)Host().close(fd);
+    return error;
+  }
+  int error = 0;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = Host().readdir(stream);
+    if (entry == nullptr) {
+      error = errno;
+      break;
+    }
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") visit(name);
+  }
+  (void)Host().closedir(stream);
+  return error;
+}
+
 int DosCodeFor(int error) {
   switch (error) {
     case ENOTDIR:
@@ -192,6 +212,9 @@ std::string FileStatus::Reason() const {
 }
 
 bool FindOutputTarget(const std::string& path, OutputTarget& target, FileStatus& status) {
+  // A name that names nothing is a path not found, as the host's open
+  // finds it, not a directory.
+  if (path.empty()) return LookupFailed(status, ENOENT);
   std::string next = path;
   HostFile base;  // the directory a relative link is read against
   int hops = 0;
@@ -262,8 +285,8 @@ bool IsOneOf(int fd, KeptApart names) {
   // A device or FIFO holds nothing an output could overwrite: /dev/null
   // may take both the messages and the source.
   if (Host().fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return false;
-  for (const std::string_view name : names) {
-    if (name.empty()) continue;
+  return names.Any([&file](std::string_view name) {
+    if (name.empty()) return false;
     // The name as the host reads it (dlgshow's inputs) and as the DOS
     // programs read it: an output is refused when it is either.
     std::string path(name);
@@ -271,12 +294,9 @@ bool IsOneOf(int fd, KeptApart names) {
     if (Host().fstatat(AT_FDCWD, path.c_str(), &other, 0) == 0 && SameFile(file, other)) {
       return true;
     }
-    if (ResolveHostPath(name, path) == kNoError &&
-        Host().fstatat(AT_FDCWD, path.c_str(), &other, 0) == 0 && SameFile(file, other)) {
-      return true;
-    }
-  }
-  return false;
+    return ResolveHostPath(name, path) == kNoError &&
+           Host().fstatat(AT_FDCWD, path.c_str(), &other, 0) == 0 && SameFile(file, other);
+  });
 }
 
 HostFile& HostFile::operator=(HostFile&& other) noexcept {

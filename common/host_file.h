@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dlg {
 
@@ -28,10 +30,40 @@ inline constexpr int kAccessDenied = 5;
 // through (a scan that fails part way could miss a second match).
 int ResolveHostPath(std::string_view dosName, std::string& path);
 
+// Calls `visit` with the name of each entry of the host directory `path`
+// ("" for the current one), "." and ".." left out. Returns 0, or the errno
+// of the open or of a read that failed part way.
+int ForEachDirectoryEntry(const std::string& path,
+                          const std::function<void(std::string_view)>& visit);
+
 // The files a run reads or writes besides the one being created, by their
 // names as typed; empty names stand for none. No output may be one of them,
-// whether the name is read as the host reads it or by the DOS rules.
-using KeptApart = std::initializer_list<std::string_view>;
+// whether the name is read as the host reads it or by the DOS rules. A few
+// names given in braces, or a run's whole list; it only lives as long as
+// the call it is handed to.
+class KeptApart {
+ public:
+  KeptApart() = default;
+  KeptApart(std::initializer_list<std::string_view> names) : few_(names) {}
+  KeptApart(const std::vector<std::string>& names) : many_(&names) {}  // NOLINT: implicit
+
+  template <typename Visit>
+  bool Any(const Visit& visit) const {
+    for (const std::string_view name : few_) {
+      if (visit(name)) return true;
+    }
+    if (many_ != nullptr) {
+      for (const std::string& name : *many_) {
+        if (visit(std::string_view(name))) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::initializer_list<std::string_view> few_;
+  const std::vector<std::string>* many_ = nullptr;
+};
 
 // True when the open file `fd` is a regular file and one of the existing
 // files `names` name: the same device and inode, through hard and symbolic

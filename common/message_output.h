@@ -2,7 +2,9 @@
 // an error file once one is named. Lines end with CR LF and are written
 // through one by one, as bytes, so nothing is lost when the run ends early.
 // The host's own conventions (--help, --version, a program new on this host)
-// end their lines with LF alone.
+// end their lines with LF alone. On a terminal console every byte of a
+// message that would act on the terminal is shown as an escape instead
+// (common/terminal_text.h); files and pipes get the bytes as they are.
 #pragma once
 
 #include <string>
@@ -31,6 +33,10 @@ class MessageOutput {
   void WriteLine(std::string_view text);
   void Write(std::string_view text);
 
+  // Bytes meant for the terminal itself, such as the carriage return of a
+  // progress line, never escaped; checked as Write.
+  void WriteControl(std::string_view text);
+
   // A line whose failure is deliberately not reported.
   void WriteLineUnchecked(std::string_view text);
 
@@ -39,9 +45,11 @@ class MessageOutput {
 
  private:
   bool Put(std::string_view text, bool endLine);
+  bool PutShown(std::string_view text, bool endLine);
 
   HostFile file_;  // not open while the console is used
   int consoleFd_;
+  bool consoleIsTerminal_ = false;
   std::string name_ = "standard output";
   std::string_view lineEnd_ = "\r\n";
 };

@@ -1,6 +1,8 @@
 #include "common/output_file.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <utility>
 
 #include "common/host_calls.h"
+#include "common/terminal_text.h"
 
 namespace dlg {
 namespace {
@@ -107,16 +110,55 @@ void NotKept(std::vector<std::string>& notKept, std::string_view what, int error
   notKept.push_back(std::string(what) + ": " + std::strerror(error));
 }
 
+// A user by name where the host knows it, else by number.
+std::string UserName(uid_t id) {
+  passwd entry {};
+  passwd* found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr) {
+    return found->pw_name;
+  }
+  return std::to_string(id);
+}
+
+// A group by its name where the host knows it, else by its number.
+std::string GroupName(gid_t id) {
+  group entry {};
+  group* found = nullptr;
+  char buffer[4096];
+  if (::getgrgid_r(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr) {
+    return found->gr_name;
+  }
+  return std::to_string(id);
+}
+
 // Gives the temporary `to` what the file `from` it replaces carries: its
 // owner and group where the host allows it, every extended attribute the
 // process may copy (and none it lacks), and its mode, so that an ACL's
 // mask is never widened.
 void CarryOver(int from, const struct stat& old, int to, std::vector<std::string>& notKept) {
   // First, since a change of owner clears some of the mode and attributes.
-  // Where it is refused the file is the running user's, as any new one.
-  (void)Host().fchown(to, old.st_uid, old.st_gid);
-
+  // Where it is refused the file is the running user's, as any new one,
+  // and keeps at least the group where the user belongs to it. A group not
+  // kept takes the group's permissions with it (as `cp -p` does): they were
+  // granted to the old group, not to whichever the file now has.
   mode_t mode = old.st_mode & 07777;
+  if (Host().fchown(to, old.st_uid, old.st_gid) != 0) {
+    const int ownerError = errno;
+    struct stat now {};
+    const bool groupKept = Host().fchown(to, static_cast<uid_t>(-1), old.st_gid) == 0 ||
+                           (Host().fstat(to, &now) == 0 && now.st_gid == old.st_gid);
+    if (old.st_uid != ::geteuid()) {
+      // A set-user-ID bit would now hand out the running user's rights.
+      mode &= ~static_cast<mode_t>(S_ISUID);
+      NotKept(notKept, "its owner " + UserName(old.st_uid), ownerError);
+    }
+    if (!groupKept) {
+      mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
+      NotKept(notKept, "its group " + GroupName(old.st_gid) + " (so no group permissions)",
+              ownerError);
+    }
+  }
   std::string oldNames;
   std::string newNames;
   if (!AttributeNames(from, oldNames)) NotKept(notKept, "extended attributes", errno);
@@ -156,23 +198,35 @@ bool SyncFile(int fd) {
 // One line of `pieces` on standard error, put together without a memory
 // request: what a replace did not keep is told after the output is in
 // place, where no failure may undo the run's success. A line that does not
-// fit the buffer goes out in more than one write.
-void ReportLine(std::initializer_list<std::string_view> pieces) {
+// fit the buffer goes out in more than one write. On a terminal the names
+// in it cannot act on it.
+void ReportLine(std::initializer_list<std::string_view> pieces, std::string_view lineEnd) {
+  const bool terminal = IsTerminal(STDERR_FILENO);
   char line[1024];
   std::size_t used = 0;
   for (std::string_view piece : pieces) {
     while (!piece.empty()) {
-      if (used == sizeof line) {
+      if (sizeof line - used < kShownUnitMax) {
         (void)WriteAll(STDERR_FILENO, line, used);
         used = 0;
       }
-      const std::size_t part = std::min(piece.size(), sizeof line - used);
-      std::memcpy(line + used, piece.data(), part);
-      used += part;
-      piece.remove_prefix(part);
+      std::size_t put = 0;
+      if (terminal) {
+        piece.remove_prefix(ShowForTerminal(piece, line + used, sizeof line - used, put));
+      } else {
+        put = std::min(piece.size(), sizeof line - used);
+        std::memcpy(line + used, piece.data(), put);
+        piece.remove_prefix(put);
+      }
+      used += put;
     }
   }
-  (void)WriteAll(STDERR_FILENO, line, used);
+  if (sizeof line - used < lineEnd.size()) {
+    (void)WriteAll(STDERR_FILENO, line, used);
+    used = 0;
+  }
+  std::memcpy(line + used, lineEnd.data(), lineEnd.size());
+  (void)WriteAll(STDERR_FILENO, line, used + lineEnd.size());
 }
 
 }  // namespace
@@ -183,6 +237,7 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
       name_(std::move(other.name_)),
       temporary_(std::move(other.temporary_)),
       removalSlot_(std::exchange(other.removalSlot_, -1)),
+      written_(other.written_),
       failure_(other.failure_),
       temporaryRefused_(other.temporaryRefused_),
       notKept_(std::move(other.notKept_)) {
@@ -198,6 +253,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     temporary_ = std::move(other.temporary_);
     other.temporary_.clear();
     removalSlot_ = std::exchange(other.removalSlot_, -1);
+    written_ = other.written_;
     failure_ = other.failure_;
     temporaryRefused_ = other.temporaryRefused_;
     notKept_ = std::move(other.notKept_);
@@ -205,9 +261,20 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   return *this;
 }
 
+bool OutputFile::IsTerminal() const { return file_.IsOpen() && dlg::IsTerminal(file_.Descriptor()); }
+
+// The disk starts on each block as soon as it is written, so the sync
+// before the rename finds little left to wait for. Only a temporary is
+// synced; a file written in place (a device, a FIFO) is left alone.
 std::size_t OutputFile::Write(const void* data, std::size_t size) {
   const std::size_t stored = file_.WriteBlock(data, size);
-  if (stored != size) failure_ = FileStatus::Of(errno);
+  if (stored != size) {
+    failure_ = FileStatus::Of(errno);
+  } else if (!temporary_.empty()) {
+    (void)Host().sync_file_range(file_.Descriptor(), static_cast<off_t>(written_),
+                                 static_cast<off_t>(size));
+  }
+  written_ += stored;
   return stored;
 }
 
@@ -338,15 +405,15 @@ int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keep
 void ReportNotKept(const OutputFile& output, std::string_view name, std::string_view lineEnd,
                    std::string_view program) {
   for (const std::string& what : output.NotKept()) {
-    ReportLine({program, name, ": replaced without ", what, lineEnd});
+    ReportLine({program, name, ": replaced without ", what}, lineEnd);
   }
 }
 
 void ReportTemporaryRefused(const OutputFile& output, std::string_view name,
                             std::string_view lineEnd) {
   if (!output.TemporaryRefused()) return;
-  ReportLine({name, ": cannot make a temporary file beside it: ", output.Failure().Reason(),
-              lineEnd});
+  ReportLine({name, ": cannot make a temporary file beside it: ", output.Failure().Reason()},
+             lineEnd);
 }
 
 }  // namespace dlg

@@ -4,8 +4,8 @@
 // (the one its symbolic links lead to, so a link keeps pointing where it
 // did), synced to the disk, and renamed over the target only once the last
 // write, the sync and the close have succeeded. Until then the target stays
-// as it was: a failed write, a run that ends early, or SIGINT, SIGTERM or
-// SIGHUP remove the temporary; after a crash of the machine the target is
+// as it was: a failed write, a run that ends early, or a terminating signal (SIGINT,
+// SIGTERM, ...) remove the temporary; after a crash of the machine the target is
 // the old file or the whole new one.
 // Two runs writing the same name thus leave one complete result.
 //
@@ -43,6 +43,9 @@ class OutputFile {
   ~OutputFile() { Abandon(); }
 
   bool IsOpen() const { return file_.IsOpen(); }
+
+  // Whether the output is a terminal (a device written in place).
+  bool IsTerminal() const;
 
   // Writes `size` bytes and returns how many the system stored (WriteAll).
   std::size_t Write(const void* data, std::size_t size);
@@ -86,6 +89,7 @@ class OutputFile {
   std::string name_;       // the target's name within it
   std::string temporary_;  // the temporary's name within it; empty when written in place
   int removalSlot_ = -1;   // the temporary's registration with the signal handlers
+  std::size_t written_ = 0;  // bytes written so far
   FileStatus failure_;
   bool temporaryRefused_ = false;
   std::vector<std::string> notKept_;

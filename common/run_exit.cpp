@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/host_file.h"
+#include "common/terminal_text.h"
 
 namespace dlg {
 
@@ -28,7 +29,13 @@ void FailFileOperation(int ioError, std::string_view action, std::string_view fi
   put(": cannot ");
   put(action);
   put(" ");
-  put(fileName);
+  if (IsTerminal(STDERR_FILENO)) {
+    std::size_t shown = 0;
+    (void)ShowForTerminal(fileName, report + length, sizeof report - 2 - length, shown);
+    length += shown;
+  } else {
+    put(fileName);
+  }
   report[length++] = '\r';
   report[length++] = '\n';
   (void)WriteAll(STDERR_FILENO, report, length);

@@ -21,7 +21,12 @@ char removalNames[kSlots][kNameMax];
 int removalDirectories[kSlots];
 volatile sig_atomic_t removalInUse[kSlots];
 
-constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default ends the process and that may come from
+// outside it (a user, a limit, a timer of a parent's): each is taken so the
+// temporaries go. SIGXFSZ is not among them: it is ignored, so a write over
+// the file size limit fails with EFBIG as any failed write does.
+constexpr int kTerminationSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGUSR1,
+                                       SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF};
 
 sigset_t TerminationSet() {
   sigset_t set;
@@ -58,7 +63,10 @@ void InstallSignalHandlers() {
     if (current.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
   }
   ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
 }
+
+std::span<const int> TerminationSignals() { return kTerminationSignals; }
 
 void TerminationHold::Begin() {
   if (holding_) return;

@@ -3,19 +3,27 @@
 
 #include <signal.h>
 
+#include <span>
 #include <string_view>
 
 namespace dlg {
 
-// A keyboard break (SIGINT) ends the program with exit code 255; SIGTERM
-// and SIGHUP end it by their own signal. Before either, every temporary
-// still registered below is removed, so an interrupted run leaves the old
-// outputs as they were. A signal the program was started with ignored
-// stays ignored. A closed pipe (SIGPIPE) is a failed write, not a silent
-// death.
+// A keyboard break (SIGINT) ends the program with exit code 255; every
+// other terminating signal of TerminationSignals() (SIGTERM, SIGHUP,
+// SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU, ...) ends it by its own signal.
+// Before any of them, every temporary still registered below is removed,
+// so an interrupted run leaves the old outputs as they were. A signal the
+// program was started with ignored stays ignored. A closed pipe (SIGPIPE)
+// and the file size limit (SIGXFSZ) are failed writes, not a silent death.
 void InstallSignalHandlers();
 
-// A hold of SIGINT, SIGTERM and SIGHUP that begins when asked and ends when
+// The signals InstallSignalHandlers takes and a TerminationHold holds:
+// every one that would end the process from outside, SIGKILL and SIGSTOP
+// apart. A program with clean-up of its own (a terminal to give back)
+// takes the same ones.
+std::span<const int> TerminationSignals();
+
+// A hold of the termination signals that begins when asked and ends when
 // it is dropped or ended: for a program that goes on after saving, so that
 // the signals wait only while an output is put in place and its outcome is
 // recorded, and are taken then, never lost.
@@ -48,7 +56,7 @@ class TerminationSignalsHeld {
   TerminationHold hold_;
 };
 
-// From now on to the end of the process SIGINT, SIGTERM and SIGHUP wait
+// From now on to the end of the process the termination signals wait
 // and are never taken: for a program that ends once its one output is in
 // place, so that it ends with the exit code it records, not by a signal.
 void HoldTerminationSignalsToTheEnd();

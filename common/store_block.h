@@ -29,14 +29,14 @@ StoreBlock NewStoreBlock(bool firstOfItsStore);
 StoreBlock NewFirstStoreBlock(std::size_t size);
 
 // The first block of a store that expects to take about `expected` bytes:
-// that much, in whole pages, when it is less than a block, so a script of
-// a few hundred bytes does not pay for touching and freeing 2 MiB; a
-// whole block otherwise, and when nothing is known (0).
+// that much, in whole steps of 512 bytes, when it is less than a block, so
+// a script of a few hundred bytes does not pay for touching and freeing
+// 2 MiB; a whole block otherwise, and when nothing is known (0).
 constexpr std::size_t FirstBlockSize(std::size_t expected) {
-  constexpr std::size_t kPage = 4096;
+  constexpr std::size_t kStep = 512;
   if (expected == 0 || expected >= kStoreBlockSize) return kStoreBlockSize;
-  const std::size_t pages = (expected + kPage - 1) / kPage * kPage;
-  return pages < kStoreBlockSize ? pages : kStoreBlockSize;
+  const std::size_t steps = (expected + kStep - 1) / kStep * kStep;
+  return steps < kStoreBlockSize ? steps : kStoreBlockSize;
 }
 
 }  // namespace dlg

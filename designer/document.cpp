@@ -53,7 +53,13 @@ Document::Document(const LoadedScript& script)
   for (const ScriptItem& control : script.controlItems) controls_.push_back(Adopt(control));
 }
 
-void Document::WriteTo(LoadedScript& out) const {
+void Document::WriteTo(LoadedScript& out) const { WriteItems(out, nullptr); }
+
+void Document::WriteTo(LoadedScript& out, const std::vector<std::size_t>& controls) const {
+  WriteItems(out, &controls);
+}
+
+void Document::WriteItems(LoadedScript& out, const std::vector<std::size_t>* controls) const {
   out.leadingText = out.texts.Store(framing_.leadingText);
   out.leadingNumber = framing_.leadingNumber;
   out.endMarker = framing_.endMarker;
@@ -61,9 +67,14 @@ void Document::WriteTo(LoadedScript& out) const {
   std::vector<TextRef> refs;
   out.dialogItem = Restored(dialog_.item, out.texts, refs);
   UnsupportedList unsupported(out.unsupportedList);
-  for (const DocItem& control : controls_) {
+  auto append = [&](const DocItem& control) {
     out.controlItems.Append(Restored(control.item, out.texts, refs));
     unsupported.Note(control.item.kind, control.item.typeName);
+  };
+  if (controls == nullptr) {
+    for (const DocItem& control : controls_) append(control);
+  } else {
+    for (const std::size_t index : *controls) append(controls_.at(index));
   }
 }
 
@@ -90,17 +101,17 @@ DocItem Document::WithClusterItems(const DocItem& entry,
 
 void Document::Replace(std::size_t index, const DocItem& entry) {
   (index == kDialogIndex ? dialog_ : controls_[index]) = entry;
-  ++version_;
+  Changed(index);
 }
 
 void Document::Insert(std::size_t index, const DocItem& entry) {
   controls_.insert(controls_.begin() + static_cast<std::ptrdiff_t>(index), entry);
-  ++version_;
+  Changed(kReshaped);
 }
 
 void Document::Erase(std::size_t index) {
   controls_.erase(controls_.begin() + static_cast<std::ptrdiff_t>(index));
-  ++version_;
+  Changed(kReshaped);
 }
 
 void Document::EraseAll(const std::vector<std::size_t>& places) {
@@ -114,7 +125,7 @@ void Document::EraseAll(const std::vector<std::size_t>& places) {
     }
   }
   controls_.resize(kept);
-  ++version_;
+  Changed(kReshaped);
 }
 
 void Document::InsertAll(const std::vector<std::size_t>& places,
@@ -128,7 +139,7 @@ void Document::InsertAll(const std::vector<std::size_t>& places,
   }
   while (old < controls_.size()) merged.push_back(std::move(controls_[old++]));
   controls_ = std::move(merged);
-  ++version_;
+  Changed(kReshaped);
 }
 
 void Document::Reorder(const std::vector<std::size_t>& order, bool back) {
@@ -141,7 +152,7 @@ void Document::Reorder(const std::vector<std::size_t>& order, bool back) {
     }
   }
   controls_ = std::move(reordered);
-  ++version_;
+  Changed(kReshaped);
 }
 
 void Document::MoveControl(std::size_t from, std::size_t to) {
@@ -151,7 +162,26 @@ void Document::MoveControl(std::size_t from, std::size_t to) {
   } else if (to < from) {
     std::rotate(at(to), at(from), at(from + 1));
   }
+  Changed(kReshaped);
+}
+
+void Document::Changed(std::size_t index) {
   ++version_;
+  if (journal_.size() >= kJournalMax) {
+    journal_.erase(journal_.begin(), journal_.begin() + kJournalMax / 2);
+  }
+  journal_.emplace_back(version_, index);
+}
+
+bool Document::ChangesSince(unsigned long version, std::vector<std::size_t>& items) const {
+  items.clear();
+  if (version == version_) return true;
+  if (version > version_ || journal_.empty() || journal_.front().first > version + 1) return false;
+  for (auto it = journal_.rbegin(); it != journal_.rend() && it->first > version; ++it) {
+    if (it->second == kReshaped) return false;
+    items.push_back(it->second);
+  }
+  return true;
 }
 
 }  // namespace dlg

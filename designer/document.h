@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/stored_text.h"
@@ -46,6 +47,9 @@ class Document {
   // Fills `out`, which must be freshly made, with the document as a loaded
   // script: for the generator's preview, the script writer and the drawing.
   void WriteTo(LoadedScript& out) const;
+  // The same with the controls at `controls` alone, in that order (what a
+  // copy puts on the clipboard).
+  void WriteTo(LoadedScript& out, const std::vector<std::size_t>& controls) const;
 
   const ScriptItem& Dialog() const { return dialog_.item; }
   std::size_t Size() const { return controls_.size(); }
@@ -96,12 +100,28 @@ class Document {
   // problems, a preview) is known to be out of date.
   unsigned long Version() const { return version_; }
 
+  // The items replaced since `version` (control indices, kDialogIndex for
+  // the dialog), in `items`: what a reader that was up to date then must
+  // look at again. False when the document cannot say: controls were
+  // inserted, taken out or reordered since, or more has happened than it
+  // keeps track of.
+  bool ChangesSince(unsigned long version, std::vector<std::size_t>& items) const;
+
  private:
+  // WriteTo with every control (no list) or those listed.
+  void WriteItems(LoadedScript& out, const std::vector<std::size_t>* controls) const;
   std::unique_ptr<TextStore> texts_ = std::make_unique<TextStore>();
   Framing framing_;
   DocItem dialog_;
   std::vector<DocItem> controls_;
   unsigned long version_ = 0;
+
+  // One entry per change: the version it made and the item it replaced,
+  // or kReshaped. The oldest half is dropped when it is full.
+  static constexpr std::size_t kReshaped = kDialogIndex - 1;
+  static constexpr std::size_t kJournalMax = 4096;
+  void Changed(std::size_t index);
+  std::vector<std::pair<unsigned long, std::size_t>> journal_;
 };
 
 }  // namespace dlg

@@ -430,15 +430,23 @@ void Editor::CopySelected() {
   if (!selection_.IsDialog()) clipboard_ = SelectedEntries();
 }
 
-bool Editor::Paste(int column, int row) {
-  if (clipboard_.empty()) return false;
+bool Editor::Paste(int column, int row) { return PasteEntries(clipboard_, column, row); }
+
+bool Editor::PasteScript(const LoadedScript& script, int column, int row) {
+  std::vector<DocItem> entries;
+  for (const ScriptItem& control : script.controlItems) entries.push_back(document_.Adopt(control));
+  return PasteEntries(entries, column, row);
+}
+
+bool Editor::PasteEntries(const std::vector<DocItem>& entries, int column, int row) {
+  if (entries.empty()) return false;
   int left = std::numeric_limits<int>::max();
   int top = std::numeric_limits<int>::max();
-  for (const DocItem& entry : clipboard_) {
+  for (const DocItem& entry : entries) {
     left = std::min<int>(left, entry.item.left);
     top = std::min<int>(top, entry.item.top);
   }
-  AppendCopies(clipboard_, column - left, row - top);
+  AppendCopies(entries, column - left, row - top);
   return true;
 }
 
@@ -474,13 +482,7 @@ bool Editor::SameExtent(bool across) {
   return edit.Finish(selection_);
 }
 
-const std::vector<Problem>& Editor::Problems() const {
-  if (problemsVersion_ != document_.Version()) {
-    problems_ = FindProblems(document_);
-    problemsVersion_ = document_.Version();
-  }
-  return problems_;
-}
+const std::vector<Problem>& Editor::Problems() const { return problems_.Of(document_); }
 
 bool Editor::Undo() {
   while (history_.InGroup()) history_.EndGroup();

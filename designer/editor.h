@@ -113,6 +113,9 @@ class Editor {
   // at `column`, `row`, names made unique (links among them follow); the
   // pasted controls are selected.
   bool Paste(int column, int row);
+  // The same for the controls of `script` (another session's copy, a pasted
+  // script text); false when it has none.
+  bool PasteScript(const LoadedScript& script, int column, int row);
 
   // For two or more selected controls: the edge of each to the primary
   // control's (the first selected), which stays where it is. The other
@@ -135,8 +138,8 @@ class Editor {
   bool Modified() const { return history_.Modified(); }
   void MarkSaved() { history_.MarkClean(); }
 
-  // The problems of the current state (designer/problems.h), worked out
-  // again only when the document has changed since they were last asked for.
+  // The problems of the current state (designer/problems.h), brought up to
+  // date from what changed since they were last asked for.
   const std::vector<Problem>& Problems() const;
 
  private:
@@ -147,14 +150,16 @@ class Editor {
   }
   std::vector<DocItem> SelectedEntries() const;
   bool SameExtent(bool across);
+  // Paste's work: `entries` after the last control, their top left corner
+  // at `column`, `row`.
+  bool PasteEntries(const std::vector<DocItem>& entries, int column, int row);
   void AppendCopies(const std::vector<DocItem>& copies, int dx, int dy);
 
   Document document_;
   Selection selection_;
   History history_;
   std::vector<DocItem> clipboard_;
-  mutable std::vector<Problem> problems_;
-  mutable unsigned long problemsVersion_ = static_cast<unsigned long>(-1);
+  mutable LiveProblems problems_;
 };
 
 }  // namespace dlg

@@ -1,78 +1,102 @@
 #include "designer/overlaps.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <unordered_map>
 
 namespace dlg {
-namespace {
+CellBounds CellBoundsOf(const ScriptItem& item) {
+  return {item.left, item.top, item.right, item.bottom};
+}
 
-// Controls standing at exactly the same bounds.
-struct Place {
-  std::int16_t left, top, right, bottom;
-  std::vector<std::size_t> controls;     // in creation order
-  std::vector<std::size_t> overlapping;  // other places sharing a cell
-};
-
-std::uint64_t KeyOf(const ScriptItem& c) {
+std::uint64_t PlaceIndex::KeyOf(CellBounds b) {
   auto bits = [](std::int16_t v) {
     return static_cast<std::uint64_t>(static_cast<std::uint16_t>(v));
   };
-  return bits(c.left) | bits(c.top) << 16 | bits(c.right) << 32 | bits(c.bottom) << 48;
+  return bits(b.left) | bits(b.top) << 16 | bits(b.right) << 32 | bits(b.bottom) << 48;
 }
 
-}  // namespace
+std::uint32_t PlaceIndex::CellKey(int column, int row) {
+  return static_cast<std::uint32_t>(static_cast<std::uint16_t>(column)) << 16 |
+         static_cast<std::uint16_t>(row);
+}
 
-std::vector<EarlierOverlaps> FindEarlierOverlaps(const Document& document) {
-  const std::size_t n = document.Size();
-  std::vector<Place> places;
-  std::vector<std::size_t> placeOf(n);
-  std::unordered_map<std::uint64_t, std::size_t> placeAt;
-  for (std::size_t i = 0; i < n; ++i) {
-    const ScriptItem& c = document.Control(i);
-    const auto [found, isNew] = placeAt.emplace(KeyOf(c), places.size());
-    if (isNew) places.push_back({c.left, c.top, c.right, c.bottom, {}, {}});
-    places[found->second].controls.push_back(i);
-    placeOf[i] = found->second;
-  }
-
-  // Sorted by left edge, each place meets only those that start before its
-  // right edge. A place without a cell overlaps nothing.
-  std::vector<std::size_t> byLeft;
-  for (std::size_t p = 0; p < places.size(); ++p) {
-    if (places[p].right > places[p].left && places[p].bottom > places[p].top) byLeft.push_back(p);
-  }
-  std::sort(byLeft.begin(), byLeft.end(),
-            [&](std::size_t a, std::size_t b) { return places[a].left < places[b].left; });
-  for (std::size_t k = 0; k < byLeft.size(); ++k) {
-    Place& a = places[byLeft[k]];
-    for (std::size_t m = k + 1; m < byLeft.size() && places[byLeft[m]].left < a.right; ++m) {
-      Place& b = places[byLeft[m]];
-      if (std::max(a.top, b.top) >= std::min(a.bottom, b.bottom)) continue;
-      a.overlapping.push_back(byLeft[m]);
-      b.overlapping.push_back(byLeft[k]);
+void PlaceIndex::Add(std::size_t control, CellBounds bounds) {
+  if (!bounds.HasCell()) return;
+  const auto [found, isNew] = at_.emplace(KeyOf(bounds), 0);
+  if (isNew) {
+    std::uint32_t id = 0;
+    if (!free_.empty()) {
+      id = free_.back();
+      free_.pop_back();
+    } else {
+      id = static_cast<std::uint32_t>(places_.size());
+      places_.emplace_back();
+    }
+    places_[id].bounds = bounds;
+    found->second = id;
+    if (CellCount(bounds) > kWideCells) {
+      wide_.push_back(id);
+    } else {
+      ForEachCell(bounds, [&](int x, int y) { cells_[CellKey(x, y)].push_back(id); });
     }
   }
-
-  std::vector<EarlierOverlaps> result(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const Place& own = places[placeOf[i]];
-    if (own.right <= own.left || own.bottom <= own.top) continue;
-    EarlierOverlaps& r = result[i];
-    // The same place: every control before this one there.
-    const auto before = [i](const std::vector<std::size_t>& controls) {
-      return static_cast<std::size_t>(std::lower_bound(controls.begin(), controls.end(), i) -
-                                      controls.begin());
-    };
-    r.count = before(own.controls);
-    if (r.count > 0) r.first = own.controls.front();
-    for (std::size_t other : own.overlapping) {
-      const std::size_t earlier = before(places[other].controls);
-      if (earlier == 0) continue;
-      r.count += earlier;
-      r.first = std::min(r.first, places[other].controls.front());
-    }
+  std::vector<std::size_t>& controls = places_[found->second].controls;
+  if (controls.empty() || controls.back() < control) {
+    controls.push_back(control);
+  } else {
+    controls.insert(std::lower_bound(controls.begin(), controls.end(), control), control);
   }
+}
+
+void PlaceIndex::Remove(std::size_t control, CellBounds bounds) {
+  if (!bounds.HasCell()) return;
+  const auto found = at_.find(KeyOf(bounds));
+  if (found == at_.end()) return;
+  const std::uint32_t id = found->second;
+  std::vector<std::size_t>& controls = places_[id].controls;
+  const auto it = std::lower_bound(controls.begin(), controls.end(), control);
+  if (it != controls.end() && *it == control) controls.erase(it);
+  if (!controls.empty()) return;
+  // The place is left: out of the grid, its entry free for another.
+  auto drop = [id](std::vector<std::uint32_t>& ids) {
+    ids.erase(std::find(ids.begin(), ids.end(), id));
+  };
+  if (CellCount(bounds) > kWideCells) {
+    drop(wide_);
+  } else {
+    ForEachCell(bounds, [&](int x, int y) {
+      const auto cell = cells_.find(CellKey(x, y));
+      drop(cell->second);
+      if (cell->second.empty()) cells_.erase(cell);
+    });
+  }
+  at_.erase(found);
+  free_.push_back(id);
+}
+
+void PlaceIndex::Reserve(std::size_t controls) {
+  places_.reserve(controls);
+  at_.reserve(controls);
+  cells_.reserve(controls / 4);
+}
+
+void PlaceIndex::Clear() {
+  places_.clear();
+  free_.clear();
+  at_.clear();
+  cells_.clear();
+  wide_.clear();
+}
+
+EarlierOverlaps PlaceIndex::EarlierOf(std::size_t control, CellBounds bounds) const {
+  EarlierOverlaps result;
+  ForEachPlace(bounds, [&](const Place& place) {
+    const auto earlier = static_cast<std::size_t>(
+        std::lower_bound(place.controls.begin(), place.controls.end(), control) -
+        place.controls.begin());
+    if (earlier == 0) return;
+    result.count += earlier;
+    result.first = std::min(result.first, place.controls.front());
+  });
   return result;
 }
 

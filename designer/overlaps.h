@@ -1,22 +1,136 @@
-// Which controls overlap which, for the problems list: for each control
-// the first control created before it that shares a cell with it, and how
-// many of the earlier ones do.
+// Which controls overlap which, for the problems list: the controls kept by
+// their bounds in a grid of cells, controls with the same bounds as one
+// place, so that a search costs what it finds and a pile of n controls at
+// one place is one entry, not n.
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "designer/document.h"
 
 namespace dlg {
 
+// Bounds as the problems list reads them: half-open, columns left to
+// right - 1 and rows top to bottom - 1.
+struct CellBounds {
+  std::int16_t left = 0;
+  std::int16_t top = 0;
+  std::int16_t right = 0;
+  std::int16_t bottom = 0;
+  bool operator==(const CellBounds&) const = default;
+  bool HasCell() const { return right > left && bottom > top; }
+};
+CellBounds CellBoundsOf(const ScriptItem& item);
+
 struct EarlierOverlaps {
   std::size_t first = kDialogIndex;  // none
   std::size_t count = 0;
 };
 
-// One entry per control. Controls with the same bounds are taken as one
-// rectangle, so a pile of n controls costs n steps, not n * n.
-std::vector<EarlierOverlaps> FindEarlierOverlaps(const Document& document);
+class PlaceIndex {
+ public:
+  // Controls may come and go in any order; a control without a cell is
+  // kept nowhere.
+  void Add(std::size_t control, CellBounds bounds);
+  void Remove(std::size_t control, CellBounds bounds);
+  void Clear();
+  void Reserve(std::size_t controls);
+
+  // For `control` at `bounds`: the first control created before it that
+  // shares a cell with it, and how many of those there are.
+  EarlierOverlaps EarlierOf(std::size_t control, CellBounds bounds) const;
+
+  // Calls `visit(c)` for each control after `control` that shares a cell
+  // with `bounds`.
+  template <typename Visit>
+  void ForEachLaterOverlapping(std::size_t control, CellBounds bounds, Visit&& visit) const {
+    ForEachPlace(bounds, [&](const Place& place) {
+      auto it = std::upper_bound(place.controls.begin(), place.controls.end(), control);
+      for (; it != place.controls.end(); ++it) visit(*it);
+    });
+  }
+
+ private:
+  struct Place {
+    CellBounds bounds;
+    std::vector<std::size_t> controls;  // lowest first
+  };
+  // Grid cells are this many columns by this many rows; a place that spans
+  // more cells than kWideCells is kept in a list of its own.
+  static constexpr int kCellColumns = 32;
+  static constexpr int kCellRows = 8;
+  static constexpr long kWideCells = 64;
+
+  static std::uint64_t KeyOf(CellBounds b);
+  static std::uint32_t CellKey(int column, int row);
+  // The cell a coordinate falls in: floor division, for negative ones too.
+  static int CellOf(int value, int size) {
+    return value >= 0 ? value / size : -((-value + size - 1) / size);
+  }
+  static long CellCount(CellBounds b) {
+    const long columns = CellOf(b.right - 1, kCellColumns) - CellOf(b.left, kCellColumns) + 1;
+    const long rows = CellOf(b.bottom - 1, kCellRows) - CellOf(b.top, kCellRows) + 1;
+    return columns * rows;
+  }
+  static bool Meet(const CellBounds& a, const CellBounds& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+  }
+  template <typename Each>
+  static void ForEachCell(CellBounds b, Each&& each) {
+    const int x0 = CellOf(b.left, kCellColumns);
+    const int x1 = CellOf(b.right - 1, kCellColumns);
+    const int y0 = CellOf(b.top, kCellRows);
+    const int y1 = CellOf(b.bottom - 1, kCellRows);
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) each(x, y);
+    }
+  }
+
+  // Calls `visit(place)` once for each place that shares a cell with
+  // `bounds`.
+  template <typename Visit>
+  void ForEachPlace(CellBounds bounds, Visit&& visit) const {
+    if (!bounds.HasCell()) return;
+    for (const std::uint32_t id : wide_) {
+      if (Meet(places_[id].bounds, bounds)) visit(places_[id]);
+    }
+    const int qx0 = CellOf(bounds.left, kCellColumns);
+    const int qy0 = CellOf(bounds.top, kCellRows);
+    // A place kept in several cells is taken in the first cell it shares
+    // with the search.
+    auto inCell = [&](int x, int y, const std::vector<std::uint32_t>& ids) {
+      for (const std::uint32_t id : ids) {
+        const Place& place = places_[id];
+        if (!Meet(place.bounds, bounds)) continue;
+        if (std::max(CellOf(place.bounds.left, kCellColumns), qx0) == x &&
+            std::max(CellOf(place.bounds.top, kCellRows), qy0) == y) {
+          visit(place);
+        }
+      }
+    };
+    if (CellCount(bounds) > static_cast<long>(cells_.size())) {
+      // A search over more cells than are kept: through the kept ones.
+      for (const auto& [key, ids] : cells_) {
+        inCell(static_cast<std::int16_t>(key >> 16), static_cast<std::int16_t>(key & 0xFFFF), ids);
+      }
+      return;
+    }
+    ForEachCell(bounds, [&](int x, int y) {
+      const auto cell = cells_.find(CellKey(x, y));
+      if (cell != cells_.end()) inCell(x, y, cell->second);
+    });
+  }
+
+  std::vector<Place> places_;
+  std::vector<std::uint32_t> free_;                        // places with no control left
+  std::unordered_map<std::uint64_t, std::uint32_t> at_;    // bounds to place
+  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> cells_;
+  std::vector<std::uint32_t> wide_;
+};
 
 }  // namespace dlg

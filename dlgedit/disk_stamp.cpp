@@ -1,9 +1,11 @@
 #include "dlgedit/disk_stamp.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <string>
 
+#include "common/host_calls.h"
 #include "common/host_file.h"
 
 namespace dlg {
@@ -12,7 +14,7 @@ DiskStamp StampOf(std::string_view dosName) {
   std::string path;
   if (ResolveHostPath(dosName, path) != kNoError) return {};
   struct stat status = {};
-  if (::stat(path.c_str(), &status) != 0) return {};
+  if (Host().fstatat(AT_FDCWD, path.c_str(), &status, 0) != 0) return {};
   DiskStamp stamp;
   stamp.exists = true;
   stamp.device = static_cast<std::uint64_t>(status.st_dev);

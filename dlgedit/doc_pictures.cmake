@@ -10,7 +10,8 @@ set(drawn "")
 # picture name, script, keys, width, height
 set(pictures
   "dlgedit-open|allkinds|<tab><tab><tab>|100|30"
-  "dlgedit-form|allkinds|<tab><tab><tab><ret><down><down>|100|30"
+  "dlgedit-panel|allkinds|<tab><tab><tab><ret>t<ret><home><right><right><right>|100|30"
+  "dlgedit-flags|allkinds|<s-tab><ret>b<ret><down><down><space>|100|30"
   "dlgedit-widgets|allkinds|<ins><down><down><down>|100|30"
   "dlgedit-source|allkinds|<f4>|100|30"
   "dlgedit-tab-order|allkinds|<f2>|100|30"

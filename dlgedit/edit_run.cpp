@@ -9,8 +9,10 @@
 #include "common/package_version.h"
 #include "common/run_entry.h"
 #include "common/run_exit.h"
+#include "dlgedit/clipboard_file.h"
 #include "dlgedit/disk_stamp.h"
 #include "dlgedit/edit_session.h"
+#include "dlgedit/rescue_file.h"
 #include "dlgedit/script_saving.h"
 #include "dlgedit/terminal_ui.h"
 
@@ -72,7 +74,9 @@ void Check(const std::string& name, MessageOutput& messages) {
   EndRun(128 + signal);
 }
 
-void Edit(const std::string& name, MessageOutput& messages) {
+void Edit(const std::string& typed, MessageOutput& messages) {
+  // Shown and written as the file is named on disk, or as typed.
+  const std::string name = NameAsFound(typed);
   Editor editor;
   const bool exists = OpenScript(name, messages, editor, kEditFailed);
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
@@ -80,18 +84,8 @@ void Edit(const std::string& name, MessageOutput& messages) {
   }
   EditSession session(name, std::move(editor), exists ? StampOf(name) : DiskStamp{},
                       SaveScriptFile);
-  const std::string recovery = RecoveryName(name);
-  if (FileExists(recovery)) {
-    Editor recovered;
-    MessageOutput quiet = MessageOutput::HostConsole();
-    try {
-      if (OpenScript(recovery, quiet, recovered, kEditFailed)) {
-        session.OfferRecovery(recovery, std::move(recovered));
-      }
-    } catch (const RunExit&) {
-      // A recovery file that is no script is not offered.
-    }
-  }
+  session.OfferRescue(session.RescueFileName(), FindRescue(session.RescueFileName()));
+  session.ShareClipboard(FileClipboard());
   TerminalUi ui;
   session.DrawWithoutColour(ui.Depth() == ColourDepth::kMonochrome);
   const bool finished = RunSession(session, ui);
@@ -101,7 +95,8 @@ void Edit(const std::string& name, MessageOutput& messages) {
     RestoreTerminal();
     // The terminal may be gone: this line is not worth failing for.
     if (session.Modified()) {
-      messages.WriteLineUnchecked(kept ? "dlgedit: unsaved changes kept in " + RecoveryName(name)
+      messages.WriteLineUnchecked(kept ? "dlgedit: unsaved changes kept in " +
+                                             session.RescueFileName()
                                        : "dlgedit: unsaved changes could not be kept");
     }
     if (signal != 0) EndBySignal(signal);

@@ -1,12 +1,9 @@
 #include "dlgedit/edit_session.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <limits>
 #include <numeric>
 
-#include "common/host_file.h"
 #include "common/text_output.h"
 #include "designer/control_defaults.h"
 #include "dlgedit/property_fields.h"
@@ -15,9 +12,6 @@
 
 namespace dlg {
 namespace {
-
-constexpr std::string_view kOverwriteQuestion = "overwrite? y/n";
-constexpr std::string_view kSaveChangesQuestion = "Save changes? (y/n, Esc to go back)";
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -46,22 +40,12 @@ bool CanLink(ItemKind kind) { return NamingField(kind) != nullptr; }
 
 }  // namespace
 
-std::string RecoveryName(const std::string& scriptName) { return scriptName + ".rescue"; }
-
-EditSession::EditSession(std::string fileName, Editor editor, DiskStamp stamp, ScriptSaver saver)
-    : fileName_(std::move(fileName)),
-      editor_(std::move(editor)),
-      stamp_(stamp),
-      saver_(std::move(saver)) {
-  view_.fileName = fileName_;
+EditSession::EditSession(std::string fileName, Editor editor, DiskStamp stamp, ScriptSaver saver,
+                         RescueWriter rescueWriter)
+    : editor_(std::move(editor)),
+      flow_(*this, view_.status, std::move(fileName), stamp, std::move(saver),
+            std::move(rescueWriter)) {
   Refresh();
-}
-
-void EditSession::OfferRecovery(const std::string& name, Editor recovered) {
-  recovered_.emplace(std::move(recovered));
-  recoveryName_ = name;
-  question_ = Question::kRecovery;
-  view_.status = "Unsaved changes were kept in " + name + ". Open them? y/n";
 }
 
 const LoadedScript& EditSession::Script() {
@@ -74,6 +58,7 @@ const LoadedScript& EditSession::Script() {
 }
 
 void EditSession::Refresh() {
+  view_.fileName = flow_.FileName();
   panel_.Follow(editor_);
   switch (view_.focus) {
     case Focus::kProperties: view_.keysHint = panel_.Hint(); break;
@@ -123,11 +108,6 @@ void EditSession::Draw(TermGrid& grid) {
   }
 }
 
-bool EditSession::WriteRecovery() {
-  if (!Modified()) return true;
-  return saver_(Script(), RecoveryName(fileName_)).empty();
-}
-
 void EditSession::Handle(const InputEvent& event, ScreenSize size) {
   const PanelLayout layout = LayOutPanels(size.width, size.height);
   lastLayout_ = layout;
@@ -137,11 +117,13 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
     return;
   }
   panel_.SetArea(layout.properties);
-  const bool panelShown = layout.fits && question_ == Question::kNone &&
+  const bool panelShown = layout.fits && !flow_.Asking() &&
                           view_.focus != Focus::kWidgetBox && view_.focus != Focus::kFormatMenu;
   if (event.kind == EventKind::kPaste) {
     if (panelShown && view_.focus == Focus::kProperties) {
       HandlePanelReply(panel_.HandlePaste(event.text, editor_));
+    } else if (layout.fits && !flow_.Asking() && view_.focus == Focus::kSurface) {
+      PasteScriptText(event.text);
     }
   } else if ((event.kind == EventKind::kWheelUp || event.kind == EventKind::kWheelDown) &&
              panelShown && layout.properties.Contains(event.x, event.y)) {
@@ -152,68 +134,20 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
     view_.focus = Focus::kProperties;
     HandlePanelReply(panel_.HandlePress(event.x, event.y, editor_));
   } else if (event.kind == EventKind::kKey) {
-    if (question_ != Question::kNone) {
-      HandleAnswer(event.key);
+    if (flow_.Asking()) {
+      flow_.Answer(event.key);
     } else if (!layout.fits) {
       // Too small to show anything: only quitting still works.
       if (event.key == Key::Char(U'q', kControl)) Perform(EditAction::kQuit);
     } else {
       HandleKey(event.key, layout);
     }
-  } else if (layout.fits && question_ == Question::kNone) {
+  } else if (layout.fits && !flow_.Asking()) {
     HandleMouse(event, layout);
   }
   Refresh();
   const bool wheel = event.kind == EventKind::kWheelUp || event.kind == EventKind::kWheelDown;
   if (layout.fits && !wheel) FollowSelection(layout);
-}
-
-void EditSession::HandleAnswer(const Key& key) {
-  const std::optional<EditAction> answer = ActionOfKey(key, KeyPlace::kQuestion);
-  const bool yes = answer == EditAction::kYes;
-  const bool no = answer == EditAction::kNo;
-  const bool escape = answer == EditAction::kGoBack;
-  switch (question_) {
-    case Question::kOverwrite:
-      if (yes) {
-        question_ = Question::kNone;
-        WriteNow(quitAfterSave_);
-      } else if (no || escape) {
-        question_ = Question::kNone;
-        quitAfterSave_ = false;
-        view_.status = "Not saved.";
-      }
-      break;
-    case Question::kSaveChanges:
-      if (yes) {
-        question_ = Question::kNone;
-        Save(true);
-      } else if (no) {
-        question_ = Question::kNone;
-        finished_ = true;
-      } else if (escape) {
-        question_ = Question::kNone;
-        view_.status.clear();
-      }
-      break;
-    case Question::kRecovery:
-      if (yes) {
-        question_ = Question::kNone;
-        editor_ = std::move(*recovered_);
-        recovered_.reset();
-        script_.reset();  // another document: its versions count from its own start
-        viewVersion_ = static_cast<unsigned long>(-1);
-        recoveredUnsaved_ = true;
-        view_.status = "Opened the changes kept in " + recoveryName_ + "; Ctrl-S saves them.";
-      } else if (no || escape) {
-        question_ = Question::kNone;
-        recovered_.reset();
-        view_.status = recoveryName_ + " is kept; it is removed when the script is saved.";
-      }
-      break;
-    case Question::kNone:
-      break;
-  }
 }
 
 void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
@@ -283,15 +217,8 @@ void EditSession::Perform(EditAction action, const Key& key) {
     case EditAction::kRedo:
       if (!editor_.Redo()) view_.status = "Nothing to redo.";
       break;
-    case EditAction::kCopy:
-      editor_.CopySelected();
-      view_.status = editor_.CanPaste() ? "Copied." : "Select controls to copy.";
-      break;
-    case EditAction::kPaste: {
-      const auto [column, row] = InsertionPoint();
-      if (!editor_.Paste(column, row)) view_.status = "Nothing to paste.";
-      break;
-    }
+    case EditAction::kCopy: Copy(); break;
+    case EditAction::kPaste: PasteHere(); break;
     case EditAction::kDuplicate:
       if (!editor_.DuplicateSelected()) view_.status = "Select controls to duplicate.";
       break;
@@ -319,15 +246,10 @@ void EditSession::Perform(EditAction action, const Key& key) {
       if (editor_.Reorder(index, to)) editor_.Select({{to}});
       break;
     }
-    case EditAction::kSave: Save(false); break;
-    case EditAction::kQuit:
-      if (Modified()) {
-        question_ = Question::kSaveChanges;
-        view_.status = std::string(kSaveChangesQuestion);
-      } else {
-        finished_ = true;
-      }
-      break;
+    case EditAction::kSave: flow_.Save(false); break;
+    case EditAction::kSaveAs: flow_.StartSaveAs(); break;
+    case EditAction::kRevert: flow_.Revert(); break;
+    case EditAction::kQuit: flow_.Quit(); break;
     case EditAction::kHelp:
       view_.focus = Focus::kHelp;
       view_.scroll = 0;
@@ -523,33 +445,6 @@ std::pair<int, int> EditSession::InsertionPoint() const {
   return {last.left, last.bottom};
 }
 
-void EditSession::Save(bool quitAfter) {
-  if (StampOf(fileName_) != stamp_) {
-    question_ = Question::kOverwrite;
-    quitAfterSave_ = quitAfter;
-    view_.status = fileName_ + " changed on disk since it was opened; " +
-                   std::string(kOverwriteQuestion);
-    return;
-  }
-  WriteNow(quitAfter);
-}
-
-void EditSession::WriteNow(bool quitAfter) {
-  quitAfterSave_ = false;
-  const std::string error = saver_(Script(), fileName_);
-  if (!error.empty()) {
-    view_.status = "Not saved: " + error;
-    return;  // never quit with the changes lost
-  }
-  stamp_ = StampOf(fileName_);
-  editor_.MarkSaved();
-  recoveredUnsaved_ = false;
-  std::string recovery;
-  if (ResolveHostPath(RecoveryName(fileName_), recovery) == kNoError) ::unlink(recovery.c_str());
-  view_.status = "Saved " + fileName_ + ".";
-  if (quitAfter) finished_ = true;
-}
-
 bool RunSession(EditSession& session, UserInterface& ui) {
   TermGrid grid;
   while (!session.Finished()) {
@@ -557,9 +452,12 @@ bool RunSession(EditSession& session, UserInterface& ui) {
     grid.Resize(size.width, size.height);
     session.Draw(grid);
     ui.Draw(grid);
+    ui.WakeBy(session.WakeAt());
     const std::optional<InputEvent> event = ui.NextEvent();
     if (!event) return false;
-    session.Handle(*event, ui.Size());
+    if (event->kind != EventKind::kWake) session.Handle(*event, ui.Size());
+    if (auto copied = session.TakeTerminalClipboard()) ui.SetClipboard(*copied);
+    session.Tick(ui.NowMs());
   }
   return true;
 }

@@ -3,14 +3,18 @@
 // a picture comes out; nothing here knows of a terminal.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/stored_text.h"
 #include "designer/editor.h"
+#include "dlgedit/clipboard_file.h"
 #include "dlgedit/disk_stamp.h"
 #include "dlgedit/drag_gesture.h"
 #include "dlgedit/input_event.h"
@@ -20,51 +24,70 @@
 #include "dlgedit/panel_layout.h"
 #include "dlgedit/problem_list.h"
 #include "dlgedit/property_panel.h"
+#include "dlgedit/rescue_file.h"
+#include "dlgedit/save_flow.h"
 #include "dlgedit/session_view.h"
 #include "dlgedit/user_interface.h"
 
 namespace dlg {
 
-// Writes `script` to the file `name`, complete or not at all; returns an
-// empty text on success, else what went wrong.
-using ScriptSaver = std::function<std::string(const LoadedScript& script, const std::string& name)>;
-
-// The recovery file kept beside a script: the script's name with ".rescue".
-std::string RecoveryName(const std::string& scriptName);
-
-class EditSession {
+class EditSession : private FlowDocument {
  public:
-  // `fileName` is the script's name, completed; `editor` holds what was
-  // opened (or a new dialog); `stamp` is the file as it was read.
-  EditSession(std::string fileName, Editor editor, DiskStamp stamp, ScriptSaver saver);
+  // `fileName` is the script's name, completed, as found on disk; `editor`
+  // holds what was opened (or a new dialog); `stamp` is the file as it was
+  // read. Saves go through `saver`, rescues through `rescueWriter`.
+  EditSession(std::string fileName, Editor editor, DiskStamp stamp, ScriptSaver saver,
+              RescueWriter rescueWriter = WriteRescueFile);
 
-  // Offers the recovery file `name` before anything else: y opens it.
-  void OfferRecovery(const std::string& name, Editor recovered);
+  // Offers the rescue found beside the script before anything else: y opens
+  // it; one that is refused is named and left alone.
+  void OfferRescue(const std::string& name, FoundRescue found);
 
   void Handle(const InputEvent& event, ScreenSize size);
   // The terminal shows no colours: the picture marks by glyphs and styles.
   void DrawWithoutColour(bool on) { view_.monochrome = on; }
   void Draw(TermGrid& grid);
+  // The time is now `now` (the user interface's milliseconds): a rescue
+  // that is due is written.
+  void Tick(std::int64_t now);
+  // When Tick is next wanted, empty while nothing waits.
+  std::optional<std::int64_t> WakeAt() const { return flow_.Rescue().Due(); }
 
-  bool Finished() const { return finished_; }
-  bool Modified() const { return editor_.Modified() || recoveredUnsaved_; }
+  // Copies go to `clipboard` too, and pastes come from it: the clipboard
+  // other sessions see. Without one, a copy stays in the session.
+  void ShareClipboard(SharedClipboard clipboard) { sharedClipboard_ = std::move(clipboard); }
+  // The script text of the last copy, once, for the terminal's clipboard.
+  std::optional<std::string> TakeTerminalClipboard() { return std::exchange(terminalCopy_, {}); }
+  // Adds the controls of the script `text` (a paste into the surface);
+  // false, with the status saying so, when it holds no script.
+  bool PasteScriptText(std::string_view text);
+
+  bool Finished() const { return flow_.Finished(); }
+  bool Modified() const { return flow_.Unsaved(); }
   const Editor& Edits() const { return editor_; }
   const SessionView& View() const { return view_; }
   const PropertyPanel& Panel() const { return panel_; }
-  const std::string& FileName() const { return fileName_; }
+  const std::string& FileName() const { return flow_.FileName(); }
+  const std::string& RescueFileName() const { return flow_.Rescue().RescueFileName(); }
 
-  // Writes the recovery file when there are unsaved changes; true when it
-  // was written (or nothing needed writing).
+  // Writes the rescue file when there are unsaved changes, a value being
+  // typed among them; true when it was written (or nothing needed writing).
   bool WriteRecovery();
 
   // The document as a loaded script, made again only after a change.
   const LoadedScript& Script();
 
  private:
-  enum class Question { kNone, kOverwrite, kSaveChanges, kRecovery };
+  // FlowDocument
+  const LoadedScript& SavedScript() override { return Script(); }
+  const LoadedScript& RescueScript() override;
+  bool EditsUnsaved() const override { return editor_.Modified(); }
+  void MarkSaved() override { editor_.MarkSaved(); }
+  void Replace(Editor editor) override;
+  // True when a value is being typed that differs from the field's own.
+  bool Typing() const;
 
   void HandleKey(const Key& key, const PanelLayout& layout);
-  void HandleAnswer(const Key& key);
   void HandleMouse(const InputEvent& event, const PanelLayout& layout);
   // `key` is the key that asked for `action`.
   void Perform(EditAction action, const Key& key = {});
@@ -83,8 +106,8 @@ class EditSession {
   void FollowSource();
   void HandleModePick(std::size_t control, bool startAfter);
 
-  void Save(bool quitAfter);
-  void WriteNow(bool quitAfter);
+  void Copy();
+  void PasteHere();
   void Link(std::size_t target);
   void Refresh();
   void FollowSelection(const PanelLayout& layout);
@@ -98,19 +121,14 @@ class EditSession {
   // interior at or after the selection (session_layout.cpp).
   std::pair<int, int> NewControlPlace(ItemKind kind);
 
-  std::string fileName_;
   Editor editor_;
-  DiskStamp stamp_;
-  ScriptSaver saver_;
   SessionView view_;
   PropertyPanel panel_;
-  Question question_ = Question::kNone;
-  bool quitAfterSave_ = false;
-  bool finished_ = false;
-  std::optional<Editor> recovered_;
-  std::string recoveryName_;
-  // The recovered changes are unsaved though the editor opened them clean.
-  bool recoveredUnsaved_ = false;
+  SaveFlow flow_;
+  unsigned long generation_ = 0;  // counts the documents the editor has held
+  std::unique_ptr<LoadedScript> rescueScript_;
+  SharedClipboard sharedClipboard_;
+  std::optional<std::string> terminalCopy_;
   std::size_t linkFrom_ = 0;             // link mode: the label, history or list box
 
   std::unique_ptr<LoadedScript> script_;

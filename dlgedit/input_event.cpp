@@ -29,6 +29,13 @@ std::optional<InputEvent> ParseMouse(std::string_view body) {
                                     {"wheel-up:", EventKind::kWheelUp, false},
                                     {"wheel-down:", EventKind::kWheelDown, false},
                                     {"resize:", EventKind::kResize, false}};
+  if (body.starts_with("wait:")) {
+    int waited = 0;
+    const std::string_view number = body.substr(5);
+    auto [p, ec] = std::from_chars(number.data(), number.data() + number.size(), waited);
+    if (ec != std::errc() || p != number.data() + number.size() || waited < 0) return std::nullopt;
+    return InputEvent::Wake(waited);
+  }
   for (const Form& form : kForms) {
     if (!body.starts_with(form.word)) continue;
     int x = 0;
@@ -108,6 +115,8 @@ std::string EventName(const InputEvent& event) {
       return std::string(kPasteStart) + event.text + std::string(kPasteEnd);
     case EventKind::kResize:
       return "<resize:" + at;
+    case EventKind::kWake:
+      return "<wait:" + std::to_string(event.x) + ">";
   }
   return {};
 }

@@ -48,6 +48,8 @@ constexpr KeyBinding kBindings[] = {
     {S, "<pgup>", EditAction::kEarlier, "one place earlier in tab (creation) order"},
     {S, "<pgdn>", EditAction::kLater, "one place later in tab (creation) order"},
     {S, "<c-s>", EditAction::kSave, "save"},
+    {S, "<f12>", EditAction::kSaveAs, "save as another name, then edit that"},
+    {S, "<c-r>", EditAction::kRevert, "revert to the file as it is on disk"},
     {S, "<c-q>", EditAction::kQuit, "quit"},
     {S, "<f1>", EditAction::kHelp, "this list of keys"},
     {S, "<f2>", EditAction::kTabOrderMode, "tab-order mode: pick the controls in order"},
@@ -166,7 +168,7 @@ std::string_view PlaceTitle(KeyPlace place) {
   switch (place) {
     case KeyPlace::kSurface: return "On the design surface";
     case KeyPlace::kMode: return "In tab-order mode (F2) and link mode (F3)";
-    case KeyPlace::kList: return "In this list and the generated source (F4)";
+    case KeyPlace::kList: return "In the key list (F1) and the generated source (F4)";
     case KeyPlace::kProblems: return "In the problems list (F5)";
     case KeyPlace::kObjects: return "In the object list (F6)";
     case KeyPlace::kFormatMenu: return "In the format menu (F7)";

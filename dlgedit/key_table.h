@@ -41,6 +41,8 @@ enum class EditAction {
   kEarlier,  // one place earlier in creation (tab) order
   kLater,
   kSave,
+  kSaveAs,  // save to another name, which the session then edits
+  kRevert,  // back to the file as it is on disk
   kQuit,
   kHelp,
   kTabOrderMode,

@@ -20,6 +20,20 @@ bool SameField(const FieldInfo& a, const FieldInfo& b) {
   return a.name == b.name && a.token == b.token && a.meaning == b.meaning && a.bits == b.bits;
 }
 
+// The order the panel lists an item's fields in: its variable, the fields of
+// its kind (what a designer changes most), then the rest of the common ones.
+std::vector<const FieldInfo*> PanelOrder(const ScriptItem& item) {
+  std::vector<const FieldInfo*> fields = FormFieldsOf(item);
+  std::stable_partition(fields.begin(), fields.end(), [](const FieldInfo* field) {
+    return field->name == "varName";
+  });
+  std::stable_partition(fields.begin() + 1, fields.end(), [](const FieldInfo* field) {
+    return std::none_of(kCommonFields.begin(), kCommonFields.end(),
+                        [&](const FieldInfo& common) { return &common == field; });
+  });
+  return fields;
+}
+
 }  // namespace
 
 void PropertyPanel::Follow(const Editor& editor) {
@@ -39,7 +53,7 @@ void PropertyPanel::Rebuild(const Editor& editor, bool newSelection) {
   if (newSelection) StopEditing();
   rows_.clear();
   const ScriptItem& first = document.Item(items_[0]);
-  for (const FieldInfo* field : FormFieldsOf(first)) {
+  for (const FieldInfo* field : PanelOrder(first)) {
     if (items_.size() > 1 && IsOwnName(*field)) continue;
     Row row;
     row.name = std::string(field->name);
@@ -96,7 +110,7 @@ void PropertyPanel::Rebuild(const Editor& editor, bool newSelection) {
 }
 
 std::string PropertyPanel::Header(const Editor& editor) const {
-  if (items_.size() > 1) return std::to_string(items_.size()) + " controls: what they share";
+  if (items_.size() > 1) return std::to_string(items_.size()) + " controls selected";
   const ScriptItem& item = editor.Doc().Item(items_[0]);
   std::string header = items_[0] == kDialogIndex ? "" : std::to_string(items_[0] + 1) + " ";
   header += KindName(item.kind);
@@ -112,6 +126,29 @@ const FieldInfo* PropertyPanel::FieldOf(std::size_t item, const Editor& editor) 
 
 const FieldInfo* PropertyPanel::CurrentField(const Editor& editor) const {
   return FieldOf(items_[0], editor);
+}
+
+std::optional<std::string> PropertyPanel::PendingValue() const {
+  if (mode_ != Mode::kLine || current_ >= rows_.size()) return std::nullopt;
+  std::string typed = line_.Text();
+  if (!rows_[current_].differs && typed == rows_[current_].value) return std::nullopt;
+  return typed;
+}
+
+bool PropertyPanel::SetPendingOn(Editor& editor) const {
+  const std::optional<std::string> typed = PendingValue();
+  if (!typed) return false;
+  TextStore texts;
+  std::vector<ScriptItem> changed;
+  for (const std::size_t item : items_) {
+    const FieldInfo* field = FieldOf(item, editor);
+    if (field == nullptr) return false;
+    ScriptItem copy = editor.Doc().Item(item);
+    if (!SetField(*field, copy, *typed, texts).empty()) return false;
+    changed.push_back(copy);
+  }
+  for (std::size_t k = 0; k < items_.size(); ++k) editor.SetItem(items_[k], changed[k]);
+  return true;
 }
 
 void PropertyPanel::StopEditing() {
@@ -133,11 +170,15 @@ KeyPlace PropertyPanel::Place() const {
 }
 
 std::string PropertyPanel::Hint() const {
-  std::string hint;
+  // The keys first: they are short, and a narrow screen cuts the end.
+  std::string hint = StatusKeys(Place());
   if (current_ < rows_.size()) {
-    hint = rows_[current_].name + ": " + std::string(rows_[current_].purpose) + "   ";
+    hint += "   ";
+    hint += rows_[current_].name;
+    hint += ": ";
+    hint += rows_[current_].purpose;
   }
-  return hint + StatusKeys(Place());
+  return hint;
 }
 
 PropertyPanel::Reply PropertyPanel::HandleKey(const Key& key, Editor& editor) {
@@ -305,16 +346,17 @@ std::string PropertyPanel::RenameWarning(const std::string& name, const Editor& 
   const ScriptItem& renamed = document.Item(self);
   for (std::size_t i = 0; i < document.Size(); ++i) {
     const ScriptItem& other = document.Control(i);
-    for (const FieldInfo& field : KindOf(other.kind).ownFields) {
-      if (field.token != FieldToken::kQuoted || !NamesControl(field)) continue;
+    std::string warning;
+    ForEachLinkField(other.kind, [&](const FieldInfo& field) {
       const std::string_view link = field.text(other).View();
-      if (!link.empty() && EqualIgnoringCase(link, name) &&
+      if (warning.empty() && !link.empty() && EqualIgnoringCase(link, name) &&
           !EqualIgnoringCase(link, renamed.varName.View())) {
-        return "control " + std::to_string(i + 1) + " links to " + name +
-               ", which names no control: it would link to this one. Enter again sets it, "
-               "Esc keeps the old name.";
+        warning = "control " + std::to_string(i + 1) + " links to " + name +
+                  ", which names no control: it would link to this one. Enter again sets it, "
+                  "Esc keeps the old name.";
       }
-    }
+    });
+    if (!warning.empty()) return warning;
   }
   return {};
 }

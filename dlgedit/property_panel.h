@@ -54,12 +54,19 @@ class PropertyPanel {
 
   // Ends any editing, the value left as it was.
   void StopEditing();
+  // A value being typed and not set yet, which a rescue keeps: empty when
+  // no value is typed or it is as the field holds it.
+  std::optional<std::string> PendingValue() const;
+  // Sets the value being typed on `editor` (a copy of the document, for a
+  // rescue) as Enter would, the panel itself unchanged; false when it
+  // cannot be set as it stands.
+  bool SetPendingOn(Editor& editor) const;
 
   // The key place of what the panel is doing: its fields, a value typed,
   // a flag word's bits, a choice, a cluster's items.
   KeyPlace Place() const;
-  // The status line while the panel has the focus: the chosen field's
-  // name and purpose, then the keys of the place.
+  // The status line while the panel has the focus: the keys of the place,
+  // then the chosen field's name and purpose.
   std::string Hint() const;
 
   void Draw(const CellRect& area, bool focused, TermGrid& grid);
@@ -73,6 +80,7 @@ class PropertyPanel {
   };
   const std::vector<Row>& Rows() const { return rows_; }
   std::size_t Current() const { return current_; }
+  const std::string& Title() const { return header_; }
 
  private:
   enum class Mode { kFields, kLine, kFlags, kChoices, kItems, kItemLine };

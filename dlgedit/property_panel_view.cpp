@@ -10,6 +10,7 @@ namespace {
 constexpr std::uint8_t kPanelAttr = 0x07;   // light grey on black
 constexpr std::uint8_t kHeaderAttr = 0x1F;  // white on blue
 constexpr std::uint8_t kDiffersAttr = 0x08; // dark grey: no common value
+constexpr std::uint8_t kTypingAttr = 0x30;  // black on cyan: the value being typed
 constexpr std::string_view kDiffers = "(differs)";
 
 void DrawHeader(TermGrid& grid, const CellRect& area, std::string_view text) {
@@ -20,8 +21,8 @@ void DrawHeader(TermGrid& grid, const CellRect& area, std::string_view text) {
 // The line editor at (x, y) in `width` cells, its cursor in reverse video.
 void DrawLine(LineEditor& line, int x, int y, int width, TermGrid& grid) {
   const LineEditor::Shown shown = line.Show(width);
-  grid.Fill(x, y, x + width, y + 1, U' ', kPanelAttr);
-  grid.Text(x, y, shown.text, kPanelAttr, width);
+  grid.Fill(x, y, x + width, y + 1, U' ', kTypingAttr);
+  grid.Text(x, y, shown.text, kTypingAttr, width);
   grid.Reverse(x + shown.cursorColumn, x + shown.cursorColumn + 1, y);
 }
 

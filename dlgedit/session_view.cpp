@@ -208,6 +208,7 @@ const std::vector<std::string>& WidgetNames() {
     for (const ItemKind kind : WidgetKinds()) {
       std::string name(KindName(kind));
       if (!KindOf(kind).supported) name += " (unsupported)";
+      if (!KindOf(kind).ownClass) name += " (no own class)";
       all.push_back(std::move(name));
     }
     return all;
@@ -291,11 +292,18 @@ void DrawSession(const Document& document, const LoadedScript& script, const Ses
       break;
   }
   DrawObjects(document, view, layout.objects, grid);
-  // The property panel draws itself there (edit_session.cpp), but for the
-  // widget box and the format menu.
-  if (view.focus == Focus::kWidgetBox) DrawWidgetBox(view, layout.properties, grid);
+  // The property panel draws itself (edit_session.cpp); the widget box,
+  // while open, takes its place, and the problems list's below it when the
+  // two share a column, for all 13 kinds.
+  const bool stacked = layout.problems.left == layout.properties.left;
+  const bool widgetBox = view.focus == Focus::kWidgetBox;
+  if (widgetBox) {
+    CellRect box = layout.properties;
+    if (stacked) box.bottom = layout.problems.bottom;
+    DrawWidgetBox(view, box, grid);
+  }
+  if (!widgetBox || !stacked) DrawProblems(view, layout.problems, grid);
   if (view.focus == Focus::kFormatMenu) DrawFormatMenu(view, layout.properties, grid);
-  DrawProblems(view, layout.problems, grid);
 
   grid.Fill(layout.status.left, layout.status.top, layout.status.right, layout.status.bottom,
             U' ', kBarAttr);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/signal_handlers.h"
 #include "dlgedit/utf8_text.h"
 #include "screen/dos_glyphs.h"
 
@@ -29,12 +30,15 @@ void CatchStopSignals() {
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no restart: a waiting read returns at once
-  for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
+  // Every signal that would end the run from outside: each leaves the
+  // terminal given back and the unsaved changes kept.
+  for (const int signal : TerminationSignals()) {
     struct sigaction current = {};
     ::sigaction(signal, nullptr, &current);
     if (current.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
   }
   ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);  // a save over the size limit is a failed write
 }
 
 // What a crash leaves behind must not be a terminal in raw mode with mouse
@@ -251,6 +255,29 @@ short TerminalUi::PairOf(std::uint8_t attr) {
   return static_cast<short>(next);
 }
 
+void TerminalUi::SetClipboard(const std::string& text) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  // Terminals refuse (or cut) much larger reports; a copy that large stays
+  // on the shared clipboard alone.
+  constexpr std::size_t kLargest = 100000;
+  if ((text.size() + 2) / 3 * 4 > kLargest) return;
+  std::string report = "\033]52;c;";
+  for (std::size_t at = 0; at < text.size(); at += 3) {
+    const std::size_t left = text.size() - at;
+    const unsigned bits = static_cast<unsigned char>(text[at]) << 16 |
+                          (left > 1 ? static_cast<unsigned char>(text[at + 1]) << 8 : 0u) |
+                          (left > 2 ? static_cast<unsigned char>(text[at + 2]) : 0u);
+    report += kDigits[bits >> 18 & 63];
+    report += kDigits[bits >> 12 & 63];
+    report += left > 1 ? kDigits[bits >> 6 & 63] : '=';
+    report += left > 2 ? kDigits[bits & 63] : '=';
+  }
+  report += "\a";
+  std::fwrite(report.data(), 1, report.size(), stdout);
+  std::fflush(stdout);
+}
+
 void TerminalUi::Draw(const TermGrid& grid) {
   const int width = std::min(grid.Width(), COLS);
   const int height = std::min(grid.Height(), LINES);
@@ -348,9 +375,13 @@ std::optional<InputEvent> TerminalUi::NextEvent() {
   int failures = 0;
   while (pendingSignal == 0) {
     wint_t c = 0;
+    // A wait the session asked to end at a time of its own ends in a wake.
+    timeout(wakeAt_ ? static_cast<int>(std::clamp<std::int64_t>(*wakeAt_ - NowMs(), 0, 60000))
+                    : -1);
     const int got = get_wch(&c);
     if (pendingSignal != 0) break;
     if (got == ERR) {
+      if (wakeAt_ && NowMs() >= *wakeAt_) return InputEvent::Wake();
       if (++failures == 100) return std::nullopt;
       continue;
     }

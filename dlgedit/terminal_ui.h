@@ -6,7 +6,10 @@
 // termination signal ends the run.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "dlgedit/terminal_colours.h"
 #include "dlgedit/user_interface.h"
@@ -25,6 +28,9 @@ class TerminalUi : public UserInterface {
   // Empty once a hang-up, termination or interrupt signal has come, or the
   // terminal can no longer be read.
   std::optional<InputEvent> NextEvent() override;
+  void WakeBy(std::optional<std::int64_t> at) override { wakeAt_ = at; }
+  // By OSC 52, which a terminal without a clipboard of its own ignores.
+  void SetClipboard(const std::string& text) override;
 
   ColourDepth Depth() const { return depth_; }
 
@@ -42,6 +48,7 @@ class TerminalUi : public UserInterface {
   std::map<std::uint8_t, short> pairs_;
   std::map<int, Key> modifiedKeys_;  // terminfo codes of keys with modifiers
   bool buttonHeld_ = false;
+  std::optional<std::int64_t> wakeAt_;  // when a wait ends with a kWake
 };
 
 // Makes the terminal usable again (the screen, the mouse reports); safe to

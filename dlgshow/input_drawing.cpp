@@ -14,6 +14,7 @@
 #include "bmpconvert/bitmap_header.h"
 #include "common/host_calls.h"
 #include "common/host_file.h"
+#include "common/message_capture.h"
 #include "common/run_exit.h"
 #include "dlgshow/show_messages.h"
 #include "dlgshow/show_run.h"
@@ -35,14 +36,19 @@ void FailInput(const std::string& input, const std::string& text) {
 namespace {
 
 // By the host name as typed, through the same host calls as every other
-// file of the run.
+// file of the run. Without waiting: a FIFO or a device holds no picture,
+// and one that never ends or never answers would hold the run for good.
 HostFile OpenInput(const std::string& input) {
-  const int fd = Host().openat(AT_FDCWD, input.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  const int fd = Host().openat(AT_FDCWD, input.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
   if (fd < 0) FailInput(input, std::strerror(errno));
   HostFile file(fd);
   struct stat info {};
-  if (Host().fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    FailInput(input, std::strerror(EISDIR));
+  if (Host().fstat(fd, &info) != 0) FailInput(input, std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) FailInput(input, std::strerror(EISDIR));
+  if (!S_ISREG(info.st_mode)) {
+    FailInput(input, std::string("it is no regular file but a ") +
+                         (S_ISFIFO(info.st_mode) ? "FIFO" : S_ISSOCK(info.st_mode) ? "socket" : "device") +
+                         ", and holds no picture");
   }
   return file;
 }
@@ -111,16 +117,22 @@ std::string LoadFailureText(const std::vector<std::string>& report) {
 
 void LoadInputScript(const std::string& input, LoadedScript& script) {
   HostFile file = OpenInput(input);
-  MessageCapture capture;
   try {
-    LoadScriptFrom(std::move(file), input, capture.Output(), script);
-  } catch (const RunExit& exit) {
-    const std::vector<std::string> report = capture.Lines();
-    InputFailure failure{{input + ": " + LoadFailureText(report)}, exit.code};
-    if (report.size() >= 2) {
-      failure.lines.insert(failure.lines.end(), report.begin(), report.end());
+    MessageCapture capture;
+    try {
+      LoadScriptFrom(std::move(file), input, capture.Output(), script);
+    } catch (const RunExit& exit) {
+      const std::vector<std::string> report = capture.Lines();
+      InputFailure failure{{input + ": " + LoadFailureText(report)}, exit.code};
+      if (report.size() >= 2) {
+        failure.lines.insert(failure.lines.end(), report.begin(), report.end());
+      }
+      throw failure;
     }
-    throw failure;
+  } catch (const MessageCaptureUnavailable& unavailable) {
+    throw InputFailure{{input + ": cannot take its report from the loader: " +
+                        std::strerror(unavailable.error)},
+                       kReportedFailure};
   }
 }
 
@@ -180,7 +192,13 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
       }
     }
     if (narrowTerminal && onScreen && !options.crop) region = dialog.Intersect(screen);
-    if (!options.crop && !dialog.Empty() && dialog.Intersect(screen) != dialog) {
+    if (!options.crop && dialog.Empty()) {
+      // Bounds that hold no cell show nothing anywhere: told as a dialog
+      // off the screen is, for the screen drawn is blank.
+      drawing.whollyOff = true;
+      drawing.warnings.push_back(input + ": the dialog at " + Bounds(dialog) +
+                                 " has no cells; the screen is drawn without it");
+    } else if (!options.crop && dialog.Intersect(screen) != dialog) {
       drawing.whollyOff = !onScreen;
       drawing.warnings.push_back(OffScreenWarning(input, dialog, screen, !onScreen));
     }
@@ -206,6 +224,18 @@ Drawing DrawScript(const std::string& input, const RunSettings& run) {
   if (fitToTerminal && region.Width() > run.terminal.columns) {
     drawing.warnings.push_back(CutWarning(input, region.Width(), run.terminal.columns));
     region.right = region.left + run.terminal.columns;
+  }
+  if (run.form == OutputForm::kPng) {
+    const long long width = static_cast<long long>(region.Width()) * run.font->Width() *
+                            std::clamp(options.scale, 1, kScaleMax);
+    const long long height = static_cast<long long>(region.Height()) * run.font->Height() *
+                             std::clamp(options.scale, 1, kScaleMax);
+    if (!PngFits(width, height)) {
+      FailInput(input, "the picture would be " + std::to_string(width) + "x" +
+                           std::to_string(height) + " pixels, more than a PNG may be (" +
+                           std::to_string(kPngSideMax) + " a side, " +
+                           std::to_string(kPngPixelsMax) + " in all)");
+    }
   }
   drawing.bytes = WriteGrid(grid, region, run, controls);
   return drawing;
@@ -251,7 +281,7 @@ std::string ResolveInput(const std::string& typed, InputKind& kind) {
   std::vector<std::string> others;
   const std::string script = ScriptForBareName(typed, others);
   kind = InputKind::kScript;
-  if (::access(script.c_str(), F_OK) != 0 && !others.empty()) {
+  if (!Exists(script) && !others.empty()) {
     std::string text = "no script " + typed + ".scp or " + typed + ".SCP; there is ";
     for (std::size_t i = 0; i < others.size(); ++i) {
       text += (i == 0 ? "" : i + 1 == others.size() ? " and " : ", ") + others[i];

@@ -1,14 +1,15 @@
 #include "dlgshow/input_names.h"
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <string_view>
 
+#include "common/host_calls.h"
+#include "common/host_file.h"
 #include "common/text_case.h"
 
 namespace dlg {
@@ -23,12 +24,12 @@ std::size_t ExtensionStart(const std::string& name) {
   return dot;
 }
 
+}  // namespace
+
 bool Exists(const std::string& name) {
   struct stat info {};
-  return ::stat(name.c_str(), &info) == 0;
+  return Host().fstatat(AT_FDCWD, name.c_str(), &info, 0) == 0;
 }
-
-}  // namespace
 
 bool HasExtension(const std::string& name) { return ExtensionStart(name) != std::string::npos; }
 
@@ -53,23 +54,22 @@ std::string ScriptForBareName(const std::string& name, std::vector<std::string>&
 
 bool IsDirectory(const std::string& name) {
   struct stat info {};
-  return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return Host().fstatat(AT_FDCWD, name.c_str(), &info, 0) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::vector<std::string> PicturesInDirectory(const std::string& directory, std::string& error) {
   std::vector<std::string> found;
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
-  if (!dir) {
-    error = std::strerror(errno);
-    return found;
-  }
   const std::string prefix = directory.ends_with('/') ? directory : directory + "/";
-  errno = 0;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string name = entry->d_name;
-    if (KindOfName(name) == InputKind::kUnknown) continue;
-    if (IsDirectory(prefix + name)) continue;
+  const int failed = ForEachDirectoryEntry(directory, [&](std::string_view entry) {
+    const std::string name(entry);
+    if (KindOfName(name) == InputKind::kUnknown) return;
+    if (IsDirectory(prefix + name)) return;
     found.push_back(prefix + name);
+  });
+  if (failed != 0) {
+    error = std::strerror(failed);
+    found.clear();
+    return found;
   }
   std::sort(found.begin(), found.end());
   return found;

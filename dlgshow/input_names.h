@@ -30,4 +30,7 @@ std::vector<std::string> PicturesInDirectory(const std::string& directory, std::
 
 bool IsDirectory(const std::string& name);
 
+// Whether the host name `name` names anything, its links followed.
+bool Exists(const std::string& name);
+
 }  // namespace dlg

@@ -1,8 +1,7 @@
 #include "dlgshow/picture_output.h"
 
-#include "common/host_file.h"
-#include "common/output_file.h"
 #include "common/run_exit.h"
+#include "common/whole_output.h"
 
 namespace dlg {
 namespace {
@@ -16,20 +15,11 @@ namespace {
 }  // namespace
 
 void WriteOutputFile(const std::string& path, std::string_view bytes, MessageOutput& messages,
-                     std::string_view input) {
-  OutputFile output;
-  if (CreateHostOutput(path, output, {input}) != kNoError) {
-    const FileStatus& refused = output.Failure();
-    FailWrite(path, refused.hostError == 0 ? "it is the file being shown" : refused.Reason(),
-              messages);
-  }
-  if (output.Write(bytes.data(), bytes.size()) != bytes.size()) {
-    const std::string reason = output.Failure().Reason();
-    output.Abandon();
-    FailWrite(path, reason, messages);
-  }
-  if (!output.Commit()) FailWrite(path, output.Failure().Reason(), messages);
-  ReportNotKept(output, path, "\n", "dlgshow: ");
+                     KeptApart inputs, const PictureWrite& how) {
+  const std::string failure =
+      WriteWholeOutput(path, bytes, inputs, "dlgshow: ", how.overInput,
+                       {how.png ? "a PNG is not written to a terminal" : "", how.runGoesOn});
+  if (!failure.empty()) FailWrite(path, failure, messages);
 }
 
 }  // namespace dlg

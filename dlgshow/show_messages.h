@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/message_capture.h"
 #include "common/message_output.h"
 
 namespace dlg {
@@ -17,25 +18,6 @@ namespace dlg {
 struct InputFailure {
   std::vector<std::string> lines;
   int code;
-};
-
-// Collects what is written to its output. The loader writes at most a
-// two-line report, far below what a pipe holds, so no reader is needed
-// while it writes.
-class MessageCapture {
- public:
-  MessageCapture();
-  ~MessageCapture();
-  MessageCapture(const MessageCapture&) = delete;
-  MessageCapture& operator=(const MessageCapture&) = delete;
-
-  MessageOutput& Output() { return output_; }
-  // The lines written so far, without their line ends.
-  std::vector<std::string> Lines();
-
- private:
-  int readEnd_ = -1;
-  MessageOutput output_;
 };
 
 // A script line as the report echoes it: on a terminal every byte below 32,

@@ -1,5 +1,6 @@
 #include "dlgshow/show_run.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/host_calls.h"
 #include "common/host_file.h"
 #include "common/output_file.h"
 #include "common/package_version.h"
@@ -99,7 +101,7 @@ const ConsoleFont& RunFont(const ShowOptions& options, std::optional<ConsoleFont
   if (font) return *font;
   font.emplace();
   const std::string path = options.font.empty() ? std::string(kDefaultFontPath) : options.font;
-  if (options.font.empty() && ::access(path.c_str(), F_OK) != 0) {
+  if (options.font.empty() && !Exists(path)) {
     Fail(messages, "the console font " + path + " is not there: install the Debian package " +
                        std::string(kDefaultFontPackage) + ", or name a PSF font with --font=FILE");
   }
@@ -146,9 +148,15 @@ void ShowOne(const std::string& typed, RunSettings& run, std::optional<ConsoleFo
   }
   for (const std::string& warning : drawing.warnings) messages.WriteLine("dlgshow: " + warning);
   if (options.output == "-") {
+    // Standard output opened onto the input itself (1<>a.scp) is refused
+    // as the same file by any name is.
+    if (IsOneOf(STDOUT_FILENO, {input})) {
+      Fail(messages, "cannot write standard output: it is the file being shown");
+    }
     WriteStandardOutput(drawing.bytes, messages);
   } else {
-    WriteOutputFile(options.output, drawing.bytes, messages, input);
+    WriteOutputFile(options.output, drawing.bytes, messages, {input},
+                    {.png = run.form == OutputForm::kPng});
   }
   if (drawing.whollyOff) EndRun(kShowOffScreen);
 }
@@ -176,7 +184,7 @@ void ShowMany(const std::vector<std::string>& typed, RunSettings& run,
     FailUsage(messages, "several inputs or a directory are drawn into a directory: give -o DIR/");
   }
   if (!directory.ends_with('/')) directory += '/';
-  if (!IsDirectory(directory) && ::mkdir(directory.c_str(), 0777) != 0) {
+  if (!IsDirectory(directory) && Host().mkdirat(AT_FDCWD, directory.c_str(), 0777) != 0) {
     Fail(messages, "cannot make the directory " + directory + ": " + std::strerror(errno));
   }
   if (run.form != OutputForm::kSvg && run.form != OutputForm::kPng) run.form = OutputForm::kPng;
@@ -200,13 +208,26 @@ void ShowMany(const std::vector<std::string>& typed, RunSettings& run,
       inputs.push_back({name, InputKind::kUnknown});
     }
   }
+  // No picture, nor the index, may be written over any input of the run,
+  // nor over a picture written before it: a planted link in the output
+  // directory must not turn one into another.
+  std::vector<std::string> keptApart;
+  for (const RunInput& input : inputs) {
+    if (HasExtension(input.name)) {
+      keptApart.push_back(input.name);
+    } else {
+      std::vector<std::string> others;
+      keptApart.push_back(ScriptForBareName(input.name, others));
+    }
+  }
   std::size_t failed = entries.size();
   bool anyWhollyOff = false;
   std::set<std::string> taken = {"index.html"};
   const bool progress = run.terminal.errorIsTerminal && inputs.size() > 20;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     if (progress) {
-      messages.Write("\rdlgshow: " + std::to_string(i + 1) + " of " + std::to_string(inputs.size()));
+      messages.WriteControl("\r");
+      messages.Write("dlgshow: " + std::to_string(i + 1) + " of " + std::to_string(inputs.size()));
     }
     IndexEntry entry;
     entry.input = inputs[i].name;
@@ -232,11 +253,15 @@ void ShowMany(const std::vector<std::string>& typed, RunSettings& run,
       anyWhollyOff = anyWhollyOff || drawing.whollyOff;
       entry.picture =
           PictureName(input, inputRun.form == OutputForm::kSvg ? ".svg" : ".png", taken);
-      if (progress && !drawing.warnings.empty()) messages.Write("\n");
+      if (progress && !drawing.warnings.empty()) messages.WriteControl("\n");
       for (const std::string& warning : drawing.warnings) messages.WriteLine("dlgshow: " + warning);
-      WriteOutputFile(directory + entry.picture, drawing.bytes, messages, input);
+      WriteOutputFile(directory + entry.picture, drawing.bytes, messages, keptApart,
+                      {.png = inputRun.form == OutputForm::kPng,
+                       .runGoesOn = true,
+                       .overInput = "it is one of the files being shown"});
+      keptApart.push_back(directory + entry.picture);
     } catch (const InputFailure& failure) {
-      if (progress) messages.Write("\n");
+      if (progress) messages.WriteControl("\n");
       ReportFailure(failure, run.terminal.errorIsTerminal, messages);
       ++failed;
       entry.picture.clear();
@@ -248,8 +273,9 @@ void ShowMany(const std::vector<std::string>& typed, RunSettings& run,
     }
     entries.push_back(std::move(entry));
   }
-  if (progress) messages.Write("\n");
-  WriteOutputFile(directory + "index.html", PictureIndex(entries), messages);
+  if (progress) messages.WriteControl("\n");
+  WriteOutputFile(directory + "index.html", PictureIndex(entries), messages, keptApart,
+                  {.overInput = "it is one of the files being shown"});
   if (failed > 0) EndRun(kShowFailed);
   if (anyWhollyOff) EndRun(kShowOffScreen);
 }

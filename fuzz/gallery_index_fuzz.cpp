@@ -42,7 +42,9 @@ bool ValidUtf8(std::string_view text) {
         return false;
       }
     }
-    if (code < 0x20 && code != '\n') return false;  // no raw control reaches the page
+    // No raw control reaches the page, nor a character XML refuses.
+    if ((code < 0x20 && code != '\n') || (code >= 0x80 && code <= 0x9F)) return false;
+    if ((code & 0xFFFE) == 0xFFFE) return false;
     i += length;
   }
   return true;

@@ -56,6 +56,7 @@ if [ -x "$build/fuzz/dialog_drawing_fuzz" ]; then
   start bitmap_view_fuzz seed-bitmaps -max_len=70000
   start console_font_fuzz seed-fonts -max_len=16384
   start gallery_index_fuzz seed-index -max_len=4096
+  start script_diff_fuzz seed-scripts -dict="$root/fuzz/script.dict" -max_len=8192
 fi
 wait
 

@@ -14,7 +14,6 @@
 namespace dlg {
 namespace {
 
-constexpr std::size_t kResultNameMax = 30;
 constexpr std::uint16_t kNoPaletteStatement = 2;
 constexpr std::uint16_t kBluePalette = 0;
 constexpr std::uint16_t kDefaultWindowFlags = 5;  // wfMove + wfClose

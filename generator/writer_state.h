@@ -8,6 +8,8 @@
 namespace dlg {
 
 inline constexpr std::size_t kDialogVarNameMax = 50;
+// The function's name in its result line is cut to this many characters.
+inline constexpr std::size_t kResultNameMax = 30;
 
 struct WriterState {
   std::string dialogVarName;  // the dialog's varName, at most 50 characters

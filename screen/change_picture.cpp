@@ -20,17 +20,21 @@ constexpr int kNotesWidthLeast = 24;
 constexpr int kNotesWidthMost = 72;
 
 // UTF-8 as the cells that show it: control characters as their display
-// glyphs, a byte that begins no character as the four cells "\xHH".
+// glyphs, a byte that begins no character, or the bytes of a character
+// that shows nothing, as the four cells "\xHH" each, as a page shows them.
 std::u32string CellText(std::string_view bytes) {
   std::u32string out;
   while (!bytes.empty()) {
     char32_t code = 0;
     const std::size_t length = Utf8SequenceAt(bytes, code);
-    if (length == 0) {
-      char text[8];
-      std::snprintf(text, sizeof text, "\\x%02X", static_cast<unsigned char>(bytes[0]));
-      for (const char* c = text; *c != '\0'; ++c) out += static_cast<char32_t>(*c);
-      bytes.remove_prefix(1);
+    if (length == 0 || !ShowsAsText(code)) {
+      const std::size_t shown = length == 0 ? 1 : length;
+      for (std::size_t i = 0; i < shown; ++i) {
+        char text[8];
+        std::snprintf(text, sizeof text, "\\x%02X", static_cast<unsigned char>(bytes[i]));
+        for (const char* c = text; *c != '\0'; ++c) out += static_cast<char32_t>(*c);
+      }
+      bytes.remove_prefix(shown);
       continue;
     }
     out += code < 32 || code == 127 ? DisplayGlyph(static_cast<unsigned char>(code)) : code;
@@ -39,10 +43,13 @@ std::u32string CellText(std::string_view bytes) {
   return out;
 }
 
-void PutText(ScreenGrid& grid, int column, int row, const std::u32string& text, std::uint8_t attr) {
+// `text` from (column, row) on, cut at column `end`.
+void PutText(ScreenGrid& grid, int column, int row, const std::u32string& text, std::uint8_t attr,
+             int end) {
   if (row < 0 || row >= grid.Rows()) return;
+  end = std::min(end, grid.Columns());
   for (const char32_t c : text) {
-    if (column >= grid.Columns()) break;
+    if (column >= end) break;
     if (column >= 0) grid.At(column, row) = {c, attr};
     ++column;
   }
@@ -173,8 +180,17 @@ ChangeLayout LayOutChange(const ChangeScreens& screens) {
     notesWidth = std::min(static_cast<int>(longest), kScreenSideMax);
   }
   notesWidth = std::max(notesWidth, 1);
-  const std::vector<std::u32string> lines = NoteLines(screens.notes, notesWidth);
+  std::vector<std::u32string> lines = NoteLines(screens.notes, notesWidth);
   const int legendRows = static_cast<int>(std::size(kLegend));
+  // A picture has at most kScreenSideMax rows: the lines past them are
+  // counted on the last one instead.
+  const auto room = static_cast<std::size_t>(std::max(kScreenSideMax - notesTop - legendRows - 1, 1));
+  if (lines.size() > room) {
+    const std::size_t left = lines.size() - room + 1;
+    lines.resize(room - 1);
+    const std::string more = "... " + std::to_string(left) + " more lines";
+    lines.push_back(std::u32string(more.begin(), more.end()).substr(0, static_cast<std::size_t>(notesWidth)));
+  }
   const int notesBottom = notesTop + legendRows + 1 + static_cast<int>(lines.size());
 
   ChangeLayout layout{ScreenGrid(std::max(screensRight, notesLeft + notesWidth),
@@ -186,17 +202,21 @@ ChangeLayout LayOutChange(const ChangeScreens& screens) {
   }
   if (!place.oldArea.Empty()) {
     Copy(screens.oldScreen, grid, place.oldArea.left, place.oldArea.top);
-    PutText(grid, place.oldArea.left, place.oldLabelRow, CellText(screens.oldLabel), kPanelAttr);
+    PutText(grid, place.oldArea.left, place.oldLabelRow, CellText(screens.oldLabel), kPanelAttr,
+            place.oldArea.right);
   }
   Copy(screens.newScreen, grid, place.newArea.left, place.newArea.top);
-  PutText(grid, place.newArea.left, place.newLabelRow, CellText(screens.newLabel), kPanelAttr);
+  PutText(grid, place.newArea.left, place.newLabelRow, CellText(screens.newLabel), kPanelAttr,
+          place.newArea.right);
 
   int row = notesTop;
   for (const LegendEntry& entry : kLegend) {
-    PutText(grid, notesLeft, row++, entry.words, Attr(MarkColour(entry.kind), 8));
+    PutText(grid, notesLeft, row++, entry.words, Attr(MarkColour(entry.kind), 8), grid.Columns());
   }
   ++row;
-  for (const std::u32string& line : lines) PutText(grid, notesLeft, row++, line, kPanelAttr);
+  for (const std::u32string& line : lines) {
+    PutText(grid, notesLeft, row++, line, kPanelAttr, grid.Columns());
+  }
 
   // The outlines, each kept to the screen it is drawn on.
   auto add = [&](std::size_t mark, const CellRect& cells, const CellRect& area, bool dashed) {
@@ -237,6 +257,7 @@ std::string ChangeSvg(const ChangeScreens& screens) {
   std::string marks;
   for (std::size_t mark = 0; mark < screens.marks.size(); ++mark) {
     std::string rects;
+    const bool tinted = screens.marks[mark].tinted;
     for (std::size_t i = 0; i < layout.outlines.size(); ++i) {
       if (layout.outlineMark[i] != mark) continue;
       const CellOutline& outline = layout.outlines[i];
@@ -247,7 +268,8 @@ std::string ChangeSvg(const ChangeScreens& screens) {
                std::to_string(outline.cells.top * kSvgCellHeight + 1) + "\" width=\"" +
                std::to_string(outline.cells.Width() * kSvgCellWidth - 2) + "\" height=\"" +
                std::to_string(outline.cells.Height() * kSvgCellHeight - 2) + "\" fill=\"" +
-               colour + "\" fill-opacity=\"" + (outline.dashed ? "0" : "0.15") + "\" stroke=\"" +
+               colour + "\" fill-opacity=\"" + (tinted && !outline.dashed ? "0.15" : "0") +
+               "\" stroke=\"" +
                colour + "\" stroke-width=\"2\"" +
                (outline.dashed ? " stroke-dasharray=\"5 5\"" : "") + "/>";
     }

@@ -25,6 +25,9 @@ struct ChangeMark {
   CellRect oldCells;  // where the old screen shows the control (not for an added one)
   CellRect newCells;  // where the new screen shows it (not for a removed one)
   std::string title;  // UTF-8 lines, each ended by LF
+  // The SVG tints what a solid outline holds, so the whole control answers
+  // the pointer; a mark around others (the dialog) is left clear.
+  bool tinted = true;
 };
 
 struct ChangeScreens {

@@ -1,11 +1,15 @@
 #include "screen/console_font.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
+
+#include "common/host_calls.h"
+#include "common/host_file.h"
 
 #include "screen/dos_glyphs.h"
 
@@ -192,15 +196,24 @@ std::string ReadConsoleFont(std::span<const std::uint8_t> bytes, ConsoleFont& fo
 }
 
 std::string LoadConsoleFont(const std::string& path, ConsoleFont& font) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::strerror(errno != 0 ? errno : ENOENT);
+  // Without waiting, and a regular file only: a FIFO or device is no font
+  // and could hold the run for good.
+  const int fd = Host().openat(AT_FDCWD, path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+  if (fd < 0) return std::strerror(errno);
+  HostFile file(fd);
+  struct stat info {};
+  if (Host().fstat(fd, &info) != 0) return std::strerror(errno);
+  if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(info.st_mode)) return "it is no regular file";
   std::vector<std::uint8_t> bytes;
-  char chunk[16384];
-  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + file.gcount());
+  std::uint8_t chunk[16384];
+  for (;;) {
+    const long long got = file.ReadBlock(chunk, sizeof chunk);
+    if (got < 0) return std::strerror(errno);
+    bytes.insert(bytes.end(), chunk, chunk + got);
     if (bytes.size() > kFontBytesMax) return "it is too large for a font";
+    if (static_cast<std::size_t>(got) < sizeof chunk) break;
   }
-  if (file.bad()) return std::strerror(errno != 0 ? errno : EIO);
   return ReadConsoleFont(bytes, font);
 }
 

@@ -25,7 +25,9 @@ struct CellOutline {
 // kScaleMax), in the display's 16 colours. A character the font has no
 // glyph for is drawn as an open box, so a gap in the font is seen and not
 // mistaken for a blank.
-// Each of `outlines` is drawn over the cells, in order.
+// Each of `outlines` is drawn over the cells, in order. The picture is made
+// one pixel row at a time; one that PngFits refuses throws
+// std::length_error before any of it is made.
 std::string GridPng(const ScreenGrid& grid, const CellRect& region, const ConsoleFont& font,
                     int scale, const std::vector<CellOutline>& outlines = {});
 

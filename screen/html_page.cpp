@@ -60,13 +60,19 @@ std::size_t Utf8SequenceAt(std::string_view bytes, char32_t& code) {
   return length;
 }
 
+bool ShowsAsText(char32_t code) {
+  if (code >= 0x80 && code <= 0x9F) return false;
+  if (code >= 0xFDD0 && code <= 0xFDEF) return false;
+  return (code & 0xFFFE) != 0xFFFE;
+}
+
 std::string HtmlText(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   while (!bytes.empty()) {
     char32_t code = 0;
     const std::size_t length = Utf8SequenceAt(bytes, code);
-    if (length == 0 || (code >= 0x80 && code <= 0x9F)) {
+    if (length == 0 || !ShowsAsText(code)) {
       // Not text, or text that shows nothing: the bytes themselves.
       const std::size_t shown = length == 0 ? 1 : length;
       for (std::size_t i = 0; i < shown; ++i) {

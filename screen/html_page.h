@@ -19,8 +19,9 @@ std::string HtmlPageEnd();
 // Host bytes (file names, messages) as HTML text or attribute value: the
 // characters HTML reserves as entities, control characters as their
 // display glyphs, and every byte that is not part of valid UTF-8 (and the
-// invisible C1 controls) as a visible "\xHH", so the page stays valid
-// UTF-8 and shows each name as the bytes it has.
+// bytes of a character that shows nothing, see ShowsAsText) as a visible
+// "\xHH", so the page stays valid UTF-8 and shows each name as the bytes it
+// has.
 std::string HtmlText(std::string_view bytes);
 
 // Script bytes as HTML text: every byte through the display character set,
@@ -36,5 +37,10 @@ std::string HtmlLink(std::string_view name);
 // 0 where its first byte begins none: overlong forms, surrogates and
 // code points past U+10FFFF are not valid. `code` gets the code point.
 std::size_t Utf8SequenceAt(std::string_view bytes, char32_t& code);
+
+// Whether a decoded character above the C0 controls and DEL is shown as
+// itself: not a C1 control (invisible, and a terminal acts on it) and not
+// a noncharacter (XML takes no U+FFFE or U+FFFF).
+bool ShowsAsText(char32_t code);
 
 }  // namespace dlg

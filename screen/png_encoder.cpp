@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace dlg {
@@ -165,16 +166,75 @@ std::string EncodePng(const RgbImage& image) {
   return EncodeRowsToPng(image.width, image.height, rows);
 }
 
-std::string EncodePng(const PaletteImage& image) {
-  PngRows rows;
-  rows.colourType = PNG_COLOR_TYPE_PALETTE;
-  rows.bitDepth = 4;
-  for (const Rgb& colour : image.palette) rows.palette.push_back({colour.red, colour.green, colour.blue});
-  const std::size_t rowBytes = (static_cast<std::size_t>(image.width) + 1) / 2;
-  rows.rows.resize(static_cast<std::size_t>(image.height));
-  auto* data = const_cast<std::uint8_t*>(image.rows.data());
-  for (std::size_t y = 0; y < rows.rows.size(); ++y) rows.rows[y] = data + y * rowBytes;
-  return EncodeRowsToPng(image.width, image.height, rows);
+bool PngFits(long long width, long long height) {
+  return width > 0 && height > 0 && width <= kPngSideMax && height <= kPngSideMax &&
+         width * height <= kPngPixelsMax;
+}
+
+struct PngRowWriter::State {
+  std::string out;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+};
+
+namespace {
+
+// Each step that may fail inside libpng, in a frame of its own: the jump
+// of a failure lands here and becomes std::bad_alloc outside it.
+template <typename Step>
+bool PngStep(png_structp png, const Step& step) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  step();
+  return true;
+}
+
+}  // namespace
+
+PngRowWriter::PngRowWriter(int width, int height, const std::vector<Rgb>& palette)
+    : state_(new State) {
+  State& s = *state_;
+  s.png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, RaisePngError,
+                                    IgnorePngWarning, nullptr, AllocateForPng, FreeForPng);
+  if (s.png != nullptr) s.info = png_create_info_struct(s.png);
+  if (s.info == nullptr) {
+    png_destroy_write_struct(&s.png, nullptr);
+    delete state_;
+    throw std::bad_alloc();
+  }
+  png_set_write_fn(s.png, &s.out, AppendPngBytes, FlushNothing);
+  std::vector<png_color> colours;
+  for (const Rgb& colour : palette) colours.push_back({colour.red, colour.green, colour.blue});
+  const bool started = PngStep(s.png, [&] {
+    png_set_IHDR(s.png, s.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+                 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(s.png, s.info, colours.data(), static_cast<int>(colours.size()));
+    png_set_filter(s.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(s.png, 1);
+    png_write_info(s.png, s.info);
+  });
+  if (!started) {
+    png_destroy_write_struct(&s.png, &s.info);
+    delete state_;
+    throw std::bad_alloc();
+  }
+}
+
+PngRowWriter::~PngRowWriter() {
+  png_destroy_write_struct(&state_->png, &state_->info);
+  delete state_;
+}
+
+void PngRowWriter::WriteRow(const std::uint8_t* row) {
+  // libpng takes the row as writable but, asked for no transformation,
+  // only reads it.
+  auto* bytes = const_cast<png_bytep>(row);
+  if (!PngStep(state_->png, [&] { png_write_row(state_->png, bytes); })) throw std::bad_alloc();
+}
+
+std::string PngRowWriter::Finish() {
+  if (!PngStep(state_->png, [&] { png_write_end(state_->png, nullptr); })) throw std::bad_alloc();
+  return std::move(state_->out);
 }
 
 }  // namespace dlg

@@ -89,6 +89,10 @@ struct FieldInfo {
   bool lineStart = false;
   FieldMeaning meaning = FieldMeaning::kValue;
   FieldRole role = FieldRole::kPlain;
+  // The source holds the text as a Pascal name (a variable, a class, a
+  // constant), where it holds it at all, and not as a string or an
+  // expression.
+  bool isName = false;
 
   // Access through the field's own group. Only those of its token are set.
   std::int64_t (*number)(const ScriptItem&) = nullptr;   // the stored value
@@ -119,6 +123,9 @@ struct KindInfo {
   // labels and history lists are inserted straight into the dialog, so
   // they need no variable name and never become what Control holds.
   bool hasVariable;
+  // Whether the library has a class of the kind's own: multi-state boxes
+  // are made of the library's multi-check boxes, the class a new one gets.
+  bool ownClass = true;
 };
 
 namespace kind_table {
@@ -255,6 +262,11 @@ constexpr FieldInfo Role(FieldInfo field, FieldRole role) {
   return field;
 }
 
+constexpr FieldInfo Name(FieldInfo field) {
+  field.isName = true;
+  return field;
+}
+
 inline constexpr bool kSigned = true;
 inline constexpr bool kUnsigned = false;
 constexpr std::uint8_t Forms(std::initializer_list<std::uint8_t> forms) {
@@ -269,7 +281,7 @@ using S = ScriptItem;
 // The 21 fields every item begins with. The bounds are written signed.
 inline constexpr std::array kCommonFields = {
     Quoted<&S::typeName>("typeName", kNewLine),
-    Quoted<&S::className>("className"),
+    Name(Quoted<&S::className>("className")),
     Number<&S::left>("left", kSigned, kNewLine),
     Number<&S::top>("top", kSigned),
     Number<&S::right>("right", kSigned),
@@ -282,28 +294,28 @@ inline constexpr std::array kCommonFields = {
     Meaning(Number<&S::eventMask>("eventMask", kUnsigned), FieldMeaning::kEventMaskWord),
     Number<&S::helpCtx>("helpCtx", kUnsigned),
     Number<&S::spareNumber>("spareNumber", kUnsigned),
-    Quoted<&S::optionIds, 0>("optionIds[1]", kNewLine),
-    Quoted<&S::optionIds, 1>("optionIds[2]"),
-    Quoted<&S::optionIds, 2>("optionIds[3]"),
-    Quoted<&S::optionIds, 3>("optionIds[4]"),
-    Quoted<&S::optionIds, 4>("optionIds[5]"),
-    Quoted<&S::optionIds, 5>("optionIds[6]"),
-    Quoted<&S::helpCtxName>("helpCtxName", kNewLine),
-    Role(Quoted<&S::dataFieldName>("dataFieldName"), FieldRole::kDataField),
-    Quoted<&S::varName>("varName"),
+    Name(Quoted<&S::optionIds, 0>("optionIds[1]", kNewLine)),
+    Name(Quoted<&S::optionIds, 1>("optionIds[2]")),
+    Name(Quoted<&S::optionIds, 2>("optionIds[3]")),
+    Name(Quoted<&S::optionIds, 3>("optionIds[4]")),
+    Name(Quoted<&S::optionIds, 4>("optionIds[5]")),
+    Name(Quoted<&S::optionIds, 5>("optionIds[6]")),
+    Name(Quoted<&S::helpCtxName>("helpCtxName", kNewLine)),
+    Name(Role(Quoted<&S::dataFieldName>("dataFieldName"), FieldRole::kDataField)),
+    Name(Quoted<&S::varName>("varName")),
 };
 
 inline constexpr std::array kDialogFields = {
     Meaning(Number<&DialogFields::palette>("palette", kUnsigned, kNewLine), FieldMeaning::kPalette),
     Meaning(Number<&DialogFields::windowFlags>("windowFlags", kUnsigned),
             FieldMeaning::kWindowFlags),
-    Quoted<&DialogFields::functionName>("functionName"),
+    Name(Quoted<&DialogFields::functionName>("functionName")),
     Quoted<&DialogFields::spareText>("spareText"),
     Quoted<&DialogFields::title>("title"),
 };
 
 inline constexpr std::array kButtonFields = {
-    Quoted<&ButtonFields::commandName>("commandName", kNewLine),
+    Name(Quoted<&ButtonFields::commandName>("commandName", kNewLine)),
     Quoted<&ButtonFields::title>("title"),
     Number<&ButtonFields::command>("command", kUnsigned),
     Meaning(Number<&ButtonFields::buttonFlags>("buttonFlags", kUnsigned),
@@ -321,7 +333,7 @@ inline constexpr std::array kInputLineFields = {
     Number<&InputLineFields::maxLen>("maxLen", kUnsigned, kNewLine),
     Meaning(Number<&InputLineFields::validatorKind>("validatorKind", kSigned),
             FieldMeaning::kValidatorForm),
-    Quoted<&InputLineFields::validatorClass>("validatorClass"),
+    Name(Quoted<&InputLineFields::validatorClass>("validatorClass")),
     Number<&InputLineFields::autoFill>("autoFill", kUnsigned, kSameLine, kInForm,
                                        Forms({kPictureValidator})),
     Quoted<&InputLineFields::picture>("picture", kSameLine, kInForm, Forms({kPictureValidator})),
@@ -353,12 +365,12 @@ inline constexpr std::array kInputLineFields = {
 
 inline constexpr std::array kLabelFields = {
     Quoted<&LabelFields::text>("text", kNewLine),
-    Role(Quoted<&LabelFields::linkName>("linkName"), FieldRole::kLink),
+    Name(Role(Quoted<&LabelFields::linkName>("linkName"), FieldRole::kLink)),
 };
 
 inline constexpr std::array kHistoryFields = {
     Number<&HistoryFields::historyId>("historyId", kUnsigned, kNewLine),
-    Role(Quoted<&HistoryFields::linkName>("linkName"), FieldRole::kLink),
+    Name(Role(Quoted<&HistoryFields::linkName>("linkName"), FieldRole::kLink)),
 };
 
 inline constexpr std::array kNumericFields = {
@@ -388,12 +400,13 @@ inline constexpr std::array kMultiStateFields = {
 
 inline constexpr std::array kListBoxFields = {
     Number<&ListBoxFields::columns>("columns", kUnsigned, kNewLine),
-    Role(Quoted<&ListBoxFields::scrollBarName>("scrollBarName"), FieldRole::kOptionalLink),
+    Name(Role(Quoted<&ListBoxFields::scrollBarName>("scrollBarName"),
+              FieldRole::kOptionalLink)),
 };
 
 inline constexpr std::array kMemoFields = {
-    Role(Quoted<&MemoFields::bufferFieldName>("bufferFieldName", kNewLine),
-         FieldRole::kDataField),
+    Name(Role(Quoted<&MemoFields::bufferFieldName>("bufferFieldName", kNewLine),
+              FieldRole::kDataField)),
     Number<&MemoFields::bufSize>("bufSize", kUnsigned),
     Role(Quoted<&MemoFields::scrollBarName>("scrollBarName"), FieldRole::kPassedLink),
     Role(Quoted<&MemoFields::scrollBar1Name>("scrollBar1Name"), FieldRole::kPassedLink),
@@ -411,6 +424,7 @@ constexpr std::size_t GroupIndex() {
 inline constexpr ClusterForm kNoCluster = ClusterForm::kNone;
 inline constexpr bool kVariable = true;
 inline constexpr bool kNoVariable = false;
+inline constexpr bool kNoOwnClass = false;
 
 }  // namespace kind_table
 
@@ -440,9 +454,9 @@ inline constexpr std::array<KindInfo, kLastControlKind + 1> kKinds = [] {
        kClusterFields, true, true, ClusterForm::kPlain, kVariable},
       {kRadioButtonsKind, "radio buttons", "TRadioButtons", "PRadioButtons",
        GroupIndex<ClusterFields>(), kClusterFields, true, true, ClusterForm::kPlain, kVariable},
-      {kMultiStateKind, "multi-state boxes", "TStateBoxes", "PStateBoxes",
+      {kMultiStateKind, "multi-state boxes", "TMultiCheckBoxes", "PMultiCheckBoxes",
        GroupIndex<ClusterFields>(), kMultiStateFields, true, true, ClusterForm::kMultiState,
-       kVariable},
+       kVariable, kNoOwnClass},
       {kListBoxKind, "list box", "TListBox", "PListBox", GroupIndex<ListBoxFields>(),
        kListBoxFields, true, true, kNoCluster, kVariable},
       {kMemoKind, "memo", "TMemo", "PMemo", GroupIndex<MemoFields>(), kMemoFields, true, true,

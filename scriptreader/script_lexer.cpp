@@ -20,11 +20,11 @@ std::string Spaces(long long n) {
 
 ErrorReport FormatErrorReport(const LexState& lex, std::string_view message) {
   ErrorReport report;
-  std::size_t echoLength = static_cast<std::size_t>(lex.lineLength);
+  std::size_t echoLength = static_cast<std::size_t>(lex.lineEnd - lex.line);
   if (echoLength > 0 && lex.line[echoLength - 1] == lexer_detail::kCr) --echoLength;
   report.echoedLine.assign(lex.line, echoLength);
 
-  const long long caretColumn = lex.column - 1 < 1 ? 1 : lex.column - 1;
+  const long long caretColumn = Column(lex) - 1 < 1 ? 1 : Column(lex) - 1;
   const std::string text =
       Cut("Line " + std::to_string(lex.lineNumber) + " Error, " + std::string(message));
   const long long textLength = static_cast<long long>(text.size());
@@ -51,11 +51,51 @@ void ReadScriptLine(LexState& lex) {
   if (!lex.scriptFile->ReadLineIfAny(line)) ReportError(lex, "Unexpected end of file");
   ++lex.lineNumber;
   lex.line = line.data();
-  lex.lineLength = static_cast<int>(line.size() < kTextLineMax ? line.size() + 1 : line.size());
-  lex.column = 1;
+  lex.lineEnd = lex.line + (line.size() < kTextLineMax ? line.size() + 1 : line.size());
+  lex.next = lex.line;
 }
 
 namespace lexer_detail {
+
+StoredText ReadQuotedInFull(LexState& lex) {
+  SkipBlanks(lex);
+  if (lex.currentChar != '"') ReportError(lex, "Quoted string expected");
+  const char* from = Current(lex) + 1;
+  const char* end = LineEnd(lex);
+  const char* at = PlainRunEnd(from, end);
+  if (at == end || !ClosesString(at, end)) return ReadQuotedOn(lex, from, at);
+  const auto length = static_cast<std::size_t>(at - from);
+  const StoredText stored = lex.texts->Store(std::string_view(from, length));
+  TakeAt(lex, at + 1);
+  return stored;
+}
+
+std::int32_t ReadNumberInFull(LexState& lex) {
+  SkipBlanks(lex);
+  const bool negative = lex.currentChar == '-';
+  if (negative) NextChar(lex);
+  if (!IsDigit(lex.currentChar)) ReportError(lex, "Number expected");
+
+  // Digits past the limit leave the value as it is: beyond it already.
+  const long long limit = negative ? 2147483648LL : 2147483647LL;
+  std::size_t counted = negative ? 1 : 0;
+  long long value = 0;
+  do {
+    // The digits from the current one on, taken as one run of the line;
+    // only a full line, which has no CR, lets a number go on in the next.
+    const char* at = Current(lex);
+    const char* end = LineEnd(lex);
+    for (; at < end && IsDigit(*at); ++at) {
+      if (counted < kNumberTextMax && value <= limit) {
+        value = value * 10 + (*at - '0');
+        ++counted;
+      }
+    }
+    TakeAt(lex, at);
+  } while (IsDigit(lex.currentChar));
+  if (value > limit) ReportError(lex, "Numerical error");
+  return static_cast<std::int32_t>(negative ? -value : value);
+}
 
 // The pair of a quote or backslash and its look-ahead decides, in the order
 // of the checks below; the accumulated text is cut at 255 characters.

@@ -2,8 +2,10 @@
 // integers, and the one report every script error is shown in.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,13 +16,15 @@
 
 namespace dlg {
 
-// The whole state of the lexer for one script.
+// The whole state of the lexer for one script. Positions are pointers
+// into the line where the reader holds it: taking a character is a step of
+// a pointer, and a run of characters is scanned where it lies.
 struct LexState {
   static constexpr int kNoLookahead = -1;
-  // Where the column starts: beyond any line, so that the first character
-  // asked for reads the line after the header. A script that ends with its
-  // header reports its error from here, the caret as far right as it goes.
-  static constexpr int kColumnBeyondAnyLine = 999;
+  // The column before the first line is read: beyond any line. A script
+  // that ends with its header reports its error from there, the caret as
+  // far right as it goes.
+  static constexpr long long kColumnBeyondAnyLine = 999;
 
   // Ready to read the script behind its header line (line 1), which the
   // caller has read and accepted: takes the first character of line 2.
@@ -29,20 +33,25 @@ struct LexState {
   DosTextReader* scriptFile;
   MessageOutput* messages;
   TextStore* texts;
-  const char* line = "";      // the current line and its CR, in the reader's buffer
-  int lineLength = 0;         // characters of `line`, its CR included
-  int column = kColumnBeyondAnyLine;  // 1-based position of the next character
-  long long lineNumber = 1;   // the header is line 1; counted without wrap-around
-  // The character at column - 1. Held as an int: a store of a char could,
-  // for the compiler, change any other field, which it would then reload.
+  const char* line = "";        // the current line and its CR, in the reader's buffer
+  const char* lineEnd = line;   // behind its last character (the CR, when it has one)
+  const char* next = line;      // the next character to take
+  long long lineNumber = 1;     // the header is line 1; counted without wrap-around
+  // The character just before `next`. Held as an int: a store of a char
+  // could, for the compiler, change any other field, which it would then
+  // reload.
   int currentChar = 0;
 };
+
+// The 1-based column of the next character to take.
+inline long long Column(const LexState& lex) {
+  return lex.lineNumber == 1 ? LexState::kColumnBeyondAnyLine : lex.next - lex.line + 1;
+}
 
 // The character behind the current one in its line, taken with it; none
 // (kNoLookahead) beyond the line's end.
 inline int LookaheadChar(const LexState& lex) {
-  return lex.column <= lex.lineLength ? static_cast<unsigned char>(lex.line[lex.column - 1])
-                                      : LexState::kNoLookahead;
+  return lex.next < lex.lineEnd ? static_cast<unsigned char>(*lex.next) : LexState::kNoLookahead;
 }
 
 // The two lines of an error report: the line reading stopped in, echoed,
@@ -63,9 +72,9 @@ void ReadScriptLine(LexState& lex);
 // Takes the next character (and so its look-ahead), reading a new line
 // when the current one is used up.
 inline void NextChar(LexState& lex) {
-  if (lex.lineLength < lex.column) ReadScriptLine(lex);
-  lex.currentChar = lex.line[lex.column - 1];
-  ++lex.column;
+  if (lex.next >= lex.lineEnd) ReadScriptLine(lex);
+  lex.currentChar = *lex.next;
+  ++lex.next;
 }
 
 // The token readers are inline: a script has a token or two for every
@@ -81,8 +90,8 @@ inline bool IsBlank(int c) { return c == ' ' || c == kCr || c == '\t'; }
 inline bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
 // The current character's place in the line, and the end of the line.
-inline const char* Current(const LexState& lex) { return lex.line + lex.column - 2; }
-inline const char* LineEnd(const LexState& lex) { return lex.line + lex.lineLength; }
+inline const char* Current(const LexState& lex) { return lex.next - 1; }
+inline const char* LineEnd(const LexState& lex) { return lex.lineEnd; }
 
 // Takes the character at `at` as the current one, or the first of the next
 // line when `at` is the line's end: the state NextChar would leave after
@@ -90,17 +99,38 @@ inline const char* LineEnd(const LexState& lex) { return lex.line + lex.lineLeng
 // from the line directly.
 inline void TakeAt(LexState& lex, const char* at) {
   if (at == LineEnd(lex)) {
-    lex.column = lex.lineLength + 1;
+    lex.next = at;
     NextChar(lex);
     return;
   }
-  lex.column = static_cast<int>(at - lex.line) + 2;
+  lex.next = at + 1;
   lex.currentChar = *at;
 }
 
+// Which bytes of `word` are `c`: the high bit of each such byte set, and
+// perhaps of bytes above the lowest one, never of a byte below it.
+inline std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return (x - kOnes) & ~x & kHighBits;
+}
+
 // The end of the run of characters from `from` on that stand for
-// themselves in a string: the first quote or backslash, or `end`.
+// themselves in a string: the first quote or backslash, or `end`. An
+// empty string ends at once; longer runs are scanned eight bytes at a
+// time, the lowest byte first.
 inline const char* PlainRunEnd(const char* from, const char* end) {
+  if (from < end && *from == '"') return from;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (end - from >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, from, sizeof word);
+      const std::uint64_t found = BytesEqual(word, '"') | BytesEqual(word, '\\');
+      if (found != 0) return from + std::countr_zero(found) / 8;
+      from += 8;
+    }
+  }
   while (from < end && *from != '"' && *from != '\\') ++from;
   return from;
 }
@@ -129,53 +159,71 @@ inline void SkipBlanks(LexState& lex) {
   }
 }
 
+namespace lexer_detail {
+
+// The token readers in full, for every case: escapes, continuations,
+// tokens across line ends, the cuts and the errors.
+StoredText ReadQuotedInFull(LexState& lex);
+std::int32_t ReadNumberInFull(LexState& lex);
+
+// The first character from the current one on that is no blank. The
+// lines it crosses are read as SkipBlanks reads them (the end of the file
+// reported the same way); the state is left at the last line read, where
+// the full readers go on as they would have from the start.
+inline const char* TokenStart(LexState& lex) {
+  const char* at = Current(lex);
+  for (;;) {
+    const char* end = LineEnd(lex);
+    while (at < end && IsBlank(*at)) ++at;
+    if (at < end) return at;
+    lex.next = at;
+    NextChar(lex);
+    at = Current(lex);
+  }
+}
+
+}  // namespace lexer_detail
+
 // One quoted string token: escapes, continuations, line ends and the
-// 255-character cut. Most strings are one run of plain characters closed
-// on their own line: those are stored straight from the line, and the
-// rest goes on where that run ended.
+// 255-character cut. Most strings are one run of plain characters that
+// starts and closes on the current line with a character behind it there:
+// those are read here, in one look at the line, and stored straight from
+// it; any other token is read in full from the same state.
 inline StoredText ReadQuoted(LexState& lex) {
   using namespace lexer_detail;
-  SkipBlanks(lex);
-  if (lex.currentChar != '"') ReportError(lex, "Quoted string expected");
-  const char* from = Current(lex) + 1;
+  const char* quote = TokenStart(lex);
+  if (*quote != '"') return ReadQuotedInFull(lex);
   const char* end = LineEnd(lex);
-  const char* at = PlainRunEnd(from, end);
-  if (at == end || !ClosesString(at, end)) return ReadQuotedOn(lex, from, at);
-  const auto length = static_cast<std::size_t>(at - from);
-  const StoredText stored = lex.texts->Store(std::string_view(from, length));
-  TakeAt(lex, at + 1);
+  const char* close = PlainRunEnd(quote + 1, end);
+  if (close == end || !ClosesString(close, end)) return ReadQuotedInFull(lex);
+  const StoredText stored =
+      lex.texts->Store(std::string_view(quote + 1, static_cast<std::size_t>(close - quote - 1)));
+  // ClosesString saw a character behind the closing quote: it is current.
+  lex.next = close + 2;
+  lex.currentChar = close[1];
   return stored;
 }
 
 // One integer token: an optional minus sign and digits. Only the first 20
 // characters, the sign among them, make the value; a value past the 32-bit
-// range is reported once all the digits have been read.
+// range is reported once all the digits have been read. A number of up to
+// nine digits that ends on the current line, which holds all numbers but
+// the rarest, is read here; any other token is read in full.
 inline std::int32_t ReadNumber(LexState& lex) {
   using namespace lexer_detail;
-  SkipBlanks(lex);
-  const bool negative = lex.currentChar == '-';
-  if (negative) NextChar(lex);
-  if (!IsDigit(lex.currentChar)) ReportError(lex, "Number expected");
-
-  // Digits past the limit leave the value as it is: beyond it already.
-  const long long limit = negative ? 2147483648LL : 2147483647LL;
-  std::size_t counted = negative ? 1 : 0;
-  long long value = 0;
-  do {
-    // The digits from the current one on, taken as one run of the line;
-    // only a full line, which has no CR, lets a number go on in the next.
-    const char* at = Current(lex);
-    const char* end = LineEnd(lex);
-    for (; at < end && IsDigit(*at); ++at) {
-      if (counted < kNumberTextMax && value <= limit) {
-        value = value * 10 + (*at - '0');
-        ++counted;
-      }
-    }
-    TakeAt(lex, at);
-  } while (IsDigit(lex.currentChar));
-  if (value > limit) ReportError(lex, "Numerical error");
-  return static_cast<std::int32_t>(negative ? -value : value);
+  constexpr long kSafeDigits = 9;  // never past the 32-bit range
+  const char* at = TokenStart(lex);
+  const char* end = LineEnd(lex);
+  const bool negative = *at == '-';
+  const char* digits = negative ? at + 1 : at;
+  const char* stop = end - digits > kSafeDigits ? digits + kSafeDigits + 1 : end;
+  std::int32_t value = 0;
+  at = digits;
+  for (; at < stop && IsDigit(*at); ++at) value = value * 10 + (*at - '0');
+  if (at == digits || at == stop) return ReadNumberInFull(lex);
+  lex.next = at + 1;
+  lex.currentChar = *at;
+  return negative ? -value : value;
 }
 
 // `n` spaces; none for n below 1, at most 255.

@@ -19,13 +19,6 @@ namespace fs = std::filesystem;
 
 const std::string kExamplesDir = std::string(TEST_DATA_DIR) + "/../../examples/";
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  for (const std::string& each : lines) {
-    if (each == line) return true;
-  }
-  return false;
-}
-
 class GalleryInABrowser : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GalleryInABrowser, EveryPictureLoadsQuietlyAndShows) {
@@ -41,7 +34,7 @@ TEST_P(GalleryInABrowser, EveryPictureLoadsQuietlyAndShows) {
 
   const dlgtest::PageReport report = dlgtest::LoadPage(dir / "out" / "index.html");
   EXPECT_EQ(dlgtest::ExpectQuietAndLoaded(report), pictures);
-  EXPECT_TRUE(Has(report.lines, "loaded one_btn.scp." + std::string(GetParam())));
+  EXPECT_TRUE(dlgtest::HasLine(report.lines, "loaded one_btn.scp." + std::string(GetParam())));
   dlgtest::ExpectScreenshotNotBlank(dir / "out" / "index.html");
 }
 
@@ -64,8 +57,8 @@ TEST(GalleryInABrowser, HostileNamesShowAsTextAndLeadToTheirPictures) {
   EXPECT_EQ(dlgtest::ExpectQuietAndLoaded(report),
             static_cast<int>(dlgtest::HostileNames().size()));
   for (const dlgtest::HostileName& name : dlgtest::HostileNames()) {
-    EXPECT_TRUE(Has(report.lines, "text " + dlgtest::JsonString("in/" + name.shown))) << name.shown;
-    EXPECT_TRUE(Has(report.lines, "loaded " + name.link)) << name.link;
+    EXPECT_TRUE(dlgtest::HasLine(report.lines, "text " + dlgtest::JsonString("in/" + name.shown))) << name.shown;
+    EXPECT_TRUE(dlgtest::HasLine(report.lines, "loaded " + name.link)) << name.link;
   }
 }
 

@@ -27,6 +27,13 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  for (const std::string& each : lines) {
+    if (each == line) return true;
+  }
+  return false;
+}
+
 int ExpectQuietAndLoaded(const PageReport& report) {
   EXPECT_EQ(report.failure, "");
   for (const std::string& message : report.console) ADD_FAILURE() << "console: " << message;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/browser/headless_browser.h"
 
@@ -11,6 +12,9 @@ namespace dlgtest {
 
 // `text` as JSON.stringify writes a string, for comparing with the report.
 std::string JsonString(const std::string& text);
+
+// Whether `lines` holds `line`, whole.
+bool HasLine(const std::vector<std::string>& lines, const std::string& line);
 
 // Fails the test unless the report has no console message and no broken
 // picture; returns the number of pictures that loaded.

@@ -372,6 +372,65 @@ TEST(OutputFile, FilePlantedByAnotherUserIsLeftAlone) {
   EXPECT_EQ(ListDirectory(dir / "shared"), Names{"out.txt"});
 }
 
+// Replaced by a user who may not give the new file the old one's owner or
+// group: the owner not kept is said; a group not kept is said and takes the
+// group's permissions (and set-group-ID) with it, as they were the old
+// group's to have; a group the user belongs to is kept with its bits.
+TEST(OutputFile, AnOwnerOrGroupNotKeptIsSaidAndItsPermissionsGo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to replace a file as a second user";
+  constexpr uid_t kNobody = 65534;  // and its own group, nogroup, of the same number
+  const struct {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    mode_t modeAfter;
+    gid_t groupAfter;
+    Names notKept;
+  } cases[] = {
+      {kNobody, 0, 0640, 0600, kNobody,
+       {"its group root (so no group permissions): Operation not permitted"}},
+      {kNobody, 0, 02670, 0600, kNobody,
+       {"its group root (so no group permissions): Operation not permitted"}},
+      {0, kNobody, 0664, 0664, kNobody, {"its owner root: Operation not permitted"}},
+      {0, 0, 0666, 0606, kNobody,
+       {"its owner root: Operation not permitted",
+        "its group root (so no group permissions): Operation not permitted"}},
+  };
+  for (const auto& c : cases) {
+    dlgtest::TempDir dir;
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms(0777));
+    dlgtest::WriteFileBytes(dir / "out.txt", "old");
+    ASSERT_EQ(::chown((dir / "out.txt").c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod((dir / "out.txt").c_str(), c.mode), 0);
+    const std::string path = (dir / "out.txt").string();
+    dlgtest::RunOptions asNobody;
+    asNobody.userId = static_cast<int>(kNobody);
+    const dlgtest::ProgramResult run = dlgtest::RunInChild(
+        [&path] {
+          OutputFile output;
+          if (CreateOutput(path, output) != kNoError || output.Write("new", 3) != 3 ||
+              !output.Commit()) {
+            return 1;
+          }
+          for (const std::string& line : output.NotKept()) {
+            (void)!::write(STDOUT_FILENO, (line + "\n").data(), line.size() + 1);
+          }
+          return 0;
+        },
+        dir.Path(), asNobody);
+    ASSERT_EQ(run.exitCode, 0) << std::oct << c.mode;
+    std::string lines;
+    for (const std::string& line : c.notKept) lines += line + "\n";
+    EXPECT_EQ(run.out, lines) << std::oct << c.mode;
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(ReadFileBytes(dir / "out.txt"), "new");
+    EXPECT_EQ(info.st_uid, kNobody);
+    EXPECT_EQ(info.st_gid, c.groupAfter) << std::oct << c.mode;
+    EXPECT_EQ(info.st_mode & 07777, c.modeAfter) << std::oct << c.mode;
+  }
+}
+
 // A replaced file keeps every extended attribute and its ACL, named users
 // and mask included; the mode's group bits stay the mask's.
 TEST(OutputFile, ReplacedFileKeepsItsAttributesAndAcl) {

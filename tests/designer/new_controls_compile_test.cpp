@@ -14,12 +14,10 @@
 namespace dlg {
 namespace {
 
-// The application's classes for the kinds the stand-in does not declare.
+// The application's class for the numeric control, a kind the library does
+// not offer; every other kind comes with a class of the library.
 constexpr const char* kPrelude =
     "type\r\n"
-    "  PStateBoxes = ^TStateBoxes;\r\n"
-    "  TStateBoxes = object(TMultiCheckBoxes)\r\n"
-    "  end;\r\n"
     "  PNumberDial = ^TNumberDial;\r\n"
     "  TNumberDial = object(TView)\r\n"
     "    constructor Init(var Bounds: TRect; A1: Word; A2, A3: LongInt; A4: Word);\r\n"

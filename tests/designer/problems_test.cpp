@@ -72,25 +72,25 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
 
       {"names equal but for case",
        Button("Ok", 1, 1, 11, 3, "Yes") + Button("OK", 12, 1, 22, 3, "No"),
-       {"control 2 OK: variable name \"OK\" is also the name of control 1 Ok"}},
+       {"control 2 OK: varName \"OK\" is also the name of control 1 Ok"}},
       {"empty names and the general variable may repeat",
-       Bar("Control", 1, 1, 2, 5) + Bar("control", 2, 1, 3, 5) + Bar("", 3, 1, 4, 5) +
-           Bar("", 4, 1, 5, 5),
+       Bar("Control", 1, 1, 2, 5) + Bar("control", 2, 1, 3, 5) + Label(3, 1, 10, 2, "A", "Control") +
+           Label(3, 2, 10, 3, "B", "Control"),
        {}},
 
       {"the dialog's variable and R",
        Bar("dialog", 1, 1, 2, 5) + Bar("r", 3, 1, 4, 5),
-       {"control 1 dialog: variable name \"dialog\" is the dialog's variable",
-        "control 2 r: variable name \"r\" is the rectangle variable R"}},
+       {"control 1 dialog: varName \"dialog\" is the dialog's variable",
+        "control 2 r: varName \"r\" is the rectangle variable R"}},
       {"names that only begin like them", Bar("Dialogs", 1, 1, 2, 5) + Bar("Rect", 3, 1, 4, 5), {}},
 
       {"Control1 undeclared",
        Bar("control1", 1, 1, 2, 5),
-       {"control 1 control1: variable Control1 is not declared: only a memo that names a second "
-        "scroll bar declares it"}},
+       {"control 1 control1: varName \"control1\" is not declared: only a memo that names a "
+        "second scroll bar declares Control1"}},
       {"a label named Control1 uses no variable",
-       Input("In", 1, 1, 10, 2) +
-           ControlTokens(5, "PLabel", "Control1", 1, 2, 10, 3, "\"Name\" \"In\""),
+       Input("Entry", 1, 1, 10, 2) +
+           ControlTokens(5, "PLabel", "Control1", 1, 2, 10, 3, "\"Name\" \"Entry\""),
        {}},
       {"Control1 declared by a memo",
        Bar("Control", 1, 1, 2, 5) + Bar("Control1", 2, 1, 3, 5) + Memo("Notes", 4, 1, "a", "b"),
@@ -99,8 +99,8 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
       {"data fields alike",
        Input("A", 1, 1, 10, 2, "Name") + Input("B", 1, 2, 10, 3, "name") +
            Memo("Notes", 12, 1, "", "", "Text", "text"),
-       {"control 2 B: data field \"name\" is also a field of control 1 A",
-        "control 3 Notes: data field \"text\" is also another of its fields"}},
+       {"control 2 B: dataFieldName \"name\" is also a field of control 1 A",
+        "control 3 Notes: bufferFieldName \"text\" is also another of its fields"}},
       {"a button's data field name makes no field",
        Button("Go", 1, 1, 11, 3, "Go") + Input("A", 1, 4, 10, 5, "Go"),
        {}},
@@ -109,10 +109,10 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
        Label(1, 1, 10, 2, "Name", "Later") + Label(1, 2, 10, 3, "Empty", "") +
            History(11, 1, "Later") + ListBox(20, 1, "Bar") + Input("Later", 1, 3, 10, 4) +
            Bar("Bar", 31, 1, 32, 5),
-       {"control 1 (T): link \"Later\" names no control created before it",
-        "control 2 (T): link \"\" names no control created before it",
-        "control 3 (T): link \"Later\" names no control created before it",
-        "control 4 List: scroll bar \"Bar\" names no control created before it"}},
+       {"control 1 (T): linkName \"Later\" names no control created before it",
+        "control 2 (T): linkName \"\" names no control created before it",
+        "control 3 (T): linkName \"Later\" names no control created before it",
+        "control 4 List: scrollBarName \"Bar\" names no control created before it"}},
       {"links to earlier controls, in any case",
        Input("Name", 5, 1, 15, 2) + Label(1, 2, 10, 3, "Name", "NAME") + History(15, 1, "name") +
            Bar("Bar", 31, 1, 32, 5) + ListBox(20, 1, "bar"),
@@ -121,10 +121,10 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
       {"memos passing what is no scroll bar",
        Memo("First", 1, 1, "Bar", "") + Button("Control", 12, 1, 22, 3, "Go") +
            Memo("Second", 24, 1, "Bar", ""),
-       {"control 1 First: names a scroll bar, so it passes Control, but no control before it is "
-        "put in Control",
-        "control 3 Second: names a scroll bar, so it passes Control, which holds control 2 "
-        "Control, a button"}},
+       {"control 1 First: scrollBarName \"Bar\" names a scroll bar, so it passes Control, but no "
+        "control before it is put in Control",
+        "control 3 Second: scrollBarName \"Bar\" names a scroll bar, so it passes Control, which "
+        "holds control 2 Control, a button"}},
       {"memos passing scroll bars; a label named Control puts nothing in it",
        Bar("Control", 1, 1, 2, 5) + Bar("Control1", 2, 1, 3, 5) +
            ControlTokens(5, "PLabel", "Control", 4, 6, 10, 7, "\"Notes\" \"Control\"") +
@@ -152,8 +152,8 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
        {}},
 
       {"texts longer than their controls",
-       Button("B", 1, 1, 7, 3, "Button") + Input("In", 10, 1, 20, 2) +
-           Label(1, 4, 6, 5, "Label", "In") + StaticText(10, 3, 14, 4, "two words") +
+       Button("B", 1, 1, 7, 3, "Button") + Input("Entry", 10, 1, 20, 2) +
+           Label(1, 4, 6, 5, "Label", "Entry") + StaticText(10, 3, 14, 4, "two words") +
            Boxes("C", 20, 4, 27, 5, "~A~b", "~C~d"),
        {"control 1 B: text \"Button\" is longer than the control: it needs 6 columns, the "
         "control shows 5",
@@ -167,14 +167,14 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
        StaticText(1, 1, 11, 2, R"(\"Hi\"\nthere)"),
        {R"(control 1 Control: text "\"Hi\"\nthere" is longer than the control: it needs more than 1 row at 10 columns)"}},
       {"texts that just fit",
-       Button("B", 1, 1, 8, 3, "~B~utton") + Input("In", 10, 1, 20, 2) +
-           Label(1, 4, 7, 5, "Label", "In") + StaticText(10, 3, 15, 5, "two words") +
+       Button("B", 1, 1, 8, 3, "~B~utton") + Input("Entry", 10, 1, 20, 2) +
+           Label(1, 4, 7, 5, "Label", "Entry") + StaticText(10, 3, 15, 5, "two words") +
            Boxes("C", 20, 4, 27, 6, "~A~b", "~C~d") + StaticText(1, 6, 2, 7, "@Expression"),
        {}},
 
       {"hot keys alike",
        Boxes("C", 1, 1, 15, 3, "~A~lpha", "~a~nother") + Button("B", 20, 1, 30, 3, "~O~K") +
-           Input("In", 10, 5, 20, 6) + Label(1, 5, 9, 6, "~o~pen", "In"),
+           Input("Entry", 10, 5, 20, 6) + Label(1, 5, 9, 6, "~o~pen", "Entry"),
        {"control 1 C: hot key A of \"~a~nother\" is also the hot key of its item \"~A~lpha\"",
         "control 4 (T): hot key O of \"~o~pen\" is also the hot key of control 2 B"}},
       {"static texts have no hot keys",

@@ -3,6 +3,8 @@
 // script the translator rejects.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "common/package_version.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/terminal_runner.h"
 
 namespace dlgtest {
 namespace {
@@ -99,6 +102,31 @@ TEST(DlgeditProgram, AScriptTheTranslatorRejectsIsReportedAsItReportsItAndLeftAl
   EXPECT_EQ(ListDirectory(dir.Path()), std::vector<std::string>{"BAD.SCP"});
 }
 
+// On a terminal neither the echoed line of a rejected script nor a
+// problem's text may act on it: the C0 and C1 controls among their bytes
+// (a title query, the bell, a one-byte CSI) are shown as escapes.
+TEST(DlgeditProgram, ScriptBytesOnATerminalAreShownNotSent) {
+  TempDir dir;
+  WriteFileBytes(dir / "BAD.SCP", "SCRIPT1\r\nx\x1b]0;PWN\x07\x9b[2J\r\n");
+  std::string odd = ReadFileBytes(kExamples + "unsupp.scp");
+  // The first control's variable name, which its problem names.
+  odd.replace(odd.find("\"Control\""), 9, "\"C\x9b[2J\"");
+  WriteFileBytes(dir / "ODD.SCP", odd);
+
+  const dlgtest::TerminalRun rejected = dlgtest::RunOnTerminal(DLGEDIT_PROGRAM, {"BAD"}, {}, dir.Path());
+  EXPECT_EQ(rejected.exitCode, 1);
+  EXPECT_EQ(rejected.screen,
+            "x\\x1B]0;PWN\\x07\\x9B[2J\n"
+            "^Line 2 Error, Quoted string expected\n"
+            "dlgedit: BAD.SCP is not opened: the translator rejects it; the file is left as it "
+            "is\n");
+  const dlgtest::TerminalRun checked =
+      dlgtest::RunOnTerminal(DLGEDIT_PROGRAM, {"--check", "ODD"}, {}, dir.Path());
+  EXPECT_EQ(checked.exitCode, 1);
+  EXPECT_NE(checked.screen.find("control 1 C\\x9B[2J"), std::string::npos) << checked.screen;
+  EXPECT_EQ(checked.screen.find('\x9b'), std::string::npos) << checked.screen;
+}
+
 TEST(DlgeditProgram, WithoutATerminalOnlyCheckRuns) {
   TempDir dir;
   WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
@@ -107,6 +135,28 @@ TEST(DlgeditProgram, WithoutATerminalOnlyCheckRuns) {
   EXPECT_EQ(run.err,
             "dlgedit: the editor needs a terminal (--check works without one)\n"
             "Try 'dlgedit --help' for more information.\n");
+}
+
+// Neither a FIFO (which would wait for a writer) nor a device (which never
+// ends) is read: each is refused at once, by what it is.
+TEST(DlgeditProgram, NoFifoOrDeviceIsRead) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "F.SCP").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "Z.SCP");
+  const struct {
+    const char* name;
+    const char* what;
+  } cases[] = {{"F.SCP", "it is a FIFO"}, {"Z.SCP", "it is a device"}};
+  for (const auto& c : cases) {
+    for (const bool check : {true, false}) {
+      std::vector<std::string> args = {c.name};
+      if (check) args.insert(args.begin(), "--check");
+      const ProgramResult run = Edit(args, dir);
+      EXPECT_EQ(run.exitCode, check ? 2 : 1) << c.name;
+      EXPECT_EQ(run.err, "dlgedit: " + std::string(c.name) + " is not opened: " + c.what +
+                             "; the file is left as it is\n");
+    }
+  }
 }
 
 }  // namespace

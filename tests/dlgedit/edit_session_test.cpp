@@ -154,7 +154,7 @@ TEST(EditSession, TheWidgetBoxAddsEachKindAndDeleteTakesItAway) {
 
 TEST(EditSession, ThePropertyPanelSetsTypedFieldsAndRefusesWhatTheFieldCannotHold) {
   SessionFixture f("allkinds.scp");
-  // The label: the common fields, then its text and link.
+  // The label: its name, its own fields, then the common ones.
   f.Type("<tab><tab><tab><ret>");
   ASSERT_EQ(f.Session().View().focus, dlg::Focus::kProperties);
   const auto& form = f.Session().Panel().Rows();
@@ -173,8 +173,8 @@ TEST(EditSession, ThePropertyPanelSetsTypedFieldsAndRefusesWhatTheFieldCannotHol
   f.Type("<backspace><backspace><backspace><backspace><backspace>7<ret>");
   EXPECT_EQ(f.Doc().Control(kLabel).left, 7);
 
-  std::string toText;
-  for (std::size_t i = leftRow; i < textRow; ++i) toText += "<down>";
+  std::string toText = "<home>";
+  for (std::size_t i = 0; i < textRow; ++i) toText += "<down>";
   // U+00E9 is byte 130 of the display's character set; the euro sign has
   // no place in it.
   f.Type(toText + "<ret><backspace><backspace><backspace><backspace><backspace>\u20AC<ret>");
@@ -348,14 +348,18 @@ TEST(EditSession, ThePictureShowsTheObjectsTheChangeAndTheSource) {
 TEST(EditSession, ARecoveryFileIsWrittenOnlyForUnsavedChangesAndOfferedOnOpen) {
   SessionFixture f("allkinds.scp");
   EXPECT_TRUE(f.Session().WriteRecovery());
-  EXPECT_TRUE(f.Saves().empty());
+  EXPECT_TRUE(f.Rescues().empty());
   f.Type("<tab><right>");
   EXPECT_TRUE(f.Session().WriteRecovery());
-  EXPECT_EQ(f.Saves(), std::vector<std::string>{f.FileName() + ".rescue"});
+  ASSERT_EQ(f.Rescues().size(), 1u);
+  EXPECT_EQ(f.Rescues()[0].name, f.FileName() + ".rescue");
+  EXPECT_TRUE(f.Saves().empty());
 
   SessionFixture g("allkinds.scp");
-  dlg::Editor recovered(f.Session().Script());
-  g.Session().OfferRecovery(g.FileName() + ".rescue", std::move(recovered));
+  dlg::FoundRescue found;
+  found.outcome = dlg::FoundRescue::Outcome::kOffered;
+  found.editor = dlg::Editor(f.Session().Script());
+  g.Session().OfferRescue(g.FileName() + ".rescue", std::move(found));
   EXPECT_EQ(g.Session().View().status,
             "Unsaved changes were kept in " + g.FileName() + ".rescue. Open them? y/n");
   g.Type("<tab>y");  // nothing but the answer counts

@@ -6,6 +6,7 @@
 #include "dlgedit/disk_stamp.h"
 #include "dlgedit/input_event.h"
 #include "scriptreader/script_loader.h"
+#include "scriptwriter/script_writer.h"
 
 namespace dlgtest {
 
@@ -28,8 +29,13 @@ SessionFixture::SessionFixture(const std::string& example) {
     WriteFileBytes(name, "saved\r\n");
     return std::string();
   };
+  auto rescuer = [this](const dlg::LoadedScript& script, const std::string&,
+                        const std::string& name) {
+    rescues_.push_back({name, dlg::FormatScript(script)});
+    return std::string();
+  };
   session_ = std::make_unique<dlg::EditSession>(fileName_, std::move(editor),
-                                                dlg::StampOf(fileName_), saver);
+                                                dlg::StampOf(fileName_), saver, rescuer);
 }
 
 const dlg::ScriptItem& SessionFixture::Original(std::size_t index) const {
@@ -40,10 +46,12 @@ SessionRun SessionFixture::Type(const std::string& events, int width, int height
   std::string error;
   auto parsed = dlg::ParseEvents(events, &error);
   EXPECT_TRUE(parsed) << "no event: " << error;
-  dlg::ScriptedUi ui({width, height}, parsed ? *parsed : std::vector<dlg::InputEvent>{});
+  dlg::ScriptedUi ui({width, height}, parsed ? *parsed : std::vector<dlg::InputEvent>{}, now_);
   SessionRun run;
   run.finished = dlg::RunSession(*session_, ui);
+  now_ = ui.NowMs();
   run.picture = ui.LastPicture();
+  run.terminalClipboard = ui.Clipboard();
   return run;
 }
 

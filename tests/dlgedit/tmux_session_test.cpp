@@ -70,6 +70,28 @@ TEST(DlgeditOnATerminal, OpenAndSaveWithoutAChangeIsTheSameFile) {
   }
 }
 
+// Bracketed paste: a pasted text arrives whole, its line break a blank in a
+// one-line value and never an Enter, nothing in it read as a key.
+TEST(DlgeditOnATerminal, APastedTextIsOneInsertionIntoTheFieldBeingTyped) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "allkinds.scp"));
+  TmuxPane pane(dir, Editor("DEMO"));
+  ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+  // The label; in the panel "t" goes to its text, Enter edits it, Ctrl-U
+  // clears it.
+  pane.Keys({"Tab", "Tab", "Tab", "Enter", "t", "Enter", "C-u"});
+  ASSERT_TRUE(pane.WaitFor("Enter set")) << pane.Screen();
+  pane.Tmux({"set-buffer", "Your\n~a~ge, q"});
+  pane.Tmux({"paste-buffer", "-p"});
+  ASSERT_TRUE(pane.WaitFor("~a~ge, q")) << pane.Screen();  // the value scrolled to the cursor
+  pane.Keys({"Enter", "Escape", "C-s"});
+  ASSERT_TRUE(pane.WaitFor("Saved DEMO.SCP.")) << pane.Screen();
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+  EXPECT_NE(ReadFileBytes(dir / "DEMO.SCP").find("\"Your ~a~ge, q\""), std::string::npos);
+}
+
 // Raw mode: Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q are the editor's keys, not the
 // terminal's interrupt, suspend and flow control.
 TEST(DlgeditOnATerminal, TheControlKeysReachTheEditor) {
@@ -94,9 +116,38 @@ TEST(DlgeditOnATerminal, TheControlKeysReachTheEditor) {
   EXPECT_EQ(saved.at(11), "15 6 26 9\r");
 }
 
-TEST(DlgeditOnATerminal, AHangUpOrTerminationKeepsTheChangesAndTheNextOpenOffersThem) {
+// The files of `dir` whose names begin with `prefix`.
+std::vector<std::string> FilesStartingWith(const TempDir& dir, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const std::string& name : ListDirectory(dir.Path())) {
+    if (name.starts_with(prefix)) found.push_back(name);
+  }
+  return found;
+}
+
+// Opens DEMO again, takes the rescue it offers, saves and quits: the script
+// is then the rescue `rescue`, and the rescue file is gone.
+void OpenTheRescueAndSaveIt(const TempDir& dir, const std::string& rescue) {
+  TmuxPane pane(dir, Editor("DEMO"));
+  ASSERT_TRUE(pane.WaitFor("Unsaved changes were kept in DEMO.SCP.rescue. Open them? y/n"))
+      << pane.Screen();
+  pane.Keys({"y"});
+  ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
+  pane.Keys({"C-s"});
+  ASSERT_TRUE(pane.WaitFor("Saved DEMO.SCP.")) << pane.Screen();
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+  EXPECT_EQ(ReadFileBytes(dir / "DEMO.SCP"), rescue);
+  EXPECT_FALSE(std::filesystem::exists(dir / "DEMO.SCP.rescue"));
+}
+
+// A hang-up or a termination writes the rescue as the session ends; a
+// SIGKILL gives it no chance, and the rescue written in the background a
+// moment after the edit is what the next session offers.
+TEST(DlgeditOnATerminal, AHangUpTerminationOrKillKeepsTheChangesAndTheNextOpenOffersThem) {
   REQUIRE_TMUX();
-  for (const int signal : {SIGHUP, SIGTERM}) {
+  for (const int signal : {SIGHUP, SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM,
+                           SIGPROF, SIGKILL}) {
     TempDir dir;
     const std::string original = ReadFileBytes(kExamples + "one_btn.scp");
     WriteFileBytes(dir / "DEMO.SCP", original);
@@ -105,24 +156,22 @@ TEST(DlgeditOnATerminal, AHangUpOrTerminationKeepsTheChangesAndTheNextOpenOffers
       ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
       pane.Keys({"Tab", "Right"});
       ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
+      if (signal == SIGKILL) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        // A wait for the background write, never a measure of its speed.
+        for (int i = 0; i < 200 && !std::filesystem::exists(dir / "DEMO.SCP.rescue"); ++i) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+      }
       ASSERT_EQ(::kill(pane.Pid(), signal), 0);
       ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
     }
+    EXPECT_EQ(FilesStartingWith(dir, "."), std::vector<std::string>{}) << "no temporary left";
     EXPECT_EQ(ReadFileBytes(dir / "DEMO.SCP"), original);
     const std::string rescue = ReadFileBytes(dir / "DEMO.SCP.rescue");
     EXPECT_EQ(DifferentLines(original, rescue), std::vector<std::size_t>{12});  // the bounds
 
-    TmuxPane pane(dir, Editor("DEMO"));
-    ASSERT_TRUE(pane.WaitFor("Unsaved changes were kept in DEMO.SCP.rescue. Open them? y/n"))
-        << pane.Screen();
-    pane.Keys({"y"});
-    ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
-    pane.Keys({"C-s"});
-    ASSERT_TRUE(pane.WaitFor("Saved DEMO.SCP.")) << pane.Screen();
-    pane.Keys({"C-q"});
-    ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
-    EXPECT_EQ(ReadFileBytes(dir / "DEMO.SCP"), rescue);
-    EXPECT_FALSE(std::filesystem::exists(dir / "DEMO.SCP.rescue"));
+    OpenTheRescueAndSaveIt(dir, rescue);
   }
 }
 
@@ -219,7 +268,7 @@ TEST(DlgeditOnATerminal, ASmallTerminalIsToldSoAndAResizeRedraws) {
 // and after it ends, by a signal it catches or by a fault.
 TEST(DlgeditOnATerminal, TheTerminalModesComeBackAfterASignalOrAFault) {
   REQUIRE_TMUX();
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT}) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGALRM, SIGPROF, SIGSEGV, SIGABRT}) {
     TempDir dir;
     WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
     // The inner shell gives the editor its own process id to be signalled.
@@ -235,6 +284,84 @@ TEST(DlgeditOnATerminal, TheTerminalModesComeBackAfterASignalOrAFault) {
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(ReadFileBytes(dir / "after"), before) << "signal " << signal;
   }
+}
+
+TEST(DlgeditOnATerminal, ADeclinedRescueSurvivesTheNextSave) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
+  const std::string kept = ReadFileBytes(kExamples + "allkinds.scp");
+  WriteFileBytes(dir / "DEMO.SCP.rescue", kept);
+  TmuxPane pane(dir, Editor("DEMO"));
+  ASSERT_TRUE(pane.WaitFor("Open them? y/n")) << pane.Screen();
+  pane.Keys({"n"});
+  ASSERT_TRUE(pane.WaitFor("a save asks about it.")) << pane.Screen();
+  pane.Keys({"Tab", "Right"});
+  ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
+  pane.Keys({"C-s"});
+  ASSERT_TRUE(pane.WaitFor("Discard the earlier session's rescue DEMO.SCP.rescue-")) << pane.Screen();
+  pane.Keys({"n"});
+  ASSERT_TRUE(pane.WaitFor(" is kept.")) << pane.Screen();
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+  const std::vector<std::string> aside = FilesStartingWith(dir, "DEMO.SCP.rescue-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFileBytes(dir / aside[0]), kept);
+  EXPECT_FALSE(std::filesystem::exists(dir / "DEMO.SCP.rescue"));
+}
+
+// "m" names m.scp on disk: the title, the messages and the save all say
+// m.scp, and a script removed meanwhile is made again under that name.
+TEST(DlgeditOnATerminal, TheScriptKeepsTheNameItHasOnDisk) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  WriteFileBytes(dir / "m.scp", ReadFileBytes(kExamples + "one_btn.scp"));
+  TmuxPane pane(dir, Editor("m"));
+  ASSERT_TRUE(pane.WaitFor(" dlgedit  m.scp")) << pane.Screen();
+  pane.Keys({"Tab", "Right", "C-s"});
+  ASSERT_TRUE(pane.WaitFor("Saved m.scp.")) << pane.Screen();
+  std::filesystem::remove(dir / "m.scp");
+  pane.Keys({"Left", "C-s"});
+  ASSERT_TRUE(pane.WaitFor("m.scp was removed since it was opened; create it again? y/n"))
+      << pane.Screen();
+  pane.Keys({"y"});
+  ASSERT_TRUE(pane.WaitFor("Saved m.scp.")) << pane.Screen();
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+  EXPECT_EQ(ListDirectory(dir.Path()), std::vector<std::string>{"m.scp"});
+}
+
+// Two sessions side by side, one clipboard: the label copied in one is
+// pasted in the other, and the terminal's clipboard (tmux's buffer, by
+// OSC 52) holds it as script text too.
+TEST(DlgeditOnATerminal, CopyInOneEditorAndPasteInAnother) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  TempDir runtime;
+  WriteFileBytes(dir / "A.SCP", ReadFileBytes(kExamples + "allkinds.scp"));
+  WriteFileBytes(dir / "B.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
+  const std::string place = "XDG_RUNTIME_DIR=" + runtime.Path().string() + " ";
+  TmuxPane from(dir, place + Editor("A"));
+  from.Tmux({"set-option", "-g", "set-clipboard", "on"});
+  ASSERT_TRUE(from.WaitFor(" dlgedit  A.SCP")) << from.Screen();
+  from.Keys({"Tab", "Tab", "Tab", "C-c"});
+  ASSERT_TRUE(from.WaitFor("Copied.")) << from.Screen();
+  const std::string buffer = from.Tmux({"show-buffer"}).out;
+  EXPECT_TRUE(buffer.starts_with("SCRIPT1\r\n")) << buffer;
+  EXPECT_NE(buffer.find("\"~A~ge\" \"AgeLine\""), std::string::npos) << buffer;
+
+  TmuxPane to(dir, place + Editor("B"));
+  ASSERT_TRUE(to.WaitFor(" dlgedit  B.SCP")) << to.Screen();
+  to.Keys({"C-v"});
+  ASSERT_TRUE(to.WaitFor("(changed)")) << to.Screen();
+  to.Keys({"C-s"});
+  ASSERT_TRUE(to.WaitFor("Saved B.SCP.")) << to.Screen();
+  to.Keys({"C-q"});
+  from.Keys({"C-q"});
+  ASSERT_TRUE(to.WaitForEnd()) << to.Screen();
+  const std::string saved = ReadFileBytes(dir / "B.SCP");
+  EXPECT_NE(saved.find("\"TLabel\" \"PLabel\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"~A~ge\" \"AgeLine\""), std::string::npos) << saved;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // each PSF form, give pictures whose every pixel is known from the glyph
 // bits; the installed default font gives the screen's size in pixels.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -195,12 +196,50 @@ TEST(DialogPng, AFontThatCannotBeUsedIsNamed) {
       {"tall.psf",
        "dlgshow: cannot use the font tall.psf: its glyphs are 8x65 pixels (1 to 64 each way are "
        "drawn)\n"},
+      {"fifo.psf", "dlgshow: cannot use the font fifo.psf: it is no regular file\n"},
   };
+  ASSERT_EQ(::mkfifo((dir / "fifo.psf").c_str(), 0600), 0);  // never opened for writing
   for (const auto& [font, message] : cases) {
     const dlgtest::ProgramResult run =
         RunProgram(DLGSHOW_PROGRAM, {"three.scp", "--font=" + font, "-o", "out.png"}, dir.Path());
     EXPECT_EQ(run.exitCode, 1) << font;
     EXPECT_EQ(run.err, message);
+    EXPECT_FALSE(fs::exists(dir / "out.png")) << font;
+  }
+}
+
+// A version 2 font of 256 blank glyphs of `width` by `height` pixels.
+std::string BlankPsf2Font(int width, int height) {
+  std::string bytes = "\x72\xb5\x4a\x86";
+  const auto glyphBytes = static_cast<std::uint32_t>((width + 7) / 8 * height);
+  for (const std::uint32_t field : {0u, 32u, 0u, 256u, glyphBytes, static_cast<std::uint32_t>(height),
+                                    static_cast<std::uint32_t>(width)}) {
+    Put32(bytes, field);
+  }
+  return bytes + std::string(256 * glyphBytes, '\0');
+}
+
+// A picture beyond the stated limits, 65535 pixels a side and 2^29 in all,
+// is refused at once, before its memory is taken.
+TEST(DialogPng, APictureBeyondTheLimitsIsRefused) {
+  dlgtest::TempDir dir;
+  WriteFileBytes(dir / "three.scp", ThreeCellDialog());
+  WriteFileBytes(dir / "big.psf", BlankPsf2Font(64, 64));
+  WriteFileBytes(dir / "tall.psf", BlankPsf2Font(16, 32));
+  const std::pair<std::string, std::string> cases[] = {
+      // 255 cells of 64 pixels at scale 8, each way.
+      {"big.psf", "130560x130560 pixels"},
+      // Sides within the limit, 32640 by 65280: more than 2^29 in all.
+      {"tall.psf", "32640x65280 pixels"},
+  };
+  for (const auto& [font, size] : cases) {
+    const dlgtest::ProgramResult run = RunProgram(
+        DLGSHOW_PROGRAM,
+        {"three.scp", "--screen=255x255", "--scale=8", "--font=" + font, "-o", "out.png"},
+        dir.Path());
+    EXPECT_EQ(run.exitCode, 1) << font;
+    EXPECT_EQ(run.err, "dlgshow: three.scp: the picture would be " + size +
+                           ", more than a PNG may be (65535 a side, 536870912 in all)\n");
     EXPECT_FALSE(fs::exists(dir / "out.png")) << font;
   }
 }

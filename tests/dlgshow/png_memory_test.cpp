@@ -4,6 +4,7 @@
 // exception crosses libpng's C frames (that would end the process).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,10 @@
 
 #include "common/run_exit.h"
 #include "dlgshow/show_run.h"
+#include "screen/console_font.h"
+#include "screen/grid_image.h"
 #include "screen/png_encoder.h"
+#include "screen/screen_grid.h"
 #include "tests/dlgshow/image_files.h"
 #include "tests/support/captured_messages.h"
 #include "tests/support/program_runner.h"
@@ -21,6 +25,8 @@
 namespace {
 // The number of memory requests that still succeed; below 0, all do.
 long requestsLeft = -1;
+// The largest request since it was last set to 0.
+std::size_t largestRequest = 0;
 }  // namespace
 
 // GCC takes the free in the replaced delete for a mismatch with new.
@@ -29,6 +35,7 @@ long requestsLeft = -1;
 #endif
 
 void* operator new(std::size_t size) {
+  largestRequest = std::max(largestRequest, size);
   if (requestsLeft == 0) throw std::bad_alloc();
   if (requestsLeft > 0) --requestsLeft;
   if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
@@ -36,6 +43,7 @@ void* operator new(std::size_t size) {
 }
 // libpng's memory comes through the nothrow form: it counts the same.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  largestRequest = std::max(largestRequest, size);
   if (requestsLeft == 0) return nullptr;
   if (requestsLeft > 0) --requestsLeft;
   return std::malloc(size == 0 ? 1 : size);
@@ -109,6 +117,26 @@ TEST(PngMemory, ARunThatRunsOutLeavesNoPicture) {
         << "after " << n << " requests";
     ASSERT_LT(n, 100000) << "the run never succeeds";
   }
+}
+
+// A dialog's PNG is made one pixel row at a time: a screen 255 cells high
+// at scale 8 is 640 by 32640 pixels, 10 MB at 4 bits a pixel, yet no
+// request comes near that (the whole file, of blank rows, is small too).
+TEST(PngMemory, ADialogsPictureTakesMemoryForARowNotForItsHeight) {
+  std::string psf("\x36\x04\x00\x10", 4);  // version 1, 8x16, no table
+  psf += std::string(256 * 16, '\0');
+  dlg::ConsoleFont font;
+  ASSERT_EQ(dlg::ReadConsoleFont(std::span<const std::uint8_t>(
+                                     reinterpret_cast<const std::uint8_t*>(psf.data()), psf.size()),
+                                 font),
+            "");
+  const dlg::ScreenGrid grid(10, 255);
+  largestRequest = 0;
+  const std::string png = dlg::GridPng(grid, grid.Whole(), font, 8);
+  const std::size_t largest = largestRequest;
+  EXPECT_TRUE(png.starts_with("\x89PNG\r\n\x1a\n"));
+  const std::size_t wholeImage = 640u / 2 * 32640u;
+  EXPECT_LT(largest, wholeImage / 10) << "of " << wholeImage;
 }
 
 }  // namespace

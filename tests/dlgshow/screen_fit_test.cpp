@@ -51,6 +51,9 @@ TEST(ScreenFit, ADialogOffTheScreenIsReportedWithTheOptionsThatShowIt) {
        where + "300,0 to 310,5 lies wholly outside the 80x25 screen; --crop shows it\n"},
       {"wholly, on the screen it asks for", "100 30 120 36", {"--screen=120x36"}, 0, ""},
       {"wholly, cropped", "100 30 120 36", {"--crop"}, 0, ""},
+      // Right of left and bottom above top: no cell anywhere to show.
+      {"no cells", "68 28 15 41", {}, 3,
+       where + "68,28 to 15,41 has no cells; the screen is drawn without it\n"},
   };
   for (const Case& c : cases) {
     dlgtest::TempDir dir;
@@ -62,6 +65,17 @@ TEST(ScreenFit, ADialogOffTheScreenIsReportedWithTheOptionsThatShowIt) {
     EXPECT_EQ(run.err, c.err) << c.what;
     EXPECT_TRUE(fs::exists(dir / "s.txt")) << c.what << ": the picture is written in any case";
   }
+}
+
+// Cropped to a dialog of no cells there is nothing to draw: a failure.
+TEST(ScreenFit, CropOfADialogWithoutCellsFails) {
+  dlgtest::TempDir dir;
+  WriteFileBytes(dir / "s.scp", DialogAt("68 28 15 41"));
+  const dlgtest::ProgramResult run =
+      RunProgram(DLGSHOW_PROGRAM, {"s.scp", "--crop", "-o", "s.txt"}, dir.Path());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "dlgshow: s.scp: the dialog at 68,28 to 15,41 has no cells\n");
+  EXPECT_FALSE(fs::exists(dir / "s.txt"));
 }
 
 TEST(ScreenFit, CropShowsTheDialogAloneWhereverItLies) {

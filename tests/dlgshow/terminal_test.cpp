@@ -3,11 +3,6 @@
 // them, no colour when NO_COLOR asks, a dialog fitted to a narrow terminal,
 // no PNG bytes on the screen, and echoed script bytes shown as glyphs.
 #include <gtest/gtest.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +12,7 @@
 
 #include "tests/dlgshow/image_files.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/terminal_runner.h"
 
 namespace {
 
@@ -26,61 +22,12 @@ using dlgtest::WriteFileBytes;
 
 const std::string kDataDir = std::string(TEST_DATA_DIR) + "/../screen/data/";
 
-struct Terminal {
-  int columns = 100;
-  std::string term = "xterm";
-  std::optional<std::string> colorTerm;
-  std::optional<std::string> noColor;
-};
+using dlgtest::Terminal;
+using dlgtest::TerminalRun;
 
-struct TerminalRun {
-  int exitCode = -1;
-  std::string screen;  // standard output and error as the terminal got them
-};
-
-// Runs dlgshow with standard input, output and error on a new terminal.
 TerminalRun RunOnTerminal(const std::vector<std::string>& args, const Terminal& terminal,
                           const fs::path& cwd) {
-  struct winsize size {};
-  size.ws_row = 50;
-  size.ws_col = static_cast<unsigned short>(terminal.columns);
-  struct termios modes {};
-  cfmakeraw(&modes);  // the bytes as written, no LF made CR LF
-  int master = -1;
-  const pid_t child = ::forkpty(&master, nullptr, &modes, &size);
-  if (child == 0) {
-    if (::chdir(cwd.c_str()) != 0) ::_exit(126);
-    ::setenv("TERM", terminal.term.c_str(), 1);
-    ::unsetenv("COLORTERM");
-    ::unsetenv("NO_COLOR");
-    ::unsetenv("COLUMNS");
-    if (terminal.colorTerm) ::setenv("COLORTERM", terminal.colorTerm->c_str(), 1);
-    if (terminal.noColor) ::setenv("NO_COLOR", terminal.noColor->c_str(), 1);
-    std::vector<char*> argv = {const_cast<char*>(DLGSHOW_PROGRAM)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    ::execv(DLGSHOW_PROGRAM, argv.data());
-    ::_exit(127);
-  }
-  TerminalRun run;
-  EXPECT_GT(child, 0) << "forkpty failed";
-  if (child <= 0) return run;
-  char chunk[4096];
-  for (;;) {
-    const ssize_t got = ::read(master, chunk, sizeof chunk);
-    if (got > 0) {
-      run.screen.append(chunk, static_cast<std::size_t>(got));
-    } else if (got < 0 && errno == EINTR) {
-      continue;
-    } else {
-      break;  // EIO once the program and its terminal are gone
-    }
-  }
-  ::close(master);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return run;
+  return dlgtest::RunOnTerminal(DLGSHOW_PROGRAM, args, terminal, cwd);
 }
 
 // A bitmap of two pixels in one row: bright red, then a middle grey.
@@ -213,6 +160,30 @@ TEST(TerminalOutput, NoPngGoesToATerminal) {
   EXPECT_EQ(run.screen,
             "dlgshow: a PNG is not written to a terminal: give -o FILE.png, or redirect it\n"
             "Try 'dlgshow --help' for more information.\n");
+  // Nor by a name that leads to one, of a picture or of a gallery's.
+  fs::create_symlink("/dev/tty", dir / "tty.png");
+  fs::create_directory(dir / "g");
+  fs::create_symlink("/dev/tty", dir / "g" / "two.bmp.png");
+  for (const std::string name : {"/dev/stdout", "tty.png", "g/"}) {
+    const TerminalRun named =
+        RunOnTerminal({"two.bmp", "--format=png", "-o", name}, {}, dir.Path());
+    EXPECT_EQ(named.exitCode, 1) << name;
+    EXPECT_EQ(named.screen, "dlgshow: cannot write " +
+                                (name == "g/" ? std::string("g/two.bmp.png") : name) +
+                                ": a PNG is not written to a terminal\n");
+  }
+}
+
+// The names of a directory's files are no one's to choose: one that would
+// set the terminal's title and ring its bell is shown, not sent.
+TEST(TerminalOutput, NamesInMessagesAreShownNotSent) {
+  dlgtest::TempDir dir;
+  fs::create_directory(dir / "in");
+  WriteFileBytes(dir / "in" / "a\x1b]0;NAMEPWN\x07" "b.scp", "script1\r\n");
+  const TerminalRun run = RunOnTerminal({"in", "--format=svg", "-o", "out/"}, {}, dir.Path());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.screen.starts_with("dlgshow: in/a\\x1B]0;NAMEPWN\\x07b.scp: ")) << run.screen;
+  EXPECT_EQ(run.screen.find_first_of("\x1b\x07"), std::string::npos) << run.screen;
 }
 
 // The failing line holds ESC (code 27) and BEL (code 7): on a terminal

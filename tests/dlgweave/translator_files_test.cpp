@@ -22,6 +22,7 @@
 #include "tests/support/fifo_input.h"
 #include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/terminating_signals.h"
 #include "tests/support/small_file_system.h"
 
 namespace {
@@ -515,11 +516,7 @@ bool SignalMidWrite(const TempDir& dir, int signal, long buttons, ProgramResult&
 }
 
 TEST(TranslatorOutput, SignalMidWriteLeavesTheExistingSourceAsItWas) {
-  const struct {
-    int signal;
-    int exitCode;
-  } cases[] = {{SIGTERM, 128 + SIGTERM}, {SIGINT, 255}, {SIGHUP, 128 + SIGHUP}};
-  for (const auto& c : cases) {
+  for (const auto& c : dlgtest::kTerminatingSignals) {
     TempDir dir;
     WriteFileBytes(dir / "out.SRC", "old source");
     ProgramResult result;

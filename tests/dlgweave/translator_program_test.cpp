@@ -193,14 +193,17 @@ TEST(TranslatorProgram, ListsUnsupportedKindsAfterWritingTheSource) {
   EXPECT_TRUE(fs::exists(dir / "out.SRC"));
 }
 
+// A name that names nothing is a path not found too, as DOS finds it.
 TEST(TranslatorProgram, ErrorFileThatCannotBeCreatedEndsWithItsCode) {
-  TempDir dir;
-  WriteFileBytes(dir / "demo.scp", kOneButtonScript);
-  const ProgramResult result = Dlgweave(dir, {"demo", "out", "nodir/errors.txt"});
-  EXPECT_EQ(result.exitCode, 3);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "Runtime error 3: cannot create nodir/errors.txt\r\n");
-  EXPECT_EQ(ListDirectory(dir.Path()), Names{"demo.scp"});
+  for (const std::string name : {"nodir/errors.txt", ""}) {
+    TempDir dir;
+    WriteFileBytes(dir / "demo.scp", kOneButtonScript);
+    const ProgramResult result = Dlgweave(dir, {"demo", "out", name});
+    EXPECT_EQ(result.exitCode, 3) << name;
+    EXPECT_EQ(result.out, "") << name;
+    EXPECT_EQ(result.err, "Runtime error 3: cannot create " + name + "\r\n");
+    EXPECT_EQ(ListDirectory(dir.Path()), Names{"demo.scp"}) << name;
+  }
 }
 
 TEST(TranslatorProgram, FullDiskForTheSourceEndsWithTheWriteFault) {

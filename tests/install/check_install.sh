@@ -145,6 +145,15 @@ run_installed() {
   [ "$(wc -c <bars.KVX)" -eq "$(wc -c <"$examples/bars40.bmp")" ] ||
     fail "installed palshift: bars.KVX is not the size of the bitmap"
   cmp -s bars.KVX "$examples/bars40.bmp" && fail "installed palshift left the colours as they were"
+  case " $programs " in
+    *" dlgdiff "*)
+      "$bin/dlgdiff" "$examples/one_btn.scp" "$examples/one_btn.scp" >dlgdiff.out 2>&1 ||
+        { cat dlgdiff.out; fail "installed dlgdiff on one script twice: exit $?, expected 0"; }
+      "$bin/dlgdiff" "$examples/one_btn.scp" "$examples/unsupp.scp" >dlgdiff.out 2>&1
+      status=$?
+      [ "$status" -eq 1 ] && grep -qx 'dialog: title "Sample" -> "Counter"' dlgdiff.out ||
+        { cat dlgdiff.out; fail "installed dlgdiff on two examples: exit $status, expected 1 and the words"; } ;;
+  esac
   cd "$work" || exit 1
 }
 

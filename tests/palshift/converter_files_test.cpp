@@ -19,6 +19,7 @@
 #include "tests/bmpconvert/bitmap_fixture.h"
 #include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/terminating_signals.h"
 #include "tests/support/small_file_system.h"
 
 namespace {
@@ -224,11 +225,7 @@ std::string ReadConsole(StalledRun& run) {
 }
 
 TEST(ConverterOutput, SignalWhileWritingLeavesTheExistingOutputAsItWas) {
-  const struct {
-    int signal;
-    int exitCode;
-  } cases[] = {{SIGTERM, 128 + SIGTERM}, {SIGINT, 255}, {SIGHUP, 128 + SIGHUP}};
-  for (const auto& c : cases) {
+  for (const auto& c : dlgtest::kTerminatingSignals) {
     TempDir dir;
     dlgtest::WriteFileBytes(dir / "pic.bmp", kBitmap);
     dlgtest::WriteFileBytes(dir / "pic.KVX", "old output");

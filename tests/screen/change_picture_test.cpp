@@ -34,7 +34,7 @@ dlg::ChangeScreens Screens(bool overlay) {
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 10; ++column) screens.newScreen.At(column, row).attr = 0x17;
   }
-  screens.oldLabel = "old.scp";
+  screens.oldLabel = "old.scp \xFF\xEF\xBF\xBE";  // bytes no XML may hold raw
   screens.newLabel = "new.scp";
   screens.overlay = overlay;
   screens.shiftX = 1;  // the dialog moved one column to the right
@@ -104,6 +104,9 @@ TEST(ChangeLayoutGrid, HoldsBothScreensTheLabelsAndTheNotes) {
   EXPECT_EQ(grid.Columns(), 24 + 35);
   EXPECT_EQ(grid.Rows(), 1 + 4 + 1 + 1);
   EXPECT_EQ(grid.At(0, 0).glyph, U'o');
+  EXPECT_EQ(grid.At(8, 0).glyph, U'\\') << "\\xFF from column 8";
+  EXPECT_EQ(grid.At(9, 0).glyph, U'x');
+  EXPECT_EQ(grid.At(10, 0).glyph, U' ') << "the label is cut at its screen's side";
   EXPECT_EQ(grid.At(12, 0).glyph, U'n');
   EXPECT_EQ(grid.At(12, 1).attr, 0x17) << "the new screen";
   EXPECT_EQ(grid.At(0, 1).attr, 0x07) << "the old screen";
@@ -124,7 +127,22 @@ TEST(ChangeLayoutGrid, ScreensTooWideSideBySideAreStacked) {
   EXPECT_EQ(layout.outlines[0].cells, (CellRect{0, 5, 2, 6}));
 }
 
-// The moved mark's title holds both its lines, escaped.
+TEST(ChangeLayoutGrid, NotesPastTheLastRowAreCounted) {
+  dlg::ChangeScreens screens = Screens(false);
+  screens.notes.assign(300, "a longer line of words");
+  const dlg::ChangeLayout layout = dlg::LayOutChange(screens);
+  ASSERT_EQ(layout.grid.Rows(), 255);
+  // Rows 1 to 4 the key, 5 blank, 6 to 253 the first 248 lines, then the
+  // count of the other 52 on row 254.
+  EXPECT_EQ(layout.grid.At(24, 253).glyph, U'a');
+  const std::u32string more = U"... 52 more lines";
+  for (std::size_t i = 0; i < more.size(); ++i) {
+    EXPECT_EQ(layout.grid.At(24 + static_cast<int>(i), 254).glyph, more[i]) << i;
+  }
+}
+
+// The moved mark's title holds both its lines, escaped; the label's bytes
+// that are no text are drawn as their escapes.
 TEST(ChangeSvg, IsWellFormedWithMarksInTheirColours) {
   DLGTEST_REQUIRE_TOOL(XMLLINT_PROGRAM, "libxml2-utils");
   DLGTEST_REQUIRE_TOOL(RSVG_CONVERT_PROGRAM, "librsvg2-bin");

@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"cut_sequence", "\xE2\x82<", "\\xE2\\x82&lt;"},
         TextCase{"cut_at_end", "a\xF0\x9F\x98", "a\\xF0\\x9F\\x98"},
         // C1 controls are valid UTF-8 but invisible, and terminals act on them.
-        TextCase{"c1_control", "\xC2\x9B" "2J", "\\xC2\\x9B" "2J"}),
+        TextCase{"c1_control", "\xC2\x9B" "2J", "\\xC2\\x9B" "2J"},
+        // No XML parser takes U+FFFE; U+FFFD is a character like any other.
+        TextCase{"noncharacter", "\xEF\xBF\xBE\xEF\xBF\xBD", "\\xEF\\xBF\\xBE\xEF\xBF\xBD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayText, ReadsEveryByteThroughTheDisplaySet) {

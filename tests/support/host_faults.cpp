@@ -144,10 +144,30 @@ int RemoveAttribute(int fd, const char* name) {
   return Real().fremovexattr(fd, name);
 }
 
+int MkdirAt(int dir, const char* path, mode_t mode) {
+  if (Hit(HostCall::kMakeDirectory, path)) return -1;
+  return Real().mkdirat(dir, path, mode);
+}
+DIR* OpenStream(int fd) {
+  active->ownFiles.erase(fd);  // the stream's now
+  return Real().fdopendir(fd);
+}
+dirent* ReadEntry(DIR* stream) {
+  if (Hit(HostCall::kReadDirectory, nullptr)) return nullptr;
+  return Real().readdir(stream);
+}
+int CloseStream(DIR* stream) { return Real().closedir(stream); }
+
+// Writeback is a hint that cannot fail a run: it is passed through.
+int StartWriteback(int fd, off_t offset, off_t count) {
+  return Real().sync_file_range(fd, offset, count);
+}
+
 constexpr dlg::HostCalls kFaulty = {
-    OpenAt,   Read,   Write,          Sync,         Close,        RenameAt,
-    UnlinkAt, Fstat,  FstatAt,        ReadLinkAt,   Ftruncate,    Lseek,
-    Fchown,   Fchmod, ListAttributes, GetAttribute, SetAttribute, RemoveAttribute};
+    OpenAt,   Read,    Write,          Sync,         Close,        RenameAt,        UnlinkAt,
+    Fstat,    FstatAt, ReadLinkAt,     Ftruncate,    Lseek,        Fchown,          Fchmod,
+    ListAttributes,    GetAttribute,   SetAttribute, RemoveAttribute, MkdirAt,      OpenStream,
+    ReadEntry,         CloseStream,    StartWriteback};
 
 }  // namespace
 

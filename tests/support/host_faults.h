@@ -30,6 +30,8 @@ enum class HostCall {
   kGetAttribute,
   kSetAttribute,
   kRemoveAttribute,
+  kMakeDirectory,
+  kReadDirectory,  // each entry read from a directory stream
 };
 
 // The temporaries an output is written to begin so.

@@ -1,7 +1,8 @@
-// File names that break a page which takes them as markup or as UTF-8:
-// quotes that end an attribute, a tag, an entity, a line end, and bytes
-// that are no UTF-8; each with the text a page shows for it and the link
-// that leads to its picture, worked out by hand.
+// File names that break a page which takes them as markup, as UTF-8 or as
+// a link: quotes that end an attribute, a tag, an entity, a line end,
+// bytes that are no UTF-8, and the characters a URL gives meaning to; each
+// with the text a page shows for it and the link that leads to its
+// picture, worked out by hand.
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ inline const std::vector<HostileName>& HostileNames() {
       {"it's.scp", "it's.scp", "it%27s.scp.png"},
       {"two\nlines.scp", "two\xE2\x97\x99lines.scp", "two%0Alines.scp.png"},
       {"caf\xE9 \xFF.scp", "caf\\xE9 \\xFF.scp", "caf%E9%20%FF.scp.png"},
+      // A link taken as written would end its path at "?" or "#".
+      {"50% #1?.scp", "50% #1?.scp", "50%25%20%231%3F.scp.png"},
   };
   return names;
 }

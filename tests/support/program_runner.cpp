@@ -72,6 +72,10 @@ RunningProgram StartChild(const std::function<int()>& body, const std::filesyste
       const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
       if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(125);
     }
+    if (options.fileSizeLimit != 0) {
+      const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(125);
+    }
     ::_exit(body());
   }
   return RunningProgram{pid, outFd, errFd};

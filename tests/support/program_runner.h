@@ -26,6 +26,9 @@ struct RunOptions {
   bool interruptIgnored = false;
   // When not -1, the child's standard output; nothing is collected from it.
   int standardOutput = -1;
+  // When not 0, the most bytes a file of the child may hold (ulimit -f);
+  // a write beyond raises SIGXFSZ.
+  unsigned long long fileSizeLimit = 0;
 };
 
 // Options that make permission checks apply: the unprivileged user when the

@@ -1,0 +1,162 @@
+#include "designer/problem_index.h"
+
+#include <algorithm>
+
+#include "common/text_case.h"
+#include "designer/text_fit.h"
+#include "generator/emitter_parts.h"
+#include "scriptreader/kind_table.h"
+
+namespace dlg {
+namespace {
+
+void AddOnce(std::vector<std::string>& list, std::string name) {
+  if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(std::move(name));
+}
+
+}  // namespace
+
+std::vector<std::pair<char, std::string_view>> HotKeysOf(const ScriptItem& c) {
+  std::vector<std::pair<char, std::string_view>> keys;
+  auto add = [&](std::string_view text) {
+    if (IsTextExpression(text)) return;
+    if (const char key = HotKeyOf(text); key != 0) keys.emplace_back(key, text);
+  };
+  if (!IsItemKind(c.kind)) return keys;
+  if (KindOf(c.kind).cluster != ClusterForm::kNone) {
+    for (StoredText item : c.As<ClusterFields>().items) add(item.View());
+  } else if (c.kind == kButtonKind) {
+    if (!IsOptionButtonClass(c.className.View())) add(c.As<ButtonFields>().title.View());
+  } else if (c.kind == kLabelKind) {
+    add(c.As<LabelFields>().text.View());
+  }
+  return keys;
+}
+
+ControlKeys KeysOf(const ScriptItem& control) {
+  ControlKeys keys;
+  keys.kind = control.kind;
+  keys.shownVar = std::string(control.varName.View());
+  keys.shownType = std::string(control.typeName.View());
+  if (!control.varName.empty()) keys.var = UpperCased(control.varName.View());
+  keys.bounds = CellBoundsOf(control);
+  ForEachDataField(control, [&](const FieldInfo&, StoredText name) {
+    if (!name.empty()) AddOnce(keys.dataFields, UpperCased(name.View()));
+    keys.givesData = true;
+  });
+  if (!keys.givesData && IsOptionButtonClass(control.className.View())) {
+    keys.givesData = true;
+    if (!control.optionIds[2].empty()) {
+      AddOnce(keys.dataFields, UpperCased(control.optionIds[2].View()));
+    }
+  }
+  ForEachField(control.kind, [&](const FieldInfo& field) {
+    if (!field.isName || field.role == FieldRole::kDataField || field.name == "varName") return;
+    const std::string_view name = field.text(control).View();
+    if (!name.empty()) AddOnce(keys.references, UpperCased(name));
+  });
+  for (const auto& [key, text] : HotKeysOf(control)) {
+    if (keys.hotKeys.find(key) == std::string::npos) keys.hotKeys += key;
+  }
+  const bool assigned = IsItemKind(control.kind) && KindOf(control.kind).hasVariable;
+  keys.holdsControl = assigned && keys.var == "CONTROL";
+  keys.holdsControl1 = assigned && keys.var == "CONTROL1";
+  if (control.kind == kMemoKind) {
+    const auto& memo = control.As<MemoFields>();
+    keys.passesBars = !memo.scrollBarName.empty() || !memo.scrollBar1Name.empty();
+    keys.declaresControl1 = !memo.scrollBar1Name.empty();
+  }
+  keys.isListBox = control.kind == kListBoxKind;
+  return keys;
+}
+
+void ProblemIndex::Insert(std::vector<std::size_t>& list, std::size_t control) {
+  if (list.empty() || list.back() < control) {
+    list.push_back(control);
+  } else {
+    list.insert(std::lower_bound(list.begin(), list.end(), control), control);
+  }
+}
+
+void ProblemIndex::Erase(std::vector<std::size_t>& list, std::size_t control) {
+  const auto it = std::lower_bound(list.begin(), list.end(), control);
+  if (it != list.end() && *it == control) list.erase(it);
+}
+
+void ProblemIndex::Insert(Owners& owners, const std::string& key, std::size_t control) {
+  Insert(owners[key], control);
+}
+
+void ProblemIndex::Erase(Owners& owners, const std::string& key, std::size_t control) {
+  const auto found = owners.find(std::string_view(key));
+  if (found == owners.end()) return;
+  Erase(found->second, control);
+  if (found->second.empty()) owners.erase(found);
+}
+
+std::size_t ProblemIndex::NameHash::operator()(std::string_view name) const {
+  std::size_t hash = 14695981039346656037ull;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(UpperAscii(c))) * 1099511628211ull;
+  return hash;
+}
+
+bool ProblemIndex::NameEqual::operator()(std::string_view a, std::string_view b) const {
+  return EqualIgnoringCase(a, b);
+}
+
+const std::vector<std::size_t>& ProblemIndex::Find(const Owners& owners, std::string_view key) {
+  static const std::vector<std::size_t> kNone;
+  const auto found = owners.find(key);
+  return found == owners.end() ? kNone : found->second;
+}
+
+void ProblemIndex::Clear() { *this = ProblemIndex(); }
+
+void ProblemIndex::Reserve(std::size_t controls) {
+  vars_.reserve(controls);
+  data_.reserve(controls);
+  places_.Reserve(controls);
+}
+
+void ProblemIndex::Add(std::size_t control, const ControlKeys& keys) {
+  if (!keys.var.empty()) Insert(vars_, keys.var, control);
+  for (const std::string& name : keys.dataFields) Insert(data_, name, control);
+  for (const std::string& name : keys.references) Insert(references_, name, control);
+  for (const char key : keys.hotKeys) Insert(hotKeys_[static_cast<unsigned char>(key)], control);
+  if (keys.holdsControl) Insert(controlHolders_, control);
+  if (keys.holdsControl1) Insert(control1Holders_, control);
+  if (keys.passesBars) Insert(memos_, control);
+  control1Memos_ += keys.declaresControl1;
+  dataControls_ += keys.givesData;
+  listBoxes_ += keys.isListBox;
+  places_.Add(control, keys.bounds);
+}
+
+void ProblemIndex::Remove(std::size_t control, const ControlKeys& keys) {
+  if (!keys.var.empty()) Erase(vars_, keys.var, control);
+  for (const std::string& name : keys.dataFields) Erase(data_, name, control);
+  for (const std::string& name : keys.references) Erase(references_, name, control);
+  for (const char key : keys.hotKeys) Erase(hotKeys_[static_cast<unsigned char>(key)], control);
+  if (keys.holdsControl) Erase(controlHolders_, control);
+  if (keys.holdsControl1) Erase(control1Holders_, control);
+  if (keys.passesBars) Erase(memos_, control);
+  control1Memos_ -= keys.declaresControl1;
+  dataControls_ -= keys.givesData;
+  listBoxes_ -= keys.isListBox;
+  places_.Remove(control, keys.bounds);
+}
+
+const std::vector<std::size_t>& ProblemIndex::WithVariable(std::string_view name) const {
+  return Find(vars_, name);
+}
+const std::vector<std::size_t>& ProblemIndex::WithDataField(std::string_view name) const {
+  return Find(data_, name);
+}
+const std::vector<std::size_t>& ProblemIndex::ReferringTo(std::string_view name) const {
+  return Find(references_, name);
+}
+const std::vector<std::size_t>& ProblemIndex::WithHotKey(char key) const {
+  return hotKeys_[static_cast<unsigned char>(key)];
+}
+
+}  // namespace dlg

@@ -1,0 +1,101 @@
+// What the problems of one control depend on in the others, kept by name,
+// key and place so that a control's problems are found without a walk over
+// the whole dialog: the variable names, the data-record fields, the names
+// the controls refer to, the hot keys, the controls that fill the general
+// variables, and the places (designer/overlaps.h).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "designer/document.h"
+#include "designer/overlaps.h"
+
+namespace dlg {
+
+// What the index holds of one control, worked out from its fields alone.
+struct ControlKeys {
+  ItemKind kind = kDialogKind;
+  std::string shownVar;   // the varName as written, and the type name the
+  std::string shownType;  // problems list shows for a control without one
+  std::string var;        // upper-cased; empty for none
+  CellBounds bounds;
+  std::vector<std::string> dataFields;  // upper-cased, each once
+  std::vector<std::string> references;  // upper-cased names its fields refer to
+  std::string hotKeys;                  // each once, in the order met
+  bool holdsControl = false;            // assigns itself to Control
+  bool holdsControl1 = false;           // or to Control1
+  bool passesBars = false;              // a memo naming a scroll bar
+  bool declaresControl1 = false;        // a memo naming a second one
+  bool givesData = false;               // adds a field to the data record
+  bool isListBox = false;
+
+  bool operator==(const ControlKeys&) const = default;
+};
+
+ControlKeys KeysOf(const ScriptItem& control);
+
+// The hot keys a control answers to in the dialog, with the text of each
+// (a button's, a label's, a cluster's items'), in the order met.
+std::vector<std::pair<char, std::string_view>> HotKeysOf(const ScriptItem& control);
+
+class ProblemIndex {
+ public:
+  void Clear();
+  // Room for `controls` controls, so a whole build does not grow by steps.
+  void Reserve(std::size_t controls);
+  void Add(std::size_t control, const ControlKeys& keys);
+  void Remove(std::size_t control, const ControlKeys& keys);
+
+  // The controls holding each, lowest first (empty when none); names in
+  // any letter case.
+  const std::vector<std::size_t>& WithVariable(std::string_view name) const;
+  const std::vector<std::size_t>& WithDataField(std::string_view name) const;
+  const std::vector<std::size_t>& ReferringTo(std::string_view name) const;
+  const std::vector<std::size_t>& WithHotKey(char key) const;
+  const std::vector<std::size_t>& ControlHolders() const { return controlHolders_; }
+  const std::vector<std::size_t>& Control1Holders() const { return control1Holders_; }
+  const std::vector<std::size_t>& MemosPassingBars() const { return memos_; }
+
+  bool Control1Declared() const { return control1Memos_ > 0; }
+  bool AnyData() const { return dataControls_ > 0; }
+  bool AnyListBox() const { return listBoxes_ > 0; }
+
+  const PlaceIndex& Places() const { return places_; }
+
+ private:
+  // Names hashed and compared as the compiler compares them, so a lookup
+  // needs no upper-cased copy.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  using Owners = std::unordered_map<std::string, std::vector<std::size_t>, NameHash, NameEqual>;
+  static void Insert(std::vector<std::size_t>& list, std::size_t control);
+  static void Erase(std::vector<std::size_t>& list, std::size_t control);
+  static void Insert(Owners& owners, const std::string& key, std::size_t control);
+  static void Erase(Owners& owners, const std::string& key, std::size_t control);
+  static const std::vector<std::size_t>& Find(const Owners& owners, std::string_view key);
+
+  Owners vars_;
+  Owners data_;
+  Owners references_;
+  std::array<std::vector<std::size_t>, 256> hotKeys_;
+  std::vector<std::size_t> controlHolders_;
+  std::vector<std::size_t> control1Holders_;
+  std::vector<std::size_t> memos_;
+  std::size_t control1Memos_ = 0;
+  std::size_t dataControls_ = 0;
+  std::size_t listBoxes_ = 0;
+  PlaceIndex places_;
+};
+
+}  // namespace dlg
