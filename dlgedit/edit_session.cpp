@@ -147,7 +147,16 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
     } else {
       HandleKey(event.key, layout);
     }
-  } else if (layout.fits && !flow_.Asking() && !try_) {
+  } else if (layout.fits && !flow_.Asking() && try_) {
+    if (event.kind == EventKind::kPress) {
+      const auto [column, row] = DialogCell(event.x, event.y, layout);
+      if (const std::optional<std::size_t> control = ControlAt(column, row)) {
+        const ScriptItem& item = editor_.Doc().Control(*control);
+        try_->Click(*control, column - item.left, row - item.top);
+        view_.status = try_->Message().empty() ? view_.status : try_->Message();
+      }
+    }
+  } else if (layout.fits && !flow_.Asking()) {
     HandleMouse(event, layout);
   }
   Refresh();
