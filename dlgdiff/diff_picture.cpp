@@ -102,7 +102,7 @@ std::string DiffPicture(const LoadedScript& before, const LoadedScript& after,
         FailDiff(messages, "a PNG is no text for a terminal: name a file with -o FILE");
       }
       const std::string path(kDefaultFontPath);
-      if (::access(path.c_str(), F_OK) != 0) {
+      if (!DefaultFontInstalled()) {
         FailDiff(messages, "the console font " + path + " is not there: install the Debian "
                            "package " + std::string(kDefaultFontPackage) + ", or draw --format=svg");
       }
