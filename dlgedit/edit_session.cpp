@@ -80,8 +80,6 @@ void EditSession::Refresh() {
   view_.objectRow = objects_.Row(editor_);
   view_.objectSearch = objects_.Search();
   view_.sizeMode = layoutKeys_.SizeMode();
-  view_.count = layoutKeys_.Count();
-  view_.snapping = layoutKeys_.Snapping();
   view_.keeping = keeping_;
   view_.cursor = cursor_;
   const std::optional<Bounds> lasso = drag_.Lasso();
