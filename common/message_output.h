@@ -37,6 +37,9 @@ class MessageOutput {
   // progress line, never escaped; checked as Write.
   void WriteControl(std::string_view text);
 
+  // Whether lines go to a terminal, their acting bytes shown as escapes.
+  bool ShowsEscapes() const { return !file_.IsOpen() && consoleIsTerminal_; }
+
   // A line whose failure is deliberately not reported.
   void WriteLineUnchecked(std::string_view text);
 

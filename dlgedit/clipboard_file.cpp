@@ -1,10 +1,12 @@
 #include "dlgedit/clipboard_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
+#include "common/host_calls.h"
 #include "dlgedit/private_file.h"
 #include "dlgedit/script_opening.h"
 
@@ -26,10 +28,10 @@ std::string StateDirectory() {
   if (state.empty()) {
     const std::string home = AbsoluteVariable("HOME");
     if (home.empty()) return {};
-    ::mkdir((home + "/.local").c_str(), 0700);
+    Host().mkdirat(AT_FDCWD, (home + "/.local").c_str(), 0700);
     state = home + "/.local/state";
   }
-  ::mkdir(state.c_str(), 0700);
+  Host().mkdirat(AT_FDCWD, state.c_str(), 0700);
   return state;
 }
 

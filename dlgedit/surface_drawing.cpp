@@ -318,8 +318,10 @@ void DrawSurface(const Document& document, const LoadedScript& script, const Ses
     for (const ScriptItem* control : controls) MarkWithoutColour(dialog, *control, colours, marks);
   }
   // A selected control shows in reverse video, with its handles beside it
-  // for the mouse to resize it by; the dialog shows only its handles.
-  const Selection& selection = view.selection;
+  // for the mouse to resize it by; the dialog shows only its handles. A
+  // trial shows the dialog as its user meets it: no selection at all.
+  static const Selection kNoSelection;
+  const Selection& selection = view.mode == EditMode::kTry ? kNoSelection : view.selection;
   if (selection.IsDialog()) {
     DrawHandles({dialog.left, dialog.top, dialog.right, dialog.bottom}, true, marks);
   }
