@@ -51,11 +51,14 @@ dlg::Editor OverlappingDialog() {
   return dlg::Editor(script);
 }
 
-void KeystrokeAndRedraw(benchmark::State& state, dlg::Editor editor) {
+// `select`: the key that makes the selection (Tab: the first control;
+// Ctrl-A: all of them, the property panel showing what they share).
+void KeystrokeAndRedraw(benchmark::State& state, dlg::Editor editor,
+                        dlg::Key select = dlg::Key::Named(dlg::NamedKey::kTab)) {
   dlg::EditSession session("/tmp/dlgedit-bench.scp", std::move(editor), {}, NoSave);
   const dlg::ScreenSize size{100, 40};
   dlg::TermGrid grid(size.width, size.height);
-  session.Handle(dlg::InputEvent::OfKey(dlg::Key::Named(dlg::NamedKey::kTab)), size);
+  session.Handle(dlg::InputEvent::OfKey(select), size);
   session.Draw(grid);
   bool right = true;
   for (auto _ : state) {
@@ -107,6 +110,11 @@ void BM_KeystrokeAndRedrawTwoHundredThousand(benchmark::State& state) {
   KeystrokeAndRedraw(state, LaidOutLargeDialog());
 }
 BENCHMARK(BM_KeystrokeAndRedrawTwoHundredThousand)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeAndRedrawAllSelected(benchmark::State& state) {
+  KeystrokeAndRedraw(state, LaidOutDialog(), dlg::Key::Char(U'a', dlg::kControl));
+}
+BENCHMARK(BM_KeystrokeAndRedrawAllSelected)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLargeScript(benchmark::State& state) {
   static const std::string path = ScriptFile(200000);

@@ -206,6 +206,8 @@ std::string FileStatus::Reason() const {
       return "no error";
     case kAccessDenied:
       return "it is one of the run's other files";
+    case kTooManyOpenFiles:
+      return "too many outputs are being written at once";
     default:
       return "DOS error " + std::to_string(code);
   }

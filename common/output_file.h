@@ -13,7 +13,8 @@
 // length, is made and renamed relative to it, so every target name the
 // host accepts can be written. A replaced file keeps its owner and group
 // where the host allows it, its mode, and every extended attribute the
-// process may copy, its ACL among them.
+// process may copy, its ACL among them. What it cannot keep is told
+// (NotKept); a group not kept takes the group's permissions with it.
 //
 // Written in place, and only then: a target that is no regular file (a
 // device, a FIFO), and an existing file that may be written in a directory

@@ -60,7 +60,11 @@ void InstallSignalHandlers() {
   for (const int signal : kTerminationSignals) {
     struct sigaction current = {};
     ::sigaction(signal, nullptr, &current);
-    if (current.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
+    // Only a signal left at its default: one started ignored stays
+    // ignored, and one already taken (a profiler's SIGPROF) stays its
+    // taker's.
+    const bool plain = (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL;
+    if (plain) ::sigaction(signal, &action, nullptr);
   }
   ::signal(SIGPIPE, SIG_IGN);
   ::signal(SIGXFSZ, SIG_IGN);

@@ -13,7 +13,8 @@ namespace dlg {
 // SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU, ...) ends it by its own signal.
 // Before any of them, every temporary still registered below is removed,
 // so an interrupted run leaves the old outputs as they were. A signal the
-// program was started with ignored stays ignored. A closed pipe (SIGPIPE)
+// program was started with ignored stays ignored, and one that already has
+// a handler (a profiler's) keeps it. A closed pipe (SIGPIPE)
 // and the file size limit (SIGXFSZ) are failed writes, not a silent death.
 void InstallSignalHandlers();
 

@@ -106,12 +106,12 @@ void ProblemLines::CheckLink(std::string_view field, std::string_view name) {
   Report(prefix + " names no control created before it");
 }
 
-// A memo passes `variable`, which holds the last of `holders` before it.
-void ProblemLines::CheckPassedScrollBar(std::string_view field, std::string_view variable,
+// A memo names a scroll bar in `field` and passes `variable`, which holds
+// the last of `holders` before it.
+void ProblemLines::CheckPassedScrollBar(std::string_view field, std::string_view name,
+                                        std::string_view variable,
                                         const std::vector<std::size_t>& holders) {
-  const std::string passes = std::string(field) + " " + QuotedText(field == "scrollBarName"
-                                                                       ? At(i_).As<MemoFields>().scrollBarName.View()
-                                                                       : At(i_).As<MemoFields>().scrollBar1Name.View()) +
+  const std::string passes = std::string(field) + " " + QuotedText(name) +
                              " names a scroll bar, so it passes " + std::string(variable);
   const auto after = std::lower_bound(holders.begin(), holders.end(), i_);
   if (after == holders.begin()) {

@@ -52,18 +52,28 @@ bool CutsClass(ItemKind kind) {
 
 bool FitsKind(MadeAs made, ItemKind kind) {
   switch (kind) {
-    case kButtonKind: return made == MadeAs::kButton;
+    case kButtonKind:
+      return made == MadeAs::kButton;
     case kStaticTextKind:
-    case kColorTextKind: return made == MadeAs::kOptionText;
-    case kInputLineKind: return made == MadeAs::kInputLine;
-    case kLabelKind: return made == MadeAs::kLabel;
+    case kColorTextKind:
+      return made == MadeAs::kOptionText;
+    case kInputLineKind:
+      return made == MadeAs::kInputLine;
+    case kLabelKind:
+      return made == MadeAs::kLabel;
     case kCheckBoxesKind:
-    case kRadioButtonsKind: return made == MadeAs::kCluster;
-    case kMultiStateKind: return made == MadeAs::kMultiCluster;
-    case kListBoxKind: return made == MadeAs::kListBox;
-    case kMemoKind: return made == MadeAs::kMemo;
-    case kScrollBarKind: return made == MadeAs::kBounds;
-    default: return false;
+    case kRadioButtonsKind:
+      return made == MadeAs::kCluster;
+    case kMultiStateKind:
+      return made == MadeAs::kMultiCluster;
+    case kListBoxKind:
+      return made == MadeAs::kListBox;
+    case kMemoKind:
+      return made == MadeAs::kMemo;
+    case kScrollBarKind:
+      return made == MadeAs::kBounds;
+    default:
+      return false;
   }
 }
 
@@ -74,8 +84,8 @@ bool IsValidatorForm(MadeAs made) {
 }
 
 std::string WithArticle(std::string_view description) {
-  const bool vowel = !description.empty() && std::string_view("aeiou").find(description[0]) !=
-                                                 std::string_view::npos;
+  const bool vowel = !description.empty() &&
+                     std::string_view("aeiou").find(description[0]) != std::string_view::npos;
   return (vowel ? "an " : "a ") + std::string(description);
 }
 
@@ -100,11 +110,14 @@ std::string ProblemLines::LocalClash(std::string_view name) const {
 
 bool ProblemLines::MakesThis(const DeclaredName& declared, Use use) const {
   switch (use) {
-    case Use::kNumber: return declared.what == DeclaredAs::kNumber;
-    case Use::kClass: return declared.what == DeclaredAs::kClass && FitsKind(declared.made, At(i_).kind);
+    case Use::kNumber:
+      return declared.what == DeclaredAs::kNumber;
+    case Use::kClass:
+      return declared.what == DeclaredAs::kClass && FitsKind(declared.made, At(i_).kind);
     case Use::kTypeOnly:
       return declared.what == DeclaredAs::kType || declared.what == DeclaredAs::kClass;
-    case Use::kDialogClass: return declared.what == DeclaredAs::kClass && declared.holdsDialog;
+    case Use::kDialogClass:
+      return declared.what == DeclaredAs::kClass && declared.holdsDialog;
     case Use::kValidator: {
       if (declared.what != DeclaredAs::kClass || !IsValidatorForm(declared.made)) return false;
       const std::uint8_t form = At(i_).As<InputLineFields>().validatorKind;
@@ -112,8 +125,10 @@ bool ProblemLines::MakesThis(const DeclaredName& declared, Use use) const {
       if (form == kRangeValidator) return declared.made == MadeAs::kRangeValidator;
       return true;  // the arguments are the designer's own text
     }
-    case Use::kField: return true;
-    default: return false;  // a name of its own may be none the library has
+    case Use::kField:
+      return true;
+    default:
+      return false;  // a name of its own may be none the library has
   }
 }
 
@@ -210,16 +225,17 @@ void ProblemLines::CheckClass() {
   const ScriptItem& c = At(i_);
   if (c.kind == kButtonKind && IsOptionButtonClass(c.className.View())) return;
   const std::string_view var = c.varName.View();
-  const bool declared = !var.empty() && !EqualIgnoringCase(var, "Control") &&
-                        !EqualIgnoringCase(var, "Control1");
+  const bool declared =
+      !var.empty() && !EqualIgnoringCase(var, "Control") && !EqualIgnoringCase(var, "Control1");
   const bool made = c.kind != kHistoryKind;
   if (!declared && !made) return;
   const std::string_view name = c.className.View();
-  const bool substituted = CutsClass(c.kind) && !EqualIgnoringCase(MadeClass(c), Cut(name, kClassNameMax));
+  const bool substituted =
+      CutsClass(c.kind) && !EqualIgnoringCase(MadeClass(c), Cut(name, kClassNameMax));
   const Use use = made && !substituted ? Use::kClass : Use::kTypeOnly;
-  if (!CheckName("className", name, use,
-                 made ? "the source makes the control of it"
-                      : "the source declares its variable of it")) {
+  if (!CheckName(
+          "className", name, use,
+          made ? "the source makes the control of it" : "the source declares its variable of it")) {
     return;
   }
   if (made && CutsClass(c.kind) && !substituted && name.size() > kClassNameMax) {
@@ -237,8 +253,8 @@ void ProblemLines::CheckOptionIds() {
     }
     const std::string joined = JoinOptionIds(c);
     if (joined.size() > kOptionsArgumentMax) {
-      Report("optionIds make the options argument " + QuotedText(joined) + ", which the source cuts to " +
-             std::to_string(kOptionsArgumentMax) + " characters");
+      Report("optionIds make the options argument " + QuotedText(joined) +
+             ", which the source cuts to " + std::to_string(kOptionsArgumentMax) + " characters");
     }
   } else if (c.kind == kButtonKind && IsOptionButtonClass(c.className.View())) {
     if (!CheckName("optionIds[1]", c.optionIds[0].View(), Use::kText,
@@ -264,10 +280,10 @@ void ProblemLines::CheckDataFields() {
   auto field = [&](std::string_view fieldName, std::string_view name, std::string_view needed,
                    bool second) {
     if (!CheckName(fieldName, name, Use::kField, needed) || name.empty()) return;
-    const std::vector<std::size_t>& owners = index_.WithDataField(name);
+    const std::size_t first = index_.FirstWithDataField(i_, name);
     const std::string shown = std::string(fieldName) + " " + QuotedText(name);
-    if (!owners.empty() && owners.front() < i_) {
-      Report(shown + " is also a field of " + NameOf(owners.front()));
+    if (first < i_) {
+      Report(shown + " is also a field of " + NameOf(first));
     } else if (second && EqualIgnoringCase(name, c.dataFieldName.View())) {
       Report(shown + " is also another of its fields");
     }
@@ -275,8 +291,8 @@ void ProblemLines::CheckDataFields() {
   if (!c.dataFieldName.empty() && KindOf(c.kind).hasData) {
     ForEachDataField(c, [&](const FieldInfo& info, StoredText name) {
       const bool second = info.name != "dataFieldName";
-      field(info.name, name.View(), second ? "the source declares a field of it beside the first" : "",
-            second);
+      field(info.name, name.View(),
+            second ? "the source declares a field of it beside the first" : "", second);
     });
   } else if (IsOptionButtonClass(c.className.View())) {
     field("optionIds[3]", c.optionIds[2].View(),
@@ -296,8 +312,9 @@ void ProblemLines::CheckVariable() {
   const std::string shown = "varName " + QuotedText(name);
   if (EqualIgnoringCase(name, "Control1")) {
     if (!scope_.control1Declared && assigned) {
-      Report(shown + " is not declared: only a memo that names a second scroll bar declares "
-                     "Control1");
+      Report(shown +
+             " is not declared: only a memo that names a second scroll bar declares "
+             "Control1");
     }
     return;
   }
@@ -315,9 +332,8 @@ void ProblemLines::CheckVariable() {
            " characters by which the compiler finds a name");
     return;
   }
-  const std::vector<std::size_t>& owners = index_.WithVariable(name);
-  if (!owners.empty() && owners.front() < i_) {
-    Report(shown + " is also the name of " + NameOf(owners.front()));
+  if (const std::size_t first = index_.FirstWithVariable(i_, name); first < i_) {
+    Report(shown + " is also the name of " + NameOf(first));
   }
   if (EqualIgnoringCase(name, scope_.dialogVar)) Report(shown + " is the dialog's variable");
   if (EqualIgnoringCase(name, "R")) Report(shown + " is the rectangle variable R");
@@ -336,8 +352,8 @@ void ProblemLines::CheckOwnNames() {
     const std::string_view command = c.As<ButtonFields>().commandName.View();
     if (!command.empty() && CheckName("commandName", command, Use::kNumber) &&
         command.size() > kCommandTextMax) {
-      Report("commandName " + QuotedText(command) + " is cut to " + std::to_string(kCommandTextMax) +
-             " characters in the source");
+      Report("commandName " + QuotedText(command) + " is cut to " +
+             std::to_string(kCommandTextMax) + " characters in the source");
     }
   }
   if (c.kind == kInputLineKind && c.As<InputLineFields>().validatorKind <= kArgsValidator) {
@@ -346,7 +362,8 @@ void ProblemLines::CheckOwnNames() {
   }
   ForEachLinkField(c.kind, [&](const FieldInfo& field) {
     const std::string_view name = field.text(c).View();
-    if (field.role == FieldRole::kLink || (field.role == FieldRole::kOptionalLink && !name.empty())) {
+    if (field.role == FieldRole::kLink ||
+        (field.role == FieldRole::kOptionalLink && !name.empty())) {
       CheckLink(field.name, name);
     }
   });
@@ -354,10 +371,12 @@ void ProblemLines::CheckOwnNames() {
   if (c.kind == kMemoKind) {
     const auto& memo = c.As<MemoFields>();
     if (!memo.scrollBarName.empty()) {
-      CheckPassedScrollBar("scrollBarName", "Control", index_.ControlHolders());
+      CheckPassedScrollBar("scrollBarName", memo.scrollBarName.View(), "Control",
+                           index_.ControlHolders());
     }
     if (!memo.scrollBar1Name.empty()) {
-      CheckPassedScrollBar("scrollBar1Name", "Control1", index_.Control1Holders());
+      CheckPassedScrollBar("scrollBar1Name", memo.scrollBar1Name.View(), "Control1",
+                           index_.Control1Holders());
     }
   }
 }
@@ -384,8 +403,9 @@ void ProblemLines::CheckDialogNames() {
   } else if (IsReservedWord(scope_.dialogVar)) {
     Report(shown + " is a reserved word of Pascal");
   } else {
-    const bool namedWhole = (!help.empty() && !IsNoContext(help)) || (help.empty() && d.helpCtx != 0) ||
-                            own.palette != 2 || own.windowFlags != 5 || !d.optionIds[0].empty();
+    const bool namedWhole = (!help.empty() && !IsNoContext(help)) ||
+                            (help.empty() && d.helpCtx != 0) || own.palette != 2 ||
+                            own.windowFlags != 5 || !d.optionIds[0].empty();
     if (var.size() > kDialogVarNameMax && namedWhole) {
       Report(shown + " is cut to " + std::to_string(kDialogVarNameMax) +
              " characters where it is declared, but the source also names it whole");

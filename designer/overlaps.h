@@ -4,8 +4,8 @@
 // one place is one entry, not n.
 #pragma once
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -127,8 +127,8 @@ class PlaceIndex {
   }
 
   std::vector<Place> places_;
-  std::vector<std::uint32_t> free_;                        // places with no control left
-  std::unordered_map<std::uint64_t, std::uint32_t> at_;    // bounds to place
+  std::vector<std::uint32_t> free_;                      // places with no control left
+  std::unordered_map<std::uint64_t, std::uint32_t> at_;  // bounds to place
   std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> cells_;
   std::vector<std::uint32_t> wide_;
 };

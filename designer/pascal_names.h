@@ -38,25 +38,25 @@ enum class DeclaredAs : unsigned char {
 // How a class's constructor Init is called: what the generated statement
 // passes it, so whether it can make a given control.
 enum class MadeAs : unsigned char {
-  kNone,             // the class has no constructor of its own to call
-  kBounds,           // Init(R): a view made from its bounds alone
-  kDialog,           // Init(R, title)
-  kButton,           // Init(R, title, command, flags)
-  kOptionButton,     // Init(R, title, command)
-  kText,             // Init(R, text)
-  kOptionText,       // Init(R, text, options)
-  kInputLine,        // Init(R, length, options)
-  kLabel,            // Init(R, text, link, options)
-  kHistory,          // Init(R, link, number)
-  kCluster,          // Init(R, items)
-  kMultiCluster,     // Init(R, items, states, flags, characters)
-  kListBox,          // Init(R, columns, scroll bar)
-  kMemo,             // Init(R, scroll bar, scroll bar, indicator, size)
-  kValidator,        // Init: the validator all others descend from
-  kPictureValidator, // Init(picture, fill)
-  kRangeValidator,   // Init(least, greatest)
-  kFilterValidator,  // Init(characters)
-  kLookupValidator,  // Init(strings)
+  kNone,              // the class has no constructor of its own to call
+  kBounds,            // Init(R): a view made from its bounds alone
+  kDialog,            // Init(R, title)
+  kButton,            // Init(R, title, command, flags)
+  kOptionButton,      // Init(R, title, command)
+  kText,              // Init(R, text)
+  kOptionText,        // Init(R, text, options)
+  kInputLine,         // Init(R, length, options)
+  kLabel,             // Init(R, text, link, options)
+  kHistory,           // Init(R, link, number)
+  kCluster,           // Init(R, items)
+  kMultiCluster,      // Init(R, items, states, flags, characters)
+  kListBox,           // Init(R, columns, scroll bar)
+  kMemo,              // Init(R, scroll bar, scroll bar, indicator, size)
+  kValidator,         // Init: the validator all others descend from
+  kPictureValidator,  // Init(picture, fill)
+  kRangeValidator,    // Init(least, greatest)
+  kFilterValidator,   // Init(characters)
+  kLookupValidator,   // Init(strings)
 };
 
 struct DeclaredName {

@@ -33,11 +33,13 @@ std::vector<std::pair<char, std::string_view>> HotKeysOf(const ScriptItem& c) {
   return keys;
 }
 
-ControlKeys KeysOf(const ScriptItem& control) {
+ControlKeys KeysOf(const ScriptItem& control, bool live) {
   ControlKeys keys;
   keys.kind = control.kind;
-  keys.shownVar = std::string(control.varName.View());
-  keys.shownType = std::string(control.typeName.View());
+  if (live) {
+    keys.shownVar = std::string(control.varName.View());
+    keys.shownType = std::string(control.typeName.View());
+  }
   if (!control.varName.empty()) keys.var = UpperCased(control.varName.View());
   keys.bounds = CellBoundsOf(control);
   ForEachDataField(control, [&](const FieldInfo&, StoredText name) {
@@ -50,11 +52,13 @@ ControlKeys KeysOf(const ScriptItem& control) {
       AddOnce(keys.dataFields, UpperCased(control.optionIds[2].View()));
     }
   }
-  ForEachField(control.kind, [&](const FieldInfo& field) {
-    if (!field.isName || field.role == FieldRole::kDataField || field.name == "varName") return;
-    const std::string_view name = field.text(control).View();
-    if (!name.empty()) AddOnce(keys.references, UpperCased(name));
-  });
+  if (live) {
+    ForEachField(control.kind, [&](const FieldInfo& field) {
+      if (!field.isName || field.role == FieldRole::kDataField || field.name == "varName") return;
+      const std::string_view name = field.text(control).View();
+      if (!name.empty()) AddOnce(keys.references, UpperCased(name));
+    });
+  }
   for (const auto& [key, text] : HotKeysOf(control)) {
     if (keys.hotKeys.find(key) == std::string::npos) keys.hotKeys += key;
   }
@@ -96,7 +100,8 @@ void ProblemIndex::Erase(Owners& owners, const std::string& key, std::size_t con
 
 std::size_t ProblemIndex::NameHash::operator()(std::string_view name) const {
   std::size_t hash = 14695981039346656037ull;
-  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(UpperAscii(c))) * 1099511628211ull;
+  for (const char c : name)
+    hash = (hash ^ static_cast<unsigned char>(UpperAscii(c))) * 1099511628211ull;
   return hash;
 }
 
@@ -118,10 +123,25 @@ void ProblemIndex::Reserve(std::size_t controls) {
   places_.Reserve(controls);
 }
 
-void ProblemIndex::Add(std::size_t control, const ControlKeys& keys) {
-  if (!keys.var.empty()) Insert(vars_, keys.var, control);
-  for (const std::string& name : keys.dataFields) Insert(data_, name, control);
-  for (const std::string& name : keys.references) Insert(references_, name, control);
+void ProblemIndex::Add(std::size_t control, const ControlKeys& keys, bool live) {
+  std::size_t first = kDialogIndex;
+  if (!keys.var.empty()) {
+    std::vector<std::size_t>& owners = vars_[keys.var];
+    Insert(owners, control);
+    first = owners.front();
+  }
+  inOrder_ = inOrder_ && control == firstVar_.size();
+  if (inOrder_) firstVar_.push_back(first);
+  std::array<FirstOwner, 2> firstData{};
+  for (std::size_t k = 0; k < keys.dataFields.size(); ++k) {
+    std::vector<std::size_t>& owners = data_[keys.dataFields[k]];
+    Insert(owners, control);
+    if (k < firstData.size()) firstData[k] = {NameHash()(keys.dataFields[k]), owners.front()};
+  }
+  if (inOrder_) firstData_.push_back(firstData);
+  if (live) {
+    for (const std::string& name : keys.references) Insert(references_, name, control);
+  }
   for (const char key : keys.hotKeys) Insert(hotKeys_[static_cast<unsigned char>(key)], control);
   if (keys.holdsControl) Insert(controlHolders_, control);
   if (keys.holdsControl1) Insert(control1Holders_, control);
@@ -133,6 +153,9 @@ void ProblemIndex::Add(std::size_t control, const ControlKeys& keys) {
 }
 
 void ProblemIndex::Remove(std::size_t control, const ControlKeys& keys) {
+  inOrder_ = false;
+  firstVar_.clear();
+  firstData_.clear();
   if (!keys.var.empty()) Erase(vars_, keys.var, control);
   for (const std::string& name : keys.dataFields) Erase(data_, name, control);
   for (const std::string& name : keys.references) Erase(references_, name, control);
@@ -155,6 +178,23 @@ const std::vector<std::size_t>& ProblemIndex::WithDataField(std::string_view nam
 const std::vector<std::size_t>& ProblemIndex::ReferringTo(std::string_view name) const {
   return Find(references_, name);
 }
+std::size_t ProblemIndex::FirstWithVariable(std::size_t control, std::string_view name) const {
+  if (inOrder_ && control < firstVar_.size()) return firstVar_[control];
+  const std::vector<std::size_t>& owners = WithVariable(name);
+  return owners.empty() ? kDialogIndex : owners.front();
+}
+
+std::size_t ProblemIndex::FirstWithDataField(std::size_t control, std::string_view name) const {
+  if (inOrder_ && control < firstData_.size()) {
+    const std::size_t hash = NameHash()(name);
+    for (const FirstOwner& owner : firstData_[control]) {
+      if (owner.control != kDialogIndex && owner.hash == hash) return owner.control;
+    }
+  }
+  const std::vector<std::size_t>& owners = WithDataField(name);
+  return owners.empty() ? kDialogIndex : owners.front();
+}
+
 const std::vector<std::size_t>& ProblemIndex::WithHotKey(char key) const {
   return hotKeys_[static_cast<unsigned char>(key)];
 }

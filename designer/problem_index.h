@@ -37,7 +37,9 @@ struct ControlKeys {
   bool operator==(const ControlKeys&) const = default;
 };
 
-ControlKeys KeysOf(const ScriptItem& control);
+// `live`: also what only a list that follows edits needs (the names shown,
+// the names referred to).
+ControlKeys KeysOf(const ScriptItem& control, bool live = true);
 
 // The hot keys a control answers to in the dialog, with the text of each
 // (a button's, a label's, a cluster's items'), in the order met.
@@ -48,7 +50,9 @@ class ProblemIndex {
   void Clear();
   // Room for `controls` controls, so a whole build does not grow by steps.
   void Reserve(std::size_t controls);
-  void Add(std::size_t control, const ControlKeys& keys);
+  // `live`: the index is to follow later edits, so it also keeps what each
+  // control refers to; a whole list made once needs no such thing.
+  void Add(std::size_t control, const ControlKeys& keys, bool live = true);
   void Remove(std::size_t control, const ControlKeys& keys);
 
   // The controls holding each, lowest first (empty when none); names in
@@ -57,6 +61,10 @@ class ProblemIndex {
   const std::vector<std::size_t>& WithDataField(std::string_view name) const;
   const std::vector<std::size_t>& ReferringTo(std::string_view name) const;
   const std::vector<std::size_t>& WithHotKey(char key) const;
+  // The first control whose variable is `name`, control `control`'s own;
+  // the same for one of its data fields.
+  std::size_t FirstWithVariable(std::size_t control, std::string_view name) const;
+  std::size_t FirstWithDataField(std::size_t control, std::string_view name) const;
   const std::vector<std::size_t>& ControlHolders() const { return controlHolders_; }
   const std::vector<std::size_t>& Control1Holders() const { return control1Holders_; }
   const std::vector<std::size_t>& MemosPassingBars() const { return memos_; }
@@ -84,6 +92,16 @@ class ProblemIndex {
   static void Insert(Owners& owners, const std::string& key, std::size_t control);
   static void Erase(Owners& owners, const std::string& key, std::size_t control);
   static const std::vector<std::size_t>& Find(const Owners& owners, std::string_view key);
+
+  // While controls come in creation order and none has gone, the first
+  // owner of each one's variable name is known as it comes.
+  bool inOrder_ = true;
+  std::vector<std::size_t> firstVar_;
+  struct FirstOwner {
+    std::size_t hash = 0;  // NameHash of the field's name
+    std::size_t control = kDialogIndex;
+  };
+  std::vector<std::array<FirstOwner, 2>> firstData_;
 
   Owners vars_;
   Owners data_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "designer/document.h"
+#include "designer/pascal_names.h"
 #include "designer/problem_index.h"
 #include "designer/problems.h"
 
@@ -55,8 +56,8 @@ class ProblemLines {
   void CheckDataFields();
   void CheckOwnNames();
   void CheckLink(std::string_view field, std::string_view name);
-  void CheckPassedScrollBar(std::string_view field, std::string_view variable,
-                            const std::vector<std::size_t>& holders);
+  void CheckPassedScrollBar(std::string_view field, std::string_view name,
+                            std::string_view variable, const std::vector<std::size_t>& holders);
   void CheckPlace();
   void CheckOverlaps();
   void CheckTextFit();
@@ -65,16 +66,16 @@ class ProblemLines {
 
   // How a name stands in the source, for CheckName.
   enum class Use : unsigned char {
-    kVariable,    // a variable of the function
-    kRecord,      // the data record, a variable of the program
-    kField,       // a field of the data record
-    kFunction,    // the function's own name
-    kNumber,      // a Word value: an identifier or an unsigned number
-    kText,        // a String value
-    kClass,       // the class a control is made of
-    kTypeOnly,    // a type a variable is declared of, nothing made of it
-    kDialogClass, // the function's result type
-    kValidator,   // the class of an input line's validator
+    kVariable,     // a variable of the function
+    kRecord,       // the data record, a variable of the program
+    kField,        // a field of the data record
+    kFunction,     // the function's own name
+    kNumber,       // a Word value: an identifier or an unsigned number
+    kText,         // a String value
+    kClass,        // the class a control is made of
+    kTypeOnly,     // a type a variable is declared of, nothing made of it
+    kDialogClass,  // the function's result type
+    kValidator,    // the class of an input line's validator
   };
   // Checks `name`, written into the source as `use` demands; `needed` says
   // why it may not be empty (empty: it may). False when it found a fault.
@@ -84,7 +85,7 @@ class ProblemLines {
   // function declares itself. Empty when none.
   std::string LocalClash(std::string_view name) const;
   // Whether a class the library declares can make the item being checked.
-  bool MakesThis(const struct DeclaredName& declared, Use use) const;
+  bool MakesThis(const DeclaredName& declared, Use use) const;
   std::string What() const;  // "a button", for "cannot make ..."
 
   const Document& document_;

@@ -12,9 +12,9 @@ namespace {
 std::size_t OrderOf(std::size_t item) { return item + 1; }
 
 // The controls of `from` after `after`; all of them for kDialogIndex.
-void Append(std::vector<std::size_t>& to, const std::vector<std::size_t>& from,
-            std::size_t after) {
-  auto it = after == kDialogIndex ? from.begin() : std::upper_bound(from.begin(), from.end(), after);
+void Append(std::vector<std::size_t>& to, const std::vector<std::size_t>& from, std::size_t after) {
+  auto it =
+      after == kDialogIndex ? from.begin() : std::upper_bound(from.begin(), from.end(), after);
   to.insert(to.end(), it, from.end());
 }
 
@@ -23,7 +23,9 @@ void Append(std::vector<std::size_t>& to, const std::vector<std::size_t>& from,
 std::vector<Problem> FindProblems(const Document& document) {
   ProblemIndex index;
   index.Reserve(document.Size());
-  for (std::size_t i = 0; i < document.Size(); ++i) index.Add(i, KeysOf(document.Control(i)));
+  for (std::size_t i = 0; i < document.Size(); ++i) {
+    index.Add(i, KeysOf(document.Control(i), false), false);
+  }
   const FunctionScope scope = ScopeOf(document, index);
   ProblemLines lines(document, index, scope);
   std::vector<Problem> problems;
@@ -64,8 +66,19 @@ void LiveProblems::Mark(std::size_t i, const ControlKeys& a, const ControlKeys& 
                         std::vector<std::size_t>& dirty) const {
   const bool shown = a.shownVar != b.shownVar || a.shownType != b.shownType || a.kind != b.kind;
   if (shown || a.bounds != b.bounds) {
+    // A later control is told of `i` by name, or counts it: only one that
+    // met it before and not now, or the other way round, says otherwise
+    // when only the bounds changed.
+    auto meets = [](const CellBounds& x, const CellBounds& y) {
+      return x.HasCell() && y.HasCell() && std::max(x.left, y.left) < std::min(x.right, y.right) &&
+             std::max(x.top, y.top) < std::min(x.bottom, y.bottom);
+    };
     for (const CellBounds& bounds : {a.bounds, b.bounds}) {
-      index_.Places().ForEachLaterOverlapping(i, bounds, [&](std::size_t j) { dirty.push_back(j); });
+      index_.Places().ForEachLaterOverlapping(i, bounds, [&](std::size_t j) {
+        if (shown || meets(a.bounds, keys_[j].bounds) != meets(b.bounds, keys_[j].bounds)) {
+          dirty.push_back(j);
+        }
+      });
     }
   }
   if (shown || a.var != b.var) {

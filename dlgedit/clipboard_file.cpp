@@ -1,6 +1,7 @@
 #include "dlgedit/clipboard_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>

@@ -87,6 +87,7 @@ void EditSession::Draw(TermGrid& grid) {
   if (layout.fits && view_.focus != Focus::kWidgetBox) {
     panel_.Draw(layout.properties, view_.focus == Focus::kProperties, grid);
   }
+  if (try_ && layout.fits) DrawTrial(layout, grid);
 }
 
 void EditSession::Handle(const InputEvent& event, ScreenSize size) {
@@ -98,7 +99,9 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
   if (event.kind == EventKind::kPaste) {
     if (panelShown && view_.focus == Focus::kProperties) {
       HandlePanelReply(panel_.HandlePaste(event.text, editor_));
-    } else if (layout.fits && !flow_.Asking() && view_.focus == Focus::kSurface) {
+    } else if (flow_.Asking()) {
+      flow_.Paste(event.text);
+    } else if (layout.fits && !try_ && view_.focus == Focus::kSurface) {
       PasteScriptText(event.text);
     }
   } else if (event.kind == EventKind::kWheelUp || event.kind == EventKind::kWheelDown) {
@@ -113,13 +116,15 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
   } else if (event.kind == EventKind::kKey) {
     if (flow_.Asking()) {
       flow_.Answer(event.key);
+    } else if (try_) {
+      HandleTryKey(event.key);
     } else if (!layout.fits) {
       // Too small to show anything: only quitting still works.
       if (event.key == Key::Char(U'q', kControl)) Perform(EditAction::kQuit);
     } else {
       HandleKey(event.key, layout);
     }
-  } else if (layout.fits && !flow_.Asking()) {
+  } else if (layout.fits && !flow_.Asking() && !try_) {
     HandleMouse(event, layout);
   }
   Refresh();
@@ -217,6 +222,7 @@ void EditSession::Perform(EditAction action) {
     }
     case EditAction::kSave: flow_.Save(false); break;
     case EditAction::kSaveAs: flow_.StartSaveAs(); break;
+    case EditAction::kTryMode: StartTrying(); break;
     case EditAction::kRevert: flow_.Revert(); break;
     case EditAction::kQuit: flow_.Quit(); break;
     case EditAction::kHelp:
@@ -294,7 +300,10 @@ void EditSession::Perform(EditAction action) {
 
 // The panel's answer: a message, the focus back on the surface, or a key it
 // does not take done as on the surface. Moving the selection, undoing,
-// copying, saving and quitting leave the focus in the panel, which follows.
+// copying, saving and quitting leave the focus in the panel, which follows;
+// the keys that open another place go there. The keys that move, resize or
+// delete the selection work on the surface only: in the panel Left, Right or
+// Del pressed to change a value must not change the dialog.
 void EditSession::HandlePanelReply(PropertyPanel::Reply reply) {
   view_.status = std::move(reply.status);
   if (reply.leave) view_.focus = Focus::kSurface;
@@ -311,9 +320,17 @@ void EditSession::HandlePanelReply(PropertyPanel::Reply reply) {
     case EditAction::kSave:
     case EditAction::kQuit:
       break;
-    default:
+    case EditAction::kAdd:
+    case EditAction::kHelp:
+    case EditAction::kTabOrderMode:
+    case EditAction::kLinkMode:
+    case EditAction::kSource:
+    case EditAction::kProblems:
       view_.focus = Focus::kSurface;
       break;
+    default:
+      view_.status = "That key works on the surface: Esc goes there.";
+      return;
   }
   Perform(*reply.surfaceAction);
 }

@@ -1,6 +1,8 @@
-// One editing session: the designer's editor, the file it came from, what
-// the screen shows and which question waits for an answer. Events go in,
-// a picture comes out; nothing here knows of a terminal.
+// One editing session: the designer's editor and what the screen shows.
+// Events go in, a picture comes out; nothing here knows of a terminal. The
+// session dispatches; its jobs are classes of their own: the save flow
+// (the file, its questions and the rescue), the property panel, the trial
+// of the dialog.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,7 @@
 #include "dlgedit/rescue_file.h"
 #include "dlgedit/save_flow.h"
 #include "dlgedit/session_view.h"
+#include "dlgedit/try_mode.h"
 #include "dlgedit/user_interface.h"
 
 namespace dlg {
@@ -61,6 +64,8 @@ class EditSession : private FlowDocument {
   const Editor& Edits() const { return editor_; }
   const SessionView& View() const { return view_; }
   const PropertyPanel& Panel() const { return panel_; }
+  // The trial of the dialog under way (F9), if any.
+  const TryMode* Trial() const { return try_ ? &*try_ : nullptr; }
   const std::string& FileName() const { return flow_.FileName(); }
   const std::string& RescueFileName() const { return flow_.Rescue().RescueFileName(); }
 
@@ -92,6 +97,9 @@ class EditSession : private FlowDocument {
 
   void Copy();
   void PasteHere();
+  void StartTrying();
+  void HandleTryKey(const Key& key);
+  void DrawTrial(const PanelLayout& layout, TermGrid& grid) const;
   void Link(std::size_t target);
   void Refresh();
   void FollowSelection(const PanelLayout& layout);
@@ -108,6 +116,7 @@ class EditSession : private FlowDocument {
   SaveFlow flow_;
   unsigned long generation_ = 0;  // counts the documents the editor has held
   std::unique_ptr<LoadedScript> rescueScript_;
+  std::optional<TryMode> try_;
   SharedClipboard sharedClipboard_;
   std::optional<std::string> terminalCopy_;
   std::size_t linkFrom_ = 0;             // link mode: the label, history or list box

@@ -101,12 +101,14 @@ std::string KeyLabel(std::string_view text) {
 std::string_view PlaceNote(KeyPlace place) {
   switch (place) {
     case KeyPlace::kForm:
-      return "A letter goes to the next field whose name starts with it; Tab, Shift+Tab and the "
-             "Ctrl keys act on the selection, the panel following; any other key goes back to "
-             "the surface and acts there. A click picks a field, a click on the chosen one "
-             "edits it, the wheel scrolls.";
+      return "A letter goes to the next field whose name starts with it. Tab, Shift+Tab and the "
+             "Ctrl keys act on the selection, the panel following; Ins and the function keys go "
+             "to their places; the keys that move, resize or delete work on the surface only. A "
+             "click picks a field, a click on the chosen one edits it, the wheel scrolls.";
     case KeyPlace::kFormField:
       return "Typed characters go in at the cursor; a pasted text is one insertion.";
+    case KeyPlace::kItemList:
+      return "Lines pasted are items, added after the chosen one in one step.";
     case KeyPlace::kFlagList:
       return "Typing a character begins a value typed as a number or as names, \" or \" between "
              "them.";

@@ -41,7 +41,8 @@ enum class EditAction {
   kEarlier,  // one place earlier in creation (tab) order
   kLater,
   kSave,
-  kSaveAs,  // save to another name, which the session then edits
+  kTryMode,  // try the dialog as its user will meet it
+  kSaveAs,   // save to another name, which the session then edits
   kRevert,  // back to the file as it is on disk
   kQuit,
   kHelp,
@@ -50,7 +51,7 @@ enum class EditAction {
   kSource,
   kProblems,
   kLeaveMode,
-  // The keys of the other places: modes, lists, the widget box, the form
+  // The keys of the other places: modes, lists, the widget box, the panel
   // and the questions.
   kPick,        // a mode: the selected control is the one picked
   kStartAfter,  // tab-order mode: the picks go after the selected control

@@ -166,24 +166,6 @@ std::string SetField(const FieldInfo& field, ScriptItem& item, std::string_view 
   return {};
 }
 
-std::vector<std::string> SplitItemTexts(std::string_view typed, std::string& error) {
-  std::vector<std::string> texts;
-  error.clear();
-  if (typed.empty()) return texts;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t end = typed.find('|', start);
-    std::string_view part = typed.substr(start, end == std::string_view::npos ? end : end - start);
-    while (part.starts_with(' ')) part.remove_prefix(1);
-    while (part.ends_with(' ')) part.remove_suffix(1);
-    texts.push_back(ScriptBytesOf(part, error));
-    if (!error.empty()) return {};
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return texts;
-}
-
 std::string ScriptBytesOf(std::string_view typed, std::string& error) {
   static const std::map<char32_t, unsigned char> bytesOfGlyphs = [] {
     std::map<char32_t, unsigned char> map;

@@ -1,4 +1,4 @@
-// The property form's fields: every field of the item's kind from the table
+// The property panel's fields: every field of the item's kind from the table
 // of kinds, each shown and set by its type. Numbers are checked against the
 // width they are stored in, flag words show their named bits, the
 // validator form reads as a choice, and texts take up to 255 characters of
@@ -33,7 +33,7 @@ struct FieldChoice {
 // flags); empty for a field typed freely.
 std::vector<FieldChoice> ChoicesOf(const FieldInfo& field);
 
-// The field's value as the form shows it; a cluster's item texts joined by
+// The field's value as the panel shows it; a cluster's item texts joined by
 // " | ".
 std::string ShowField(const FieldInfo& field, const ScriptItem& item);
 
@@ -41,9 +41,6 @@ std::string ShowField(const FieldInfo& field, const ScriptItem& item);
 // it cannot be taken (the item is then unchanged). Texts go into `texts`.
 std::string SetField(const FieldInfo& field, ScriptItem& item, std::string_view typed,
                      TextStore& texts);
-
-// The item texts of a cluster typed as one line, " | " between them.
-std::vector<std::string> SplitItemTexts(std::string_view typed, std::string& error);
 
 // A typed Unicode text as script bytes in the display's character set; an
 // empty result with `error` set when a character has no place in it, or

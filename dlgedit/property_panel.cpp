@@ -20,6 +20,25 @@ bool SameField(const FieldInfo& a, const FieldInfo& b) {
   return a.name == b.name && a.token == b.token && a.meaning == b.meaning && a.bits == b.bits;
 }
 
+// Field `fa` of `a` and the same field `fb` of `b` hold the same value.
+bool SameValue(const FieldInfo& fa, const ScriptItem& a, const FieldInfo& fb,
+               const ScriptItem& b) {
+  switch (fa.token) {
+    case FieldToken::kNumber: return fa.number(a) == fb.number(b);
+    case FieldToken::kQuoted: return fa.text(a).View() == fb.text(b).View();
+    case FieldToken::kTextList: {
+      const TextList x = fa.list(a);
+      const TextList y = fb.list(b);
+      if (x.size() != y.size()) return false;
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i].View() != y[i].View()) return false;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
 // The order the panel lists an item's fields in: its variable, the fields of
 // its kind (what a designer changes most), then the rest of the common ones.
 std::vector<const FieldInfo*> PanelOrder(const ScriptItem& item) {
@@ -32,6 +51,17 @@ std::vector<const FieldInfo*> PanelOrder(const ScriptItem& item) {
                         [&](const FieldInfo& common) { return &common == field; });
   });
   return fields;
+}
+
+// The surface's keys a list of the panel passes on: undo and redo (a bit
+// toggled is undone where it was toggled), save and quit.
+std::optional<EditAction> ListPassesOn(const Key& key) {
+  const std::optional<EditAction> action = ActionOfKey(key);
+  if (action == EditAction::kUndo || action == EditAction::kRedo ||
+      action == EditAction::kSave || action == EditAction::kQuit) {
+    return action;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -53,25 +83,32 @@ void PropertyPanel::Rebuild(const Editor& editor, bool newSelection) {
   if (newSelection) StopEditing();
   rows_.clear();
   const ScriptItem& first = document.Item(items_[0]);
+  std::vector<const FieldInfo*> fields;
   for (const FieldInfo* field : PanelOrder(first)) {
-    if (items_.size() > 1 && IsOwnName(*field)) continue;
-    Row row;
-    row.name = std::string(field->name);
-    row.purpose = FieldPurpose(first.kind, *field);
-    row.value = ShowField(*field, first);
-    bool shared = true;
-    for (std::size_t k = 1; k < items_.size() && shared; ++k) {
-      const ScriptItem& other = document.Item(items_[k]);
-      shared = false;
-      for (const FieldInfo* candidate : FormFieldsOf(other)) {
-        if (!SameField(*candidate, *field)) continue;
-        shared = true;
-        if (ShowField(*candidate, other) != row.value) row.differs = true;
-        break;
-      }
+    if (items_.size() == 1 || !IsOwnName(*field)) fields.push_back(field);
+  }
+  // Each other item once: the fields it lacks are dropped, the values it
+  // holds differently marked. Values are compared as stored, not as shown.
+  std::vector<bool> differs(fields.size(), false);
+  for (std::size_t k = 1; k < items_.size(); ++k) {
+    const ScriptItem& other = document.Item(items_[k]);
+    const std::vector<const FieldInfo*> own = FormFieldsOf(other);
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      if (fields[f] == nullptr) continue;
+      const auto match = std::find_if(own.begin(), own.end(), [&](const FieldInfo* candidate) {
+        return SameField(*candidate, *fields[f]);
+      });
+      if (match == own.end()) fields[f] = nullptr;
+      else if (!differs[f]) differs[f] = !SameValue(*fields[f], first, **match, other);
     }
-    if (!shared) continue;
-    if (row.differs) row.value.clear();
+  }
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    if (fields[f] == nullptr) continue;
+    Row row;
+    row.name = std::string(fields[f]->name);
+    row.purpose = FieldPurpose(first.kind, *fields[f]);
+    row.differs = differs[f];
+    if (!row.differs) row.value = ShowField(*fields[f], first);
     rows_.push_back(std::move(row));
   }
   header_ = Header(editor);
@@ -131,7 +168,9 @@ const FieldInfo* PropertyPanel::CurrentField(const Editor& editor) const {
 std::optional<std::string> PropertyPanel::PendingValue() const {
   if (mode_ != Mode::kLine || current_ >= rows_.size()) return std::nullopt;
   std::string typed = line_.Text();
-  if (!rows_[current_].differs && typed == rows_[current_].value) return std::nullopt;
+  // Where the values differ the line starts empty: nothing typed yet.
+  const bool untouched = rows_[current_].differs ? typed.empty() : typed == rows_[current_].value;
+  if (untouched) return std::nullopt;
   return typed;
 }
 
@@ -153,6 +192,7 @@ bool PropertyPanel::SetPendingOn(Editor& editor) const {
 
 void PropertyPanel::StopEditing() {
   mode_ = Mode::kFields;
+  typingNote_.clear();
   confirmName_.clear();
   newItem_ = false;
 }
@@ -268,10 +308,12 @@ void PropertyPanel::StartTyping(std::string_view text) {
   line_ = LineEditor(text);
   mode_ = Mode::kLine;
   confirmName_.clear();
+  typingNote_.clear();
 }
 
 PropertyPanel::Reply PropertyPanel::HandlePaste(std::string_view text, Editor& editor) {
   Follow(editor);
+  if (mode_ == Mode::kItems) return PasteItems(text, editor);
   if (mode_ == Mode::kFields) {
     const FieldInfo* field = CurrentField(editor);
     if (field == nullptr || field->token == FieldToken::kTextList) return {};
@@ -284,14 +326,44 @@ PropertyPanel::Reply PropertyPanel::HandlePaste(std::string_view text, Editor& e
   return {};
 }
 
+// Lines pasted into a cluster's item list: an item each, after the chosen
+// one, as one step.
+PropertyPanel::Reply PropertyPanel::PasteItems(std::string_view text, Editor& editor) {
+  Reply reply;
+  std::vector<std::string> texts = itemTexts_;
+  std::size_t at = texts.empty() ? 0 : subRow_ + 1;
+  const std::size_t first = at;
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of("\r\n");
+    LineEditor line;
+    line.Insert(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end);
+    if (text.starts_with("\r\n")) text.remove_prefix(2);
+    else if (!text.empty()) text.remove_prefix(1);
+    std::string error;
+    const std::string bytes = ScriptBytesOf(line.Text(), error);
+    if (!error.empty()) {
+      reply.status = "item " + std::to_string(at + 1) + ": " + error;
+      return reply;
+    }
+    texts.insert(texts.begin() + static_cast<std::ptrdiff_t>(at++), bytes);
+  }
+  if (at == first) return reply;
+  reply.status = SetItems(std::move(texts), editor);
+  if (reply.status.empty()) subRow_ = at - 1;
+  return reply;
+}
+
 PropertyPanel::Reply PropertyPanel::LineKey(const Key& key, Editor& editor) {
   Reply reply;
   switch (line_.Handle(key)) {
     case LineEditor::Outcome::kEdited:
       confirmName_.clear();
+      typingNote_.clear();
       return reply;
     case LineEditor::Outcome::kNotMine: return reply;
     case LineEditor::Outcome::kCancel:
+      typingNote_.clear();
       if (mode_ == Mode::kItemLine) {
         mode_ = Mode::kItems;
         newItem_ = false;
@@ -315,6 +387,7 @@ PropertyPanel::Reply PropertyPanel::LineKey(const Key& key, Editor& editor) {
       error = SetItems(std::move(texts), editor);
     }
     if (!error.empty()) {
+      typingNote_ = error;
       reply.status = "item " + std::to_string(subRow_ + 1) + ": " + error;
       return reply;
     }
@@ -324,10 +397,14 @@ PropertyPanel::Reply PropertyPanel::LineKey(const Key& key, Editor& editor) {
   }
   const std::string error = SetTyped(typed, editor, reply);
   if (!error.empty()) {
+    typingNote_ = error;
     reply.status = rows_[current_].name + ": " + error;
     return reply;  // the text stays for the user to mend
   }
-  if (!confirmName_.empty()) return reply;  // a rename warned of waits for Enter again
+  if (!confirmName_.empty()) {
+    typingNote_ = reply.status;
+    return reply;  // a rename warned of waits for Enter again
+  }
   StopEditing();
   return reply;
 }
@@ -465,6 +542,7 @@ PropertyPanel::Reply PropertyPanel::FlagsKey(const Key& key, Editor& editor) {
     case EditAction::kCancelValue: StopEditing(); return reply;
     default: break;
   }
+  reply.surfaceAction = ListPassesOn(key);
   if (key.IsText()) {
     StartTyping("");
     line_.Handle(key);
@@ -488,6 +566,7 @@ PropertyPanel::Reply PropertyPanel::ChoicesKey(const Key& key, Editor& editor) {
     case EditAction::kCancelValue: StopEditing(); return reply;
     default: break;
   }
+  reply.surfaceAction = ListPassesOn(key);
   if (key.IsText()) {
     StartTyping("");
     line_.Handle(key);
@@ -541,7 +620,7 @@ PropertyPanel::Reply PropertyPanel::ItemsKey(const Key& key, Editor& editor) {
       }
       break;
     case EditAction::kClose: StopEditing(); break;
-    default: break;
+    default: reply.surfaceAction = ListPassesOn(key); break;
   }
   return reply;
 }

@@ -95,6 +95,7 @@ class PropertyPanel {
   Reply FlagsKey(const Key& key, Editor& editor);
   Reply ChoicesKey(const Key& key, Editor& editor);
   Reply ItemsKey(const Key& key, Editor& editor);
+  Reply PasteItems(std::string_view text, Editor& editor);
 
   void Open(Editor& editor);
   void StartTyping(std::string_view text);
@@ -113,6 +114,7 @@ class PropertyPanel {
   void DrawFlags(const CellRect& area, TermGrid& grid);
   void DrawChoices(const CellRect& area, TermGrid& grid);
   void DrawItems(const CellRect& area, TermGrid& grid);
+  void DrawTypingNote(const CellRect& area, int y, TermGrid& grid) const;
 
   // What is shown: the items (kDialogIndex for the dialog) and the document
   // version the rows were made from.
@@ -129,6 +131,7 @@ class PropertyPanel {
   Mode mode_ = Mode::kFields;
   LineEditor line_;
   std::string confirmName_;  // a rename warned of: Enter again sets it
+  std::string typingNote_;   // why the value typed was not set, shown beside it
   const FlagTable* flags_ = nullptr;
   std::vector<FieldChoice> choices_;
   std::vector<std::string> itemTexts_;  // script bytes of the cluster's items

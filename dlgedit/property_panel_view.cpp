@@ -11,6 +11,7 @@ constexpr std::uint8_t kPanelAttr = 0x07;   // light grey on black
 constexpr std::uint8_t kHeaderAttr = 0x1F;  // white on blue
 constexpr std::uint8_t kDiffersAttr = 0x08; // dark grey: no common value
 constexpr std::uint8_t kTypingAttr = 0x30;  // black on cyan: the value being typed
+constexpr std::uint8_t kNoteAttr = 0x4E;    // yellow on red: why it was not set
 constexpr std::string_view kDiffers = "(differs)";
 
 void DrawHeader(TermGrid& grid, const CellRect& area, std::string_view text) {
@@ -64,6 +65,19 @@ void PropertyPanel::DrawFields(const CellRect& area, bool focused, TermGrid& gri
     else grid.Text(valueX, y, row.value, kPanelAttr, width - nameWidth);
     if (focused && index == current_) grid.Reverse(area.left, area.right, y);
   }
+  if (mode_ == Mode::kLine && current_ >= first_) {
+    DrawTypingNote(area, area.top + 1 + static_cast<int>(current_ - first_), grid);
+  }
+}
+
+// What was wrong with the value, on the row below the one being typed (or
+// above it at the bottom), where the eye is; the status line has it whole.
+void PropertyPanel::DrawTypingNote(const CellRect& area, int y, TermGrid& grid) const {
+  if (typingNote_.empty()) return;
+  const int noteY = y + 1 < area.bottom ? y + 1 : y - 1;
+  if (noteY <= area.top) return;
+  grid.Fill(area.left, noteY, area.right, noteY + 1, U' ', kNoteAttr);
+  grid.Text(area.left + 1, noteY, typingNote_, kNoteAttr, area.Width() - 1);
 }
 
 void PropertyPanel::DrawFlags(const CellRect& area, TermGrid& grid) {
@@ -131,6 +145,9 @@ void PropertyPanel::DrawItems(const CellRect& area, TermGrid& grid) {
       grid.Text(x, y, ShownText(itemTexts_[text]), kPanelAttr, width);
     }
     if (row == subRow_) grid.Reverse(area.left, area.right, y);
+  }
+  if (mode_ == Mode::kItemLine && subRow_ >= subFirst_) {
+    DrawTypingNote(area, area.top + 1 + static_cast<int>(subRow_ - subFirst_), grid);
   }
 }
 

@@ -40,26 +40,24 @@ void SaveFlow::RefuseRescue(const std::string& name, const std::string& why) {
 
 void SaveFlow::Answer(const Key& key) {
   if (question_ == Question::kSaveAsName) {
-    const std::optional<EditAction> typing = ActionOfKey(key, KeyPlace::kFormField);
-    if (typing == EditAction::kSetValue) {
-      question_ = Question::kNone;
-      if (typedName_.empty()) {
-        status_ = "Not saved: no name typed.";
-      } else {
-        SaveAs(typedName_);
-      }
-    } else if (typing == EditAction::kCancelValue) {
-      question_ = Question::kNone;
-      status_ = "Not saved.";
-    } else if (typing == EditAction::kEraseCharacter) {
-      std::u32string text = DecodeUtf8(typedName_);
-      if (!text.empty()) text.pop_back();
-      typedName_.clear();
-      for (const char32_t c : text) AppendUtf8(typedName_, c);
-      ShowSaveAsName();
-    } else if (key.IsText()) {
-      AppendUtf8(typedName_, key.character);
-      ShowSaveAsName();
+    switch (typedName_.Handle(key)) {
+      case LineEditor::Outcome::kSet:
+        question_ = Question::kNone;
+        if (typedName_.Text().empty()) {
+          status_ = "Not saved: no name typed.";
+        } else {
+          SaveAs(typedName_.Text());
+        }
+        break;
+      case LineEditor::Outcome::kCancel:
+        question_ = Question::kNone;
+        status_ = "Not saved.";
+        break;
+      case LineEditor::Outcome::kEdited:
+        ShowSaveAsName();
+        break;
+      case LineEditor::Outcome::kNotMine:
+        break;
     }
     return;
   }
@@ -133,6 +131,12 @@ void SaveFlow::Answer(const Key& key) {
   }
 }
 
+void SaveFlow::Paste(std::string_view text) {
+  if (question_ != Question::kSaveAsName) return;
+  typedName_.Insert(text);
+  ShowSaveAsName();
+}
+
 void SaveFlow::Save(bool quitAfter) {
   quitAfterSave_ = quitAfter;
   const DiskStamp now = StampOf(fileName_);
@@ -148,13 +152,20 @@ void SaveFlow::Save(bool quitAfter) {
 }
 
 void SaveFlow::StartSaveAs() {
-  typedName_ = fileName_;
+  typedName_ = LineEditor(fileName_);
   question_ = Question::kSaveAsName;
   ShowSaveAsName();
 }
 
 void SaveFlow::ShowSaveAsName() {
-  status_ = "Save as: " + typedName_ + "_  (Enter saves, Esc goes back)";
+  // The cursor shows as "_" where it stands.
+  const std::u32string typed = DecodeUtf8(typedName_.Text());
+  std::string shown;
+  for (std::size_t i = 0; i <= typed.size(); ++i) {
+    if (i == typedName_.Cursor()) shown += '_';
+    if (i < typed.size()) AppendUtf8(shown, typed[i]);
+  }
+  status_ = "Save as: " + shown + "  (Enter saves, Esc goes back)";
 }
 
 void SaveFlow::SaveAs(const std::string& typed) {

@@ -10,10 +10,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "designer/editor.h"
 #include "dlgedit/disk_stamp.h"
 #include "dlgedit/key.h"
+#include "dlgedit/line_editor.h"
 #include "dlgedit/rescue_keeper.h"
 #include "scriptreader/loaded_script.h"
 
@@ -59,6 +61,8 @@ class SaveFlow {
   void RefuseRescue(const std::string& name, const std::string& why);
 
   void Answer(const Key& key);
+  // A text pasted while a name is typed goes into the name.
+  void Paste(std::string_view text);
   void Save(bool quitAfter);
   void StartSaveAs();
   void Revert();
@@ -89,7 +93,7 @@ class SaveFlow {
   std::string offeredName_;   // the rescue offered at the start
   std::time_t offeredMadeAt_ = 0;
   std::string aside_;         // a declined rescue, kept under its dated name
-  std::string typedName_;     // Save As: the name being typed
+  LineEditor typedName_;      // Save As: the name being typed
   std::string saveAsTarget_;  // Save As: the name the save goes to
   bool recoveredUnsaved_ = false;
 };

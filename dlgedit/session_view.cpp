@@ -69,8 +69,9 @@ void DrawSurface(const LoadedScript& script, const SessionView& view, const Cell
     controls.push_back(bounds);
     if (Selected(view, index++)) selected.push_back(bounds);
   }
-  const bool dialogSelected = view.selection.IsDialog();
+  const bool dialogSelected = view.selection.IsDialog() && view.mode != EditMode::kTry;
   if (dialogSelected) selected.push_back(BoundsOnScreen(dialog, dialog, true));
+  if (view.mode == EditMode::kTry) selected.clear();
 
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) {

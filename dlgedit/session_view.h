@@ -15,7 +15,8 @@
 
 namespace dlg {
 
-enum class EditMode { kNormal, kTabOrder, kLinks };
+// kTry: the dialog tried as its user meets it; the selection is not shown.
+enum class EditMode { kNormal, kTabOrder, kLinks, kTry };
 
 // The panel the keys go to.
 enum class Focus { kSurface, kProperties, kProblems, kSource, kHelp, kWidgetBox };

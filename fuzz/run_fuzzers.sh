@@ -58,6 +58,10 @@ if [ -x "$build/fuzz/dialog_drawing_fuzz" ]; then
   start gallery_index_fuzz seed-index -max_len=4096
   start script_diff_fuzz seed-scripts -dict="$root/fuzz/script.dict" -max_len=8192
 fi
+# dlgedit's, only where ncursesw was found.
+if [ -x "$build/fuzz/rescue_file_fuzz" ]; then
+  start rescue_file_fuzz seed-scripts -dict="$root/fuzz/script.dict" -max_len=8192
+fi
 wait
 
 failed=0

@@ -5,6 +5,7 @@
 
 #include "common/run_exit.h"
 #include "common/short_string.h"
+#include "common/terminal_text.h"
 
 namespace dlg {
 LexState::LexState(DosTextReader& scriptFile, MessageOutput& messages, TextStore& texts)
@@ -37,7 +38,15 @@ ErrorReport FormatErrorReport(const LexState& lex, std::string_view message) {
 }
 
 void ReportError(LexState& lex, std::string_view message) {
-  const ErrorReport report = FormatErrorReport(lex, message);
+  ErrorReport report = FormatErrorReport(lex, message);
+  if (lex.messages->ShowsEscapes()) {
+    // On a terminal each acting byte before the caret is shown wider than
+    // its one column: the caret line moves with them, to stay under the
+    // character where reading stopped.
+    const std::string_view before =
+        std::string_view(report.echoedLine).substr(0, report.caretLine.find('^'));
+    report.caretLine.insert(0, TerminalShown(before).size() - before.size(), ' ');
+  }
   lex.messages->WriteLine(report.echoedLine);
   lex.messages->WriteLine(report.caretLine);
   lex.scriptFile->Close();

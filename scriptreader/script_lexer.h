@@ -216,11 +216,12 @@ inline std::int32_t ReadNumber(LexState& lex) {
   const char* end = LineEnd(lex);
   const bool negative = *at == '-';
   const char* digits = negative ? at + 1 : at;
-  const char* stop = end - digits > kSafeDigits ? digits + kSafeDigits + 1 : end;
+  const char* stop = end - digits > kSafeDigits ? digits + kSafeDigits : end;
   std::int32_t value = 0;
   at = digits;
   for (; at < stop && IsDigit(*at); ++at) value = value * 10 + (*at - '0');
-  if (at == digits || at == stop) return ReadNumberInFull(lex);
+  // No digit, a number the line's end cuts off, or a tenth digit.
+  if (at == digits || at == end || IsDigit(*at)) return ReadNumberInFull(lex);
   lex.next = at + 1;
   lex.currentChar = *at;
   return negative ? -value : value;

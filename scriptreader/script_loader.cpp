@@ -1,5 +1,6 @@
 #include "scriptreader/script_loader.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,13 +75,17 @@ void ReadOwnFields(LexState& lex, ScriptItem& item, std::vector<TextRef>& itemTe
 
 // Every byte of the file, read before the script is, the file then at its
 // start again.
+// The room asked for grows with what was read, from a size that a small
+// script fills, so it costs no more than the script itself.
 std::string ReadWholeFile(HostFile& file, std::string_view fileName) {
   std::string bytes;
-  constexpr std::size_t kPiece = 1 << 16;
+  constexpr std::size_t kFirstPiece = 1 << 12;
+  constexpr std::size_t kLargestPiece = 1 << 20;
   for (;;) {
     const std::size_t had = bytes.size();
-    bytes.resize(had + kPiece);
-    const long long got = file.ReadBlock(bytes.data() + had, kPiece);
+    const std::size_t piece = std::clamp(had, kFirstPiece, kLargestPiece);
+    bytes.resize(had + piece);
+    const long long got = file.ReadBlock(bytes.data() + had, piece);
     if (got < 0) FailFileOperation(kReadFault, "read", fileName);
     bytes.resize(had + static_cast<std::size_t>(got));
     if (got == 0) break;

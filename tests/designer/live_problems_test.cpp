@@ -27,10 +27,26 @@ class ProblemSession {
 
   // A name that other names of the dialog are likely to meet.
   std::string Name() {
-    static const char* const kNames[] = {
-        "A",      "a",       "B",       "Control", "control1", "R",         "Dialog",
-        "end",    "PButton", "cmOK",    "x y",     "1st",      "",          "Bar",
-        "AgeLine", "Style",  "PgLabel", "PScrollBar", "MakeEveryKindDialog", "TListBoxRec"};
+    static const char* const kNames[] = {"A",
+                                         "a",
+                                         "B",
+                                         "Control",
+                                         "control1",
+                                         "R",
+                                         "Dialog",
+                                         "end",
+                                         "PButton",
+                                         "cmOK",
+                                         "x y",
+                                         "1st",
+                                         "",
+                                         "Bar",
+                                         "AgeLine",
+                                         "Style",
+                                         "PgLabel",
+                                         "PScrollBar",
+                                         "MakeEveryKindDialog",
+                                         "TListBoxRec"};
     return kNames[Number(0, static_cast<int>(std::size(kNames)) - 1)];
   }
 
@@ -58,9 +74,9 @@ class ProblemSession {
       case 5:
       case 6: {
         static const char* const kFields[] = {
-            "varName",     "className",      "dataFieldName", "helpCtxName",   "optionIds[1]",
-            "optionIds[3]", "commandName",   "linkName",      "scrollBarName", "scrollBar1Name",
-            "bufferFieldName", "validatorClass"};
+            "varName",       "className",      "dataFieldName",   "helpCtxName",
+            "optionIds[1]",  "optionIds[3]",   "commandName",     "linkName",
+            "scrollBarName", "scrollBar1Name", "bufferFieldName", "validatorClass"};
         editor_.SetField(AnyControl(), kFields[Number(0, 11)], Name());
         break;
       }

@@ -140,11 +140,11 @@ std::vector<Value> Values() {
       // In an option expression the compiler folds a sign into the
       // arithmetic; the list reads options as names or unsigned numbers.
       {"-1", false, false},
-      {"Dialog", true},      // the dialog's variable
-      {"Button1", true},     // another control's variable
+      {"Dialog", true},   // the dialog's variable
+      {"Button1", true},  // another control's variable
       {"R", true},
-      {"PButton", false},    // a class of the library
-      {"Integer", false},    // a type of Pascal's own
+      {"PButton", false},  // a class of the library
+      {"Integer", false},  // a type of Pascal's own
   };
 }
 
@@ -192,11 +192,11 @@ class NamesAgainstTheCompiler : public ::testing::TestWithParam<FieldCase> {
   static void SetUpTestSuite() {
     if (std::string(FPC_PROGRAM).empty()) return;
     unitDir_ = new TempDir;
-    const ProgramResult unit = dlgtest::RunProgram(
-        FPC_PROGRAM,
-        {"-Sew", "-vew", "-FU" + unitDir_->Path().string(),
-         std::string(TEST_DATA_DIR) + "/../generator/pascal/dlgstub.pas"},
-        unitDir_->Path());
+    const ProgramResult unit =
+        dlgtest::RunProgram(FPC_PROGRAM,
+                            {"-Sew", "-vew", "-FU" + unitDir_->Path().string(),
+                             std::string(TEST_DATA_DIR) + "/../generator/pascal/dlgstub.pas"},
+                            unitDir_->Path());
     ASSERT_EQ(unit.exitCode, 0) << unit.out;
   }
   static void TearDownTestSuite() {
@@ -227,8 +227,8 @@ TEST_P(NamesAgainstTheCompiler, CheckPassesExactlyWhatCompiles) {
     LoadedScript script;
     editor.Doc().WriteTo(script);
     dlgtest::WriteFileBytes(trial->dir / "DEMO.SCP", FormatScript(script));
-    trial->check = dlgtest::StartProgram(DLGEDIT_PROGRAM, {"DEMO.SCP", "--check"},
-                                         trial->dir.Path());
+    trial->check =
+        dlgtest::StartProgram(DLGEDIT_PROGRAM, {"DEMO.SCP", "--check"}, trial->dir.Path());
     const ProgramResult weave =
         dlgtest::RunProgram(DLGWEAVE_PROGRAM, {"DEMO", "OUT"}, trial->dir.Path());
     ASSERT_EQ(weave.exitCode, 0) << trial->what << weave.out << weave.err;
@@ -240,11 +240,10 @@ TEST_P(NamesAgainstTheCompiler, CheckPassesExactlyWhatCompiles) {
     dlgtest::WriteFileBytes(trial->dir / "check.pas",
                             "program GeneratedCheck;\r\nuses DlgStub;\r\n{$I prelude.inc}\r\n"
                             "{$I dialog.inc}\r\nbegin\r\nend.\r\n");
-    trial->compile = dlgtest::StartProgram(
-        FPC_PROGRAM,
-        {"-Sew", "-vew", "-s", "-Fu" + unitDir_->Path().string(),
-         "-FU" + trial->dir.Path().string(), "check.pas"},
-        trial->dir.Path());
+    trial->compile = dlgtest::StartProgram(FPC_PROGRAM,
+                                           {"-Sew", "-vew", "-s", "-Fu" + unitDir_->Path().string(),
+                                            "-FU" + trial->dir.Path().string(), "check.pas"},
+                                           trial->dir.Path());
     trials.push_back(std::move(trial));
     // A few compilers at a time, as many as a shared machine spares.
     if (trials.size() % 4 == 0) {
@@ -263,8 +262,8 @@ TEST_P(NamesAgainstTheCompiler, CheckPassesExactlyWhatCompiles) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<FieldCase>& info) {
-  std::string name = info.param.item == kDialogIndex ? "Dialog" : "Control" +
-                                                                      std::to_string(info.param.item + 1);
+  std::string name =
+      info.param.item == kDialogIndex ? "Dialog" : "Control" + std::to_string(info.param.item + 1);
   for (const char c : std::string(info.param.field)) {
     if (std::isalnum(static_cast<unsigned char>(c))) name += c;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/editor.h"
 #include "tests/designer/designer_fixtures.h"
 
 namespace dlg {
@@ -185,6 +186,107 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
   for (const ProblemCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(TextsOf(c.controls), c.problems);
+  }
+}
+
+// One field set after loading, for the names a control's tokens leave at
+// their defaults.
+struct FieldEdit {
+  std::size_t item;
+  const char* field;
+  std::string text;
+};
+
+struct NameCase {
+  const char* what;
+  std::string controls;
+  std::vector<FieldEdit> edits;
+  std::vector<std::string> problems;
+};
+
+std::vector<std::string> TextsAfter(const NameCase& c) {
+  LoadedScript script;
+  dlgtest::LoadText(dlgtest::ScriptWith(c.controls), script);
+  Editor editor(script);
+  for (const FieldEdit& edit : c.edits) {
+    EXPECT_TRUE(editor.SetField(edit.item, edit.field, edit.text)) << edit.field;
+  }
+  std::vector<std::string> texts;
+  for (const Problem& problem : editor.Problems()) texts.push_back(problem.text);
+  return texts;
+}
+
+// The names the generated source holds, read as the compiler reads them.
+TEST(FindProblems, NamesAsTheCompilerReadsThem) {
+  const std::string ok = Button("Ok", 1, 1, 11, 3, "Ok");
+  const std::string bar = Bar("Bar", 30, 1, 31, 5);
+  const std::string entry = Input("Entry", 12, 1, 22, 2, "Age");
+  const NameCase cases[] = {
+      {"no identifiers",
+       Button("my line", 1, 1, 11, 3, "Ok") + Input("Entry", 12, 1, 22, 2, "My Style") +
+           Bar("end", 30, 1, 31, 5),
+       {{0, "commandName", "No~t~es"}, {0, "className", "P Button"}},
+       {"control 1 my line: className \"P Button\" is no Pascal identifier (a space)",
+        "control 1 my line: varName \"my line\" is no Pascal identifier (a space)",
+        "control 1 my line: commandName \"No~t~es\" is no Pascal identifier (the character "
+        "'~')",
+        "control 2 Entry: dataFieldName \"My Style\" is no Pascal identifier (a space)",
+        "control 3 end: varName \"end\" is a reserved word of Pascal"}},
+      {"names the source needs",
+       entry + ControlTokens(13, "PScrollBar", "", 30, 1, 31, 5, ""),
+       {{kDialogIndex, "functionName", ""}, {kDialogIndex, "dataFieldName", ""}},
+       {"the dialog Dialog: dataFieldName is empty, but controls hold data, and the source names "
+        "the data record by it",
+        "the dialog Dialog: functionName is empty, but the source names the function by it",
+        "control 2 (T): varName is empty, but the source puts the control in a variable"}},
+      {"numbers where the source takes a number",
+       ok + Button("Go", 12, 1, 22, 3, "Go"),
+       {{0, "commandName", "7"}, {1, "commandName", "70000"}, {1, "helpCtxName", "-1"}},
+       {"control 2 Go: helpCtxName \"-1\" is no Pascal identifier (the character '-')",
+        "control 2 Go: commandName \"70000\" is a number past 65535"}},
+      {"names the generator cuts",
+       Input("Entry", 12, 1, 22, 2),
+       {{kDialogIndex, "functionName", "MakeTheDialogOfAllTheSettings12"},
+        {0, "className", "PInputLineOfAVeryLongClassName1"},
+        {0, "optionIds[1]", "ofSelectable"},
+        {0, "optionIds[2]", "ofTopSelectAndMore"}},
+       {"the dialog Dialog: functionName \"MakeTheDialogOfAllTheSettings12\" is cut to 30 "
+        "characters in the result line, which then names no function",
+        "control 1 Entry: className \"PInputLineOfAVeryLongClassName1\" is cut to 30 characters "
+        "where the control is made",
+        "control 1 Entry: optionIds make the options argument \"ofSelectable + "
+        "ofTopSelectAndMore\", which the source cuts to 30 characters"}},
+      {"names known as something else",
+       ok + Button("PDialog", 12, 1, 22, 3, "Go") + bar + Bar("Bar2", 32, 1, 33, 5) +
+           Bar("Bar3", 34, 1, 35, 5) + Bar("Bar4", 36, 1, 37, 5),
+       {{0, "commandName", "Integer"},
+        {1, "commandName", "dialog"},
+        {2, "className", "R"},
+        {3, "className", "PButton"},
+        {4, "className", "Ok"},
+        {5, "className", "Control"}},
+       {"control 1 Ok: commandName \"Integer\" is Pascal's type Integer, not a number",
+        "control 2 PDialog: varName \"PDialog\" is the library's class PDialog",
+        "control 2 PDialog: commandName \"dialog\" is the dialog's variable",
+        "control 3 Bar: className \"R\" is the rectangle variable R",
+        "control 4 Bar2: className \"PButton\" is the library's class PButton, which cannot "
+        "make a scroll bar",
+        "control 5 Bar3: className \"Ok\" is the variable of control 1 Ok",
+        "control 6 Bar4: className \"Control\" is the general variable Control"}},
+      {"a long name is refused where the source refers to it only",
+       Button(std::string(130, 'B'), 1, 1, 11, 3, "Ok") +
+           Input("Entry", 12, 1, 22, 2, std::string(130, 'F')),
+       {},
+       {"control 1 " + std::string(130, 'B') + ": varName \"" + std::string(130, 'B') +
+        "\" is longer than the 127 characters by which the compiler finds a name"}},
+      {"the program's own names are its business",
+       Button("Ok", 1, 1, 11, 3, "Ok"),
+       {{0, "className", "PMyButton"}, {0, "commandName", "cmMine"}, {0, "helpCtxName", "hcMine"}},
+       {}},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TextsAfter(c), c.problems);
   }
 }
 

@@ -408,5 +408,33 @@ TEST(EditSession, RandomSessionsUndoBackToTheScriptOpened) {
   }
 }
 
+// In the panel Tab moves the selection (the panel following, the focus
+// staying), Ins goes to the widget box, and Del, pressed to clear a value,
+// deletes nothing.
+TEST(EditSession, ThePanelTakesTabAndInsButNotTheKeysThatChangeTheDialog) {
+  SessionFixture f("allkinds.scp");
+  f.Type("<tab><ret><tab>");
+  EXPECT_EQ(f.Session().View().focus, dlg::Focus::kProperties);
+  EXPECT_EQ(f.Session().Panel().Title(), "2 input line AgeLine");
+  const std::size_t controls = f.Doc().Size();
+  f.Type("<del><left>");
+  EXPECT_EQ(f.Doc().Size(), controls);
+  EXPECT_EQ(f.Doc().Control(1).left, f.Original(1).left);
+  EXPECT_EQ(f.Session().View().status, "That key works on the surface: Esc goes there.");
+  f.Type("<ins>");
+  EXPECT_EQ(f.Session().View().focus, dlg::Focus::kWidgetBox);
+}
+
+// A bit toggled in the flag list is undone there, the list showing it.
+TEST(EditSession, AFlagListTakesUndoAndShowsTheWordUndone) {
+  SessionFixture f("allkinds.scp");
+  f.Type("<s-tab><ret>b<ret><down><down><space>");  // the button: bfBroadcast on
+  EXPECT_EQ(f.Doc().Control(10).As<dlg::ButtonFields>().buttonFlags, 5);
+  const SessionRun run = f.Type("<c-z>");
+  EXPECT_EQ(f.Doc().Control(10).As<dlg::ButtonFields>().buttonFlags, 1);
+  EXPECT_EQ(f.Session().Panel().Place(), dlg::KeyPlace::kFlagList);
+  EXPECT_EQ(run.picture.RowText(15, 74), " [ ] bfBroadcast");
+}
+
 }  // namespace
 }  // namespace dlgtest

@@ -123,7 +123,7 @@ TEST(KeyTable, EachPlaceHasItsOwnKeys) {
       {"N", KeyPlace::kQuestion, EditAction::kNo},  // either case
       {"N", KeyPlace::kSurface, std::nullopt},
       {"<esc>", KeyPlace::kQuestion, EditAction::kGoBack},
-      {"<c-s>", KeyPlace::kForm, std::nullopt},  // the form hands it to the surface
+      {"<c-s>", KeyPlace::kForm, std::nullopt},  // the panel hands it to the surface
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ActionOfKey(*ParseKey(c.key), c.place), c.action)

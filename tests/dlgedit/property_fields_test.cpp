@@ -65,7 +65,7 @@ TEST(PropertyFields, NumbersAreCheckedAgainstTheirStoredWidth) {
       {kMultiStateKind, "clusterFlags", "cfTwoBits", "", "515 = cfTwoBits"},
       {kButtonKind, "buttonFlags", "bfdefault or BFBROADCAST", "", "5 = bfDefault or bfBroadcast"},
       // What is neither a name nor a number is named, and nothing is set:
-      // the form's old display text is no value.
+      // the old display text is no value.
       {kLabelKind, "options", "ofNothing", "not understood: \"ofNothing\"", "0"},
       {kButtonKind, "buttonFlags", "3 = nonsense", "not understood: \"3 = nonsense\"",
        "0 = bfNormal"},
@@ -135,15 +135,6 @@ TEST(PropertyFields, TextsAreTypedInUnicodeAndKeptInTheDisplaysCharacterSet) {
   EXPECT_EQ(ScriptBytesOf(std::string(256, 'x'), error), "");
   EXPECT_EQ(error, "a text holds at most 255 characters");
   EXPECT_EQ(ShownText("Caf\x82\x01"), "Caf\u00E9\u263A");
-}
-
-TEST(PropertyFields, ClusterItemsAreOneLineWithBarsBetween) {
-  std::string error;
-  EXPECT_EQ(SplitItemTexts("~B~old | ~I~talic|Under line ", error),
-            (std::vector<std::string>{"~B~old", "~I~talic", "Under line"}));
-  EXPECT_EQ(SplitItemTexts("", error), std::vector<std::string>{});
-  EXPECT_EQ(SplitItemTexts("a | \u20AC", error), std::vector<std::string>{});
-  EXPECT_EQ(error, "'\u20AC' has no place in the display's character set");
 }
 
 }  // namespace

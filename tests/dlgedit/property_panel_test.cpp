@@ -157,6 +157,19 @@ TEST_F(PanelTest, APasteOnAFieldEditsItWithTheTextAdded) {
   panel_.Follow(editor_);
   Type("t<paste> now</paste><ret>");
   EXPECT_EQ(editor_.Doc().Control(kButton).As<ButtonFields>().title.View(), "O~K~ now");
+  // Lines pasted into a cluster's items are items, after the chosen one,
+  // in one step.
+  editor_.Select({{kCheckBoxes}});
+  panel_.Follow(editor_);
+  Type("<home>ii<ret><paste>~S~trike\r\n~O~utline\n</paste>");
+  std::vector<std::string> items;
+  for (const StoredText text : editor_.Doc().Control(kCheckBoxes).As<ClusterFields>().items) {
+    items.emplace_back(text.View());
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"~B~old", "~S~trike", "~O~utline", "~I~talic",
+                                             "~U~nderline"}));
+  ASSERT_TRUE(editor_.Undo());
+  EXPECT_EQ(editor_.Doc().Control(kCheckBoxes).As<ClusterFields>().items.size(), 3u);
 }
 
 }  // namespace

@@ -139,7 +139,9 @@ TEST(SaveFlow, SaveAsWritesTheNewNameAndEditsItFromThen) {
   f.Type("<backspace><backspace><backspace><backspace><backspace>b<esc>");
   EXPECT_EQ(f.status, "Not saved.");
   f.flow->StartSaveAs();
-  f.Type("<backspace><backspace><backspace><backspace><backspace>b<ret>");
+  f.Type("<backspace><backspace><backspace><backspace><backspace>");
+  f.flow->Paste("b");  // a paste goes into the name
+  f.Type("<ret>");
   const std::string copy = (f.dir / "b.SCP").string();
   EXPECT_EQ(f.status, "Saved " + copy + ".");
   EXPECT_EQ(f.flow->FileName(), copy);

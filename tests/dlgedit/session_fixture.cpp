@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "common/message_output.h"
 #include "dlgedit/disk_stamp.h"
 #include "dlgedit/input_event.h"
@@ -24,9 +26,20 @@ SessionFixture::SessionFixture(const std::string& example) {
   }
   auto saver = [this](const dlg::LoadedScript& script, const std::string& name) {
     if (!failure_.empty()) return std::exchange(failure_, {});
-    saves_.push_back(name);
+    // A name typed for Save As may lead anywhere: only the test's own
+    // folder is written.
+    const std::string folder = dir_.Path().string() + "/";
+    if (name.compare(0, folder.size(), folder) != 0 ||
+        name.find('/', folder.size()) != std::string::npos) {
+      return std::string("not in the test's folder");
+    }
     (void)script;
-    WriteFileBytes(name, "saved\r\n");
+    try {
+      WriteFileBytes(name, "saved\r\n");
+    } catch (const std::runtime_error& error) {
+      return std::string(error.what());
+    }
+    saves_.push_back(name);
     return std::string();
   };
   auto rescuer = [this](const dlg::LoadedScript& script, const std::string&,

@@ -4,6 +4,7 @@
 // its own (its own socket), ended with the test.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -141,8 +142,8 @@ void OpenTheRescueAndSaveIt(const TempDir& dir, const std::string& rescue) {
   EXPECT_FALSE(std::filesystem::exists(dir / "DEMO.SCP.rescue"));
 }
 
-// A hang-up or a termination writes the rescue as the session ends; a
-// SIGKILL gives it no chance, and the rescue written in the background a
+// A hang-up, a termination or another fatal signal writes the rescue as
+// the session ends; a SIGKILL gives it no chance, and the rescue written in the background a
 // moment after the edit is what the next session offers.
 TEST(DlgeditOnATerminal, AHangUpTerminationOrKillKeepsTheChangesAndTheNextOpenOffersThem) {
   REQUIRE_TMUX();
@@ -362,6 +363,41 @@ TEST(DlgeditOnATerminal, CopyInOneEditorAndPasteInAnother) {
   const std::string saved = ReadFileBytes(dir / "B.SCP");
   EXPECT_NE(saved.find("\"TLabel\" \"PLabel\""), std::string::npos) << saved;
   EXPECT_NE(saved.find("\"~A~ge\" \"AgeLine\""), std::string::npos) << saved;
+}
+
+// The rescue of a 0600 script is 0600 too; one that another user left in a
+// shared folder is never offered, and stays as it was.
+TEST(DlgeditOnATerminal, TheRescueIsTheUsersAndAsPrivateAsTheScript) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  WriteFileBytes(dir / "DEMO.SCP", ReadFileBytes(kExamples + "one_btn.scp"));
+  ASSERT_EQ(::chmod((dir / "DEMO.SCP").c_str(), 0600), 0);
+  {
+    TmuxPane pane(dir, Editor("DEMO"));
+    ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
+    pane.Keys({"Tab", "Right"});
+    ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
+    ASSERT_EQ(::kill(pane.Pid(), SIGHUP), 0);
+    ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat((dir / "DEMO.SCP.rescue").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+  if (::geteuid() != 0) GTEST_SKIP() << "a file of another user needs the superuser";
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);
+  const std::string planted = ReadFileBytes(kExamples + "allkinds.scp");
+  WriteFileBytes(dir / "DEMO.SCP.rescue", planted);
+  ASSERT_EQ(::chown((dir / "DEMO.SCP.rescue").c_str(), 65534, 65534), 0);
+  TmuxPane pane(dir, Editor("DEMO"));
+  ASSERT_TRUE(pane.WaitFor("DEMO.SCP.rescue is not offered (it is not yours); it is left alone."))
+      << pane.Screen();
+  pane.Keys({"Tab", "Right", "C-s"});
+  ASSERT_TRUE(pane.WaitFor("Saved DEMO.SCP.")) << pane.Screen();
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+  EXPECT_EQ(ReadFileBytes(dir / "DEMO.SCP.rescue"), planted);
+  EXPECT_NE(ReadFileBytes(dir / "DEMO.SCP"), planted);
 }
 
 }  // namespace

@@ -34,19 +34,29 @@ TEST(TranslatorOnATerminal, EchoedScriptBytesAreShownNotSent) {
   const struct {
     const char* what;
     const char* script;
-    std::string report;  // with `kActing` where the script's bytes go
+    std::string report;  // as in a file; `kActing` stands at any @
   } cases[] = {
       {"a script error's echoed line", "bad",
        "x@\r\n^Line 2 Error, Quoted string expected\r\n"},
+      // The caret under the x, the eighth byte: on the terminal ESC shows
+      // as four, so three more blanks lead the caret line there.
+      {"a caret behind an escape", "late",
+       "\"\x1b[2J\" x\r\n       ^Line 2 Error, Number expected\r\n"},
       {"the unsupported list", "odd",
        "Translating Script File to Morvane Ver2.0 source code.\r\n"
        "UNSUPPORTED OBJECTS: T@, TNumberDial, \r\n"},
   };
+  WriteFileBytes(dir / "late.scp", "SCRIPT1\r\n\"\x1b[2J\" x\r\n");
   for (const auto& c : cases) {
     std::string raw = c.report;
-    raw.replace(raw.find('@'), 1, kActing);
     std::string shown = c.report;
-    shown.replace(shown.find('@'), 1, kShown);
+    if (const std::size_t at = raw.find('@'); at != std::string::npos) {
+      raw.replace(at, 1, kActing);
+      shown.replace(at, 1, kShown);
+    } else {
+      shown.replace(shown.find('\x1b'), 1, "\\x1B");
+      shown.insert(shown.find('^'), 3, ' ');
+    }
     const dlgtest::TerminalRun terminal =
         RunOnTerminal(DLGWEAVE_PROGRAM, {c.script, "out"}, {}, dir.Path());
     EXPECT_EQ(terminal.exitCode, 1) << c.what;
