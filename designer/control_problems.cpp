@@ -56,6 +56,8 @@ std::string ProblemLines::NameOf(std::size_t i) const {
 }
 
 void ProblemLines::Report(const std::string& what) {
+  // Most items have no problem: their name is made for the first one.
+  if (name_.empty()) name_ = NameOf(i_);
   std::string text = name_;
   text += ": ";
   text += what;
@@ -65,7 +67,7 @@ void ProblemLines::Report(const std::string& what) {
 void ProblemLines::Of(std::size_t i, std::vector<Problem>& out) {
   i_ = i;
   out_ = &out;
-  name_ = NameOf(i);
+  name_.clear();
   if (i == kDialogIndex) {
     CheckDialogNames();
     return;

@@ -103,7 +103,7 @@ std::string ProblemLines::LocalClash(std::string_view name) const {
   if (!scope_.function.empty() && EqualIgnoringCase(name, scope_.function)) {
     return "the function's own name";
   }
-  const std::vector<std::size_t>& owners = index_.WithVariable(name);
+  const std::span<const std::size_t> owners = index_.WithVariable(name);
   if (!owners.empty()) return "the variable of " + NameOf(owners.front());
   return {};
 }
