@@ -90,7 +90,7 @@ void ProblemLines::CheckKind() {
 // A link is to a control made before, and put in its variable: a label or
 // a history list is in none.
 void ProblemLines::CheckLink(std::string_view field, std::string_view name) {
-  const std::string prefix = std::string(field) + " " + QuotedText(name);
+  auto prefix = [&] { return std::string(field) + " " + QuotedText(name); };
   std::size_t unassigned = kDialogIndex;
   if (!name.empty()) {
     for (const std::size_t j : index_.WithVariable(name)) {
@@ -100,12 +100,12 @@ void ProblemLines::CheckLink(std::string_view field, std::string_view name) {
     }
   }
   if (unassigned != kDialogIndex) {
-    Report(prefix + " names " + NameOf(unassigned) + ", a " +
+    Report(prefix() + " names " + NameOf(unassigned) + ", a " +
            std::string(KindOf(At(unassigned).kind).description) +
            ", which the source puts in no variable");
     return;
   }
-  Report(prefix + " names no control created before it");
+  Report(prefix() + " names no control created before it");
 }
 
 // A memo names a scroll bar in `field` and passes `variable`, which holds

@@ -1,8 +1,10 @@
 #include "designer/name_groups.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "common/text_case.h"
+#include "designer/document.h"
 
 namespace dlg {
 namespace {
@@ -45,28 +47,35 @@ void NameGroups::Seal() {
   slots_.assign(std::bit_ceil(entries_.size() * 2 + 2), 0);
   groups_.clear();
   groups_.reserve(entries_.size());
-  std::vector<std::uint32_t> groupOf(entries_.size());
   std::vector<std::uint32_t> counts;
   counts.reserve(entries_.size());
   for (std::size_t e = 0; e < entries_.size(); ++e) {
     const std::size_t hash = NameHashOf(entries_[e].name);
     const std::size_t slot = SlotOf(entries_[e].name, hash);
     if (slots_[slot] == 0) {
-      groups_.push_back({entries_[e].name});
+      groups_.push_back({entries_[e].name, entries_[e].control});
       counts.push_back(0);
       slots_[slot] = TagOf(hash) | groups_.size();
     }
-    groupOf[e] = static_cast<std::uint32_t>(GroupOf(slots_[slot]));
-    ++counts[groupOf[e]];
+    entries_[e].group = static_cast<std::uint32_t>(GroupOf(slots_[slot]));
+    ++counts[entries_[e].group];
   }
   starts_.assign(groups_.size() + 1, 0);
   for (std::size_t g = 0; g < groups_.size(); ++g) starts_[g + 1] = starts_[g] + counts[g];
   owners_.resize(entries_.size());
   // Entries came in creation order, so each group's controls stay sorted.
   std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
-  for (std::size_t e = 0; e < entries_.size(); ++e) owners_[next[groupOf[e]]++] = entries_[e].control;
-  entries_.clear();
-  entries_.shrink_to_fit();
+  for (const Entry& entry : entries_) owners_[next[entry.group]++] = entry.control;
+}
+
+std::size_t NameGroups::FirstOf(std::size_t control, std::string_view name) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), control,
+                             [](const Entry& e, std::size_t c) { return e.control < c; });
+  for (; it != entries_.end() && it->control == control; ++it) {
+    if (EqualIgnoringCase(it->name, name)) return groups_[it->group].first;
+  }
+  const std::span<const std::size_t> owners = Find(name);
+  return owners.empty() ? kDialogIndex : owners.front();
 }
 
 std::span<const std::size_t> NameGroups::Find(std::string_view name) const {

@@ -26,14 +26,19 @@ class NameGroups {
   void Seal();
   // The controls holding `name`, lowest first; empty when none.
   std::span<const std::size_t> Find(std::string_view name) const;
+  // The first control holding `name`, one that `control` added (found
+  // without a look into the table); kDialogIndex when none holds it.
+  std::size_t FirstOf(std::size_t control, std::string_view name) const;
 
  private:
   struct Entry {
     std::string_view name;
     std::uint32_t control;
+    std::uint32_t group = 0;  // once sealed
   };
   struct Group {
     std::string_view name;
+    std::size_t first;  // its lowest control
   };
   std::size_t SlotOf(std::string_view name, std::size_t hash) const;
 

@@ -219,12 +219,14 @@ std::span<const std::size_t> ProblemIndex::ReferringTo(std::string_view name) co
   return whole_ ? std::span<const std::size_t>() : Find(references_, name);
 }
 std::size_t ProblemIndex::FirstWithVariable(std::size_t control, std::string_view name) const {
+  if (whole_) return wholeVars_.FirstOf(control, name);
   if (inOrder_ && control < firstVar_.size()) return firstVar_[control];
   const std::span<const std::size_t> owners = WithVariable(name);
   return owners.empty() ? kDialogIndex : owners.front();
 }
 
 std::size_t ProblemIndex::FirstWithDataField(std::size_t control, std::string_view name) const {
+  if (whole_) return wholeData_.FirstOf(control, name);
   if (inOrder_ && control < firstData_.size()) {
     const std::size_t hash = NameHash()(name);
     for (const FirstOwner& owner : firstData_[control]) {
