@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times both tools against plain references in one interleaved run and
-# prints every ratio with its minimum, median and maximum over the rounds:
+# prints every ratio with its minimum, median and maximum over the repetitions:
 #   dlgweave on 200,000 controls        vs  the floor: bench/floor reads the
 #                                           script, writes a file of the
 #                                           source's size, syncs it and
@@ -10,14 +10,14 @@
 #   dlgweave time and memory growth     20,000 -> 200,000 -> 2,000,000 controls
 #   dlgweave on a one-control script    vs  cp of that script   (50 runs each)
 #   palshift on a 65,535-byte bitmap    vs  cp of that bitmap   (50 runs each)
-# Every round runs each command once, in the same order, so a slower moment
-# of the machine falls on all of them alike; the ratios are taken per round.
+# Every repetition runs each command once, in the same order, so a slower moment
+# of the machine falls on all of them alike; the ratios are taken per repetition.
 # All commands run on one processor (taskset) where the machine allows.
 # Beside the times, the user-space instructions dlgweave takes per byte of
 # the 200,000-control script (callgrind, where valgrind is installed): a
 # count the machine's noise does not move, so it is taken once.
 #
-#   REPS=n      rounds (default 7)
+#   REPS=n      repetitions (default 7)
 #   BUILD_DIR   where the bench preset builds (default build/bench)
 #   DLGWEAVE    the dlgweave to measure (default the one built there)
 set -euo pipefail
@@ -133,7 +133,7 @@ row() {
 
 printf 'scripts: 20,000 / 200,000 / 2,000,000 controls = %d / %d / %d bytes\n' \
   "$(stat -c %s s20k.scp)" "$(stat -c %s s200k.scp)" "$(stat -c %s s2m.scp)"
-printf 'one-control script: %d bytes; bitmap: %d bytes; %d rounds; %s\n' \
+printf 'one-control script: %d bytes; bitmap: %d bytes; %d repetitions; %s\n' \
   "$(stat -c %s one.scp)" "$(stat -c %s pic.bmp)" "$reps" \
   "$([[ ${#pin[@]} -gt 0 ]] && echo "pinned to processor ${pin[2]}" || echo "not pinned")"
 printf '%-52s %6s %6s %6s   %s\n' "ratio" "min" "median" "max" "target"

@@ -1,6 +1,7 @@
 // The editor's costs a user feels: one keystroke's edit and the redraw of
 // the whole screen on a dialog of 1,000 controls (laid out side by side, and
-// all on top of each other, the longest problems list); opening a script of
+// all on top of each other, the longest problems list; all of them moved at
+// once, the status line's place their box); opening a script of
 // 200,000 controls; undoing 10,000 moves on it.
 #include <benchmark/benchmark.h>
 
@@ -77,6 +78,28 @@ void BM_KeystrokeAndRedrawOverlapping(benchmark::State& state) {
   KeystrokeAndRedraw(state, OverlappingDialog());
 }
 BENCHMARK(BM_KeystrokeAndRedrawOverlapping)->Unit(benchmark::kMillisecond);
+
+// Every one of the 1,000 controls selected and moved by an arrow: the
+// status line's place is the box round all of them, worked out anew for
+// each picture, and every control is drawn reversed with its handles.
+void BM_KeystrokeMovingAllWithTheLivePlace(benchmark::State& state) {
+  dlg::Editor editor = LaidOutDialog();
+  editor.SetBounds(dlg::kDialogIndex, {0, 0, 250, 60});
+  dlg::EditSession session("/tmp/dlgedit-bench.scp", std::move(editor), {}, NoSave);
+  const dlg::ScreenSize size{100, 40};
+  dlg::TermGrid grid(size.width, size.height);
+  session.Handle(dlg::InputEvent::OfKey(dlg::Key::Char(U'a', dlg::kControl)), size);
+  session.Draw(grid);
+  bool right = true;
+  for (auto _ : state) {
+    const auto key = dlg::Key::Named(right ? dlg::NamedKey::kRight : dlg::NamedKey::kLeft);
+    session.Handle(dlg::InputEvent::OfKey(key), size);
+    session.Draw(grid);
+    right = !right;
+    benchmark::DoNotOptimize(grid.At(size.width - 2, size.height - 1));
+  }
+}
+BENCHMARK(BM_KeystrokeMovingAllWithTheLivePlace)->Unit(benchmark::kMillisecond);
 
 // The synthetic script's 200,000 controls laid out in 20 columns, one
 // below the other every second row, as a real dialog would have them.

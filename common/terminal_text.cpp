@@ -92,4 +92,22 @@ std::string TerminalShown(std::string_view text) {
   return shown;
 }
 
+std::string TerminalShownLines(std::string_view text) {
+  std::string shown;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    shown += TerminalShown(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    shown += '\n';
+    text.remove_prefix(end + 1);
+  }
+  return shown;
+}
+
+std::string CaretLineShown(std::string_view echoedLine, std::string caretLine) {
+  const std::string_view before = echoedLine.substr(0, caretLine.find('^'));
+  caretLine.insert(0, TerminalShown(before).size() - before.size(), ' ');
+  return caretLine;
+}
+
 }  // namespace dlg

@@ -31,4 +31,12 @@ std::size_t ShowForTerminal(std::string_view text, char* out, std::size_t room,
 // The whole of `text` shown so.
 std::string TerminalShown(std::string_view text);
 
+// Lines of text shown so, each line end (LF) kept as it is.
+std::string TerminalShownLines(std::string_view text);
+
+// The caret line under an echoed script line when both are shown so: each
+// acting byte before the caret is shown wider than its one column, and the
+// caret line moves with them, to stay under the character it points at.
+std::string CaretLineShown(std::string_view echoedLine, std::string caretLine);
+
 }  // namespace dlg

@@ -452,12 +452,8 @@ bool Editor::PasteEntries(const std::vector<DocItem>& entries, int column, int r
 
 bool Editor::Align(Edge edge) {
   if (selection_.controls.size() < 2) return false;
-  const bool outermostIsLeast = edge == Edge::kLeft || edge == Edge::kTop;
-  int target = EdgeOf(BoundsOf(document_.Control(selection_.controls.front())), edge);
-  for (std::size_t index : selection_.controls) {
-    const int at = EdgeOf(BoundsOf(document_.Control(index)), edge);
-    target = outermostIsLeast ? std::min(target, at) : std::max(target, at);
-  }
+  // The primary control, the first picked, stays; the others line up on it.
+  const int target = EdgeOf(BoundsOf(document_.Control(selection_.controls.front())), edge);
   const bool across = edge == Edge::kLeft || edge == Edge::kRight;
   EditStep edit(*this);
   edit.ReboundEach(selection_.controls, [&](Bounds b) {

@@ -117,8 +117,9 @@ class Editor {
   // script text); false when it has none.
   bool PasteScript(const LoadedScript& script, int column, int row);
 
-  // For two or more selected controls: the edge of each to the outermost
-  // one's (the leftmost left, the rightmost right, ...).
+  // For two or more selected controls: the edge of each to the primary
+  // control's (the first selected), which stays where it is. The other
+  // format commands are in designer/format_commands.h.
   bool Align(Edge edge);
   // The first selected control's width (height) to every other selected one.
   bool SameWidth();

@@ -7,6 +7,7 @@
 
 #include "common/host_file.h"
 #include "common/run_exit.h"
+#include "common/terminal_text.h"
 #include "common/whole_output.h"
 #include "dlgdiff/script_input.h"
 
@@ -24,6 +25,13 @@ constexpr int kBrokenPipeExit = 128 + 13;
 }  // namespace
 
 void WriteDiffStandardOutput(std::string_view bytes, MessageOutput& messages) {
+  // The words hold the scripts' names as they are: on a terminal no byte
+  // of them may act on it.
+  std::string shown;
+  if (IsTerminal(STDOUT_FILENO)) {
+    shown = TerminalShownLines(bytes);
+    bytes = shown;
+  }
   errno = 0;
   if (WriteAll(STDOUT_FILENO, bytes.data(), bytes.size()) == bytes.size()) return;
   if (errno == EPIPE) EndRun(kBrokenPipeExit);

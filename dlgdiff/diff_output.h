@@ -11,7 +11,8 @@
 namespace dlg {
 
 // Writes `bytes` to standard output; a reader that stops reading (a
-// closed pipe) ends the run quietly.
+// closed pipe) ends the run quietly. On a terminal every byte that would
+// act on it, but the line ends, is shown as an escape.
 void WriteDiffStandardOutput(std::string_view bytes, MessageOutput& messages);
 
 // Writes `bytes` to the file `path`, named as typed, which may not be one

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "common/terminal_text.h"
 #include "dlgdiff/review_page.h"
 #include "dlgdiff/script_input.h"
 #include "screen/console_font.h"
@@ -98,11 +99,11 @@ std::string DiffPicture(const LoadedScript& before, const LoadedScript& after,
                         comparison.Words());
     case DiffFormat::kPng: {
       // Picture bytes would be taken by a terminal as its own commands.
-      if ((options.output.empty() || options.output == "-") && ::isatty(STDOUT_FILENO) == 1) {
+      if ((options.output.empty() || options.output == "-") && IsTerminal(STDOUT_FILENO)) {
         FailDiff(messages, "a PNG is no text for a terminal: name a file with -o FILE");
       }
       const std::string path(kDefaultFontPath);
-      if (::access(path.c_str(), F_OK) != 0) {
+      if (!DefaultFontInstalled()) {
         FailDiff(messages, "the console font " + path + " is not there: install the Debian "
                            "package " + std::string(kDefaultFontPackage) + ", or draw --format=svg");
       }

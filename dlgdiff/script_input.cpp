@@ -2,36 +2,21 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/host_calls.h"
 #include "common/host_file.h"
 #include "common/message_capture.h"
 #include "common/run_exit.h"
+#include "common/terminal_text.h"
 #include "scriptreader/script_loader.h"
 
 namespace dlg {
-namespace {
-
-// A script's line as the report echoes it: on a terminal every byte that
-// is no printable ASCII becomes '?', one cell for one byte so the caret
-// below still points where it did, and no byte of the file reaches the
-// terminal as a control.
-std::string EchoedLine(std::string line, bool onTerminal) {
-  if (!onTerminal) return line;
-  for (char& c : line) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 32 || code >= 127) c = '?';
-  }
-  return line;
-}
-
-}  // namespace
 
 void FailDiff(MessageOutput& messages, const std::string& text) {
   messages.WriteLine("dlgdiff: " + text);
@@ -58,11 +43,15 @@ void LoadDiffInput(const std::string& name, LoadedScript& script, MessageOutput&
   } catch (const RunExit&) {
     // The translator's report: one line, or the script's line as read and
     // the error under the place it stopped, which stay lines of their own.
-    const std::vector<std::string> report = capture->Lines();
+    std::vector<std::string> report = capture->Lines();
     if (report.size() == 1) FailDiff(messages, name + ": " + report[0]);
+    // On a terminal the messages show the echoed line's acting bytes as
+    // escapes, and the caret line moves with them.
+    if (report.size() == 2 && messages.ShowsEscapes()) {
+      report[1] = CaretLineShown(report[0], std::move(report[1]));
+    }
     messages.WriteLine("dlgdiff: " + name + ":");
-    const bool onTerminal = ::isatty(STDERR_FILENO) == 1;
-    for (const std::string& line : report) messages.WriteLine(EchoedLine(line, onTerminal));
+    for (const std::string& line : report) messages.WriteLine(line);
     EndRun(kDiffTrouble);
   }
 }

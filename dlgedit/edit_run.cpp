@@ -87,6 +87,7 @@ void Edit(const std::string& typed, MessageOutput& messages) {
   session.OfferRescue(session.RescueFileName(), FindRescue(session.RescueFileName()));
   session.ShareClipboard(FileClipboard());
   TerminalUi ui;
+  session.DrawWithoutColour(ui.Depth() == ColourDepth::kMonochrome);
   const bool finished = RunSession(session, ui);
   if (!finished) {
     const int signal = TerminalUi::PendingSignal();

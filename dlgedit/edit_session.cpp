@@ -1,6 +1,7 @@
 #include "dlgedit/edit_session.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "common/text_output.h"
@@ -65,6 +66,8 @@ void EditSession::Refresh() {
     case Focus::kHelp:
     case Focus::kSource: view_.keysHint = StatusKeys(KeyPlace::kList); break;
     case Focus::kProblems: view_.keysHint = StatusKeys(KeyPlace::kProblems); break;
+    case Focus::kObjects: view_.keysHint = StatusKeys(KeyPlace::kObjects); break;
+    case Focus::kFormatMenu: view_.keysHint = StatusKeys(KeyPlace::kFormatMenu); break;
     case Focus::kSurface:
       view_.keysHint = StatusKeys(view_.mode == EditMode::kNormal ? KeyPlace::kSurface
                                                                   : KeyPlace::kMode);
@@ -73,18 +76,34 @@ void EditSession::Refresh() {
   view_.selection = editor_.Selected();
   view_.modified = Modified();
   view_.problems = &editor_.Problems();
-  if (view_.problemRow >= view_.problems->size()) view_.problemRow = 0;
+  view_.problemRow = problems_.Row(view_.problems->size());
+  view_.objectRow = objects_.Row(editor_);
+  view_.objectSearch = objects_.Search();
+  view_.sizeMode = layoutKeys_.SizeMode();
+  view_.count = layoutKeys_.Count();
+  view_.snapping = layoutKeys_.Snapping();
+  view_.keeping = keeping_;
+  view_.cursor = cursor_;
+  const std::optional<Bounds> lasso = drag_.Lasso();
+  view_.lasso = lasso.has_value();
+  if (lasso) {
+    view_.lassoLeft = lasso->left;
+    view_.lassoTop = lasso->top;
+    view_.lassoRight = lasso->right;
+    view_.lassoBottom = lasso->bottom;
+  }
   if (view_.focus == Focus::kSource && viewVersion_ != editor_.Doc().Version()) {
     view_.sourceLines = GeneratedSource(Script());
     viewVersion_ = editor_.Doc().Version();
   }
+  FollowSource();
 }
 
 void EditSession::Draw(TermGrid& grid) {
   Refresh();
   DrawSession(editor_.Doc(), Script(), view_, grid);
   const PanelLayout layout = LayOutPanels(grid.Width(), grid.Height());
-  if (layout.fits && view_.focus != Focus::kWidgetBox) {
+  if (layout.fits && view_.focus != Focus::kWidgetBox && view_.focus != Focus::kFormatMenu) {
     panel_.Draw(layout.properties, view_.focus == Focus::kProperties, grid);
   }
   if (try_ && layout.fits) DrawTrial(layout, grid);
@@ -92,10 +111,15 @@ void EditSession::Draw(TermGrid& grid) {
 
 void EditSession::Handle(const InputEvent& event, ScreenSize size) {
   const PanelLayout layout = LayOutPanels(size.width, size.height);
-  if (event.kind == EventKind::kResize) return;  // the next picture has the new size
+  lastLayout_ = layout;
+  if (event.kind == EventKind::kResize) {
+    // The next picture has the new size; the surface shows what it can.
+    FitView(layout, false);
+    return;
+  }
   panel_.SetArea(layout.properties);
   const bool panelShown = layout.fits && !flow_.Asking() &&
-                          view_.focus != Focus::kWidgetBox;
+                          view_.focus != Focus::kWidgetBox && view_.focus != Focus::kFormatMenu;
   if (event.kind == EventKind::kPaste) {
     if (panelShown && view_.focus == Focus::kProperties) {
       HandlePanelReply(panel_.HandlePaste(event.text, editor_));
@@ -104,10 +128,9 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
     } else if (layout.fits && !try_ && view_.focus == Focus::kSurface) {
       PasteScriptText(event.text);
     }
-  } else if (event.kind == EventKind::kWheelUp || event.kind == EventKind::kWheelDown) {
-    if (panelShown && layout.properties.Contains(event.x, event.y)) {
-      panel_.Scroll(event.kind == EventKind::kWheelUp ? -3 : 3);
-    }
+  } else if ((event.kind == EventKind::kWheelUp || event.kind == EventKind::kWheelDown) &&
+             panelShown && layout.properties.Contains(event.x, event.y)) {
+    panel_.Scroll(event.kind == EventKind::kWheelUp ? -3 : 3);
   } else if (event.kind == EventKind::kPress && panelShown &&
              layout.properties.Contains(event.x, event.y)) {
     // A click in the panel moves the focus there and picks what it is on.
@@ -124,11 +147,21 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
     } else {
       HandleKey(event.key, layout);
     }
-  } else if (layout.fits && !flow_.Asking() && !try_) {
+  } else if (layout.fits && !flow_.Asking() && try_) {
+    if (event.kind == EventKind::kPress) {
+      const auto [column, row] = DialogCell(event.x, event.y, layout);
+      if (const std::optional<std::size_t> control = ControlAt(column, row)) {
+        const ScriptItem& item = editor_.Doc().Control(*control);
+        try_->Click(*control, column - item.left, row - item.top);
+        view_.status = try_->Message().empty() ? view_.status : try_->Message();
+      }
+    }
+  } else if (layout.fits && !flow_.Asking()) {
     HandleMouse(event, layout);
   }
   Refresh();
-  if (layout.fits) FollowSelection(layout);
+  const bool wheel = event.kind == EventKind::kWheelUp || event.kind == EventKind::kWheelDown;
+  if (layout.fits && !wheel) FollowSelection(layout);
 }
 
 void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
@@ -144,7 +177,13 @@ void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
       HandleListKey(key, layout);
       return;
     case Focus::kProblems:
-      HandleProblemsKey(key);
+      HandleProblemsKey(key, layout);
+      return;
+    case Focus::kObjects:
+      HandleObjectsKey(key, layout);
+      return;
+    case Focus::kFormatMenu:
+      HandleFormatKey(key);
       return;
     case Focus::kSurface:
       break;
@@ -161,11 +200,12 @@ void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
       return;
     }
   }
-  if (const auto action = ActionOfKey(key)) Perform(*action);
+  if (const auto action = ActionOfKey(key)) Perform(*action, key);
 }
 
-void EditSession::Perform(EditAction action) {
+void EditSession::Perform(EditAction action, const Key& key) {
   view_.status.clear();
+  if (HandleLayoutAction(action, key)) return;
   switch (action) {
     case EditAction::kNextItem: editor_.SelectNext(); break;
     case EditAction::kPreviousItem: editor_.SelectPrevious(); break;
@@ -258,12 +298,24 @@ void EditSession::Perform(EditAction action) {
       break;
     case EditAction::kProblems:
       view_.focus = Focus::kProblems;
-      view_.problemRow = 0;
       break;
     case EditAction::kLeaveMode:
       view_.mode = EditMode::kNormal;
       view_.focus = Focus::kSurface;
       break;
+    case EditAction::kStepLeft:
+    case EditAction::kStepRight:
+    case EditAction::kStepUp:
+    case EditAction::kStepDown:
+    case EditAction::kCount:
+    case EditAction::kSnap:
+    case EditAction::kSizeMode:
+    case EditAction::kFormatMenu:
+    case EditAction::kObjectList:
+    case EditAction::kMark:
+    case EditAction::kCentreView:
+    case EditAction::kNextProblem:
+      break;  // the layout's keys, handled above
     case EditAction::kPick:
     case EditAction::kStartAfter:
     case EditAction::kLineDown:
@@ -374,15 +426,21 @@ void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
   else if (own == EditAction::kScreenDown) view_.scroll += page;
   else if (own == EditAction::kScreenUp) view_.scroll -= page;
   else if (own == EditAction::kToTop) view_.scroll = 0;
+  else if (own == EditAction::kToBottom) view_.scroll = std::numeric_limits<int>::max() / 2;
   else if (own == EditAction::kClose) view_.focus = Focus::kSurface;
-  else if (const auto action = ActionOfKey(key)) {
+  else if (const auto action = ActionOfKey(key);
+           view_.focus == Focus::kSource &&
+           (action == EditAction::kNextItem || action == EditAction::kPreviousItem)) {
+    // The source stays and follows the selection.
+    Perform(*action, key);
+  } else if (action) {
     // The keys that are no scrolling act as on the surface; the key that
     // opened the list closes it.
     const Focus shown = view_.focus;
     view_.focus = Focus::kSurface;
     const bool opener = (action == EditAction::kHelp && shown == Focus::kHelp) ||
                         (action == EditAction::kSource && shown == Focus::kSource);
-    if (!opener) Perform(*action);
+    if (!opener) Perform(*action, key);
     return;
   }
   const int lines = view_.focus == Focus::kHelp ? static_cast<int>(HelpLines().size())
@@ -392,20 +450,6 @@ void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
   view_.scroll = std::clamp(view_.scroll, 0, std::max(0, lines - shown));
 }
 
-void EditSession::HandleProblemsKey(const Key& key) {
-  const std::size_t count = view_.problems->size();
-  const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kProblems);
-  if (own == EditAction::kLineDown && view_.problemRow + 1 < count) ++view_.problemRow;
-  else if (own == EditAction::kLineUp && view_.problemRow > 0) --view_.problemRow;
-  else if (own == EditAction::kChoose && view_.problemRow < count) {
-    const std::size_t item = (*view_.problems)[view_.problemRow].control;
-    editor_.Select(item == kDialogIndex ? Selection{} : Selection{{item}});
-    view_.focus = Focus::kSurface;
-  } else if (own == EditAction::kClose || ActionOfKey(key) == EditAction::kProblems) {
-    view_.focus = Focus::kSurface;
-  }
-}
-
 void EditSession::HandleWidgetKey(const Key& key) {
   const std::size_t count = WidgetNames().size();
   const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kWidgetBox);
@@ -413,8 +457,9 @@ void EditSession::HandleWidgetKey(const Key& key) {
   else if (own == EditAction::kLineUp) view_.widgetRow = (view_.widgetRow + count - 1) % count;
   else if (own == EditAction::kClose) view_.focus = Focus::kSurface;
   else if (own == EditAction::kChoose) {
-    const auto [column, row] = InsertionPoint();
-    editor_.Add(WidgetKinds()[view_.widgetRow], column, row);
+    const ItemKind kind = WidgetKinds()[view_.widgetRow];
+    const auto [column, row] = NewControlPlace(kind);
+    editor_.Add(kind, column, row);
     view_.focus = Focus::kSurface;
   }
 }
@@ -424,33 +469,6 @@ std::pair<int, int> EditSession::InsertionPoint() const {
   if (selected.IsDialog()) return {2, 2};
   const ScriptItem& last = editor_.Doc().Control(selected.controls.back());
   return {last.left, last.bottom};
-}
-
-// Keeps the selected item on the surface: it scrolls by whole screens'
-// worth only when the item would leave it.
-void EditSession::FollowSelection(const PanelLayout& layout) {
-  const ScriptItem& dialog = editor_.Doc().Dialog();
-  const Selection& selected = editor_.Selected();
-  int left = dialog.left;
-  int top = dialog.top;
-  int right = dialog.right;
-  int bottom = dialog.bottom;
-  if (!selected.IsDialog()) {
-    const ScriptItem& control = editor_.Doc().Control(selected.controls.back());
-    left = dialog.left + control.left;
-    top = dialog.top + control.top;
-    right = dialog.left + control.right;
-    bottom = dialog.top + control.bottom;
-  }
-  const int width = layout.surface.Width();
-  const int height = layout.surface.Height();
-  auto follow = [](int& origin, int low, int high, int size) {
-    if (high - low > size || low < origin) origin = low - 1;
-    else if (high > origin + size) origin = high - size + 1;
-    origin = std::max(origin, 0);
-  };
-  follow(view_.surfaceX, left, right, width);
-  follow(view_.surfaceY, top, bottom, height);
 }
 
 bool RunSession(EditSession& session, UserInterface& ui) {

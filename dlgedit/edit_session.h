@@ -18,9 +18,13 @@
 #include "designer/editor.h"
 #include "dlgedit/clipboard_file.h"
 #include "dlgedit/disk_stamp.h"
+#include "dlgedit/drag_gesture.h"
 #include "dlgedit/input_event.h"
 #include "dlgedit/key_table.h"
+#include "dlgedit/layout_keys.h"
+#include "dlgedit/object_list.h"
 #include "dlgedit/panel_layout.h"
+#include "dlgedit/problem_list.h"
 #include "dlgedit/property_panel.h"
 #include "dlgedit/rescue_file.h"
 #include "dlgedit/save_flow.h"
@@ -43,6 +47,8 @@ class EditSession : private FlowDocument {
   void OfferRescue(const std::string& name, FoundRescue found);
 
   void Handle(const InputEvent& event, ScreenSize size);
+  // The terminal shows no colours: the picture marks by glyphs and styles.
+  void DrawWithoutColour(bool on) { view_.monochrome = on; }
   void Draw(TermGrid& grid);
   // The time is now `now` (the user interface's milliseconds): a rescue
   // that is due is written.
@@ -88,11 +94,21 @@ class EditSession : private FlowDocument {
 
   void HandleKey(const Key& key, const PanelLayout& layout);
   void HandleMouse(const InputEvent& event, const PanelLayout& layout);
-  void Perform(EditAction action);
+  // `key` is the key that asked for `action`.
+  void Perform(EditAction action, const Key& key = {});
   void HandlePanelReply(PropertyPanel::Reply reply);
   void HandleWidgetKey(const Key& key);
   void HandleListKey(const Key& key, const PanelLayout& layout);
-  void HandleProblemsKey(const Key& key);
+  void HandleProblemsKey(const Key& key, const PanelLayout& layout);
+  // The layout's own keys and panels (session_layout.cpp).
+  bool HandleLayoutAction(EditAction action, const Key& key);
+  void HandleObjectsKey(const Key& key, const PanelLayout& layout);
+  void HandleFormatKey(const Key& key);
+  void HandleWheel(const InputEvent& event, const PanelLayout& layout);
+  void Mark();
+  void NextProblem();
+  void FitView(const PanelLayout& layout, bool centre);
+  void FollowSource();
   void HandleModePick(std::size_t control, bool startAfter);
 
   void Copy();
@@ -106,9 +122,12 @@ class EditSession : private FlowDocument {
   // The cell of the dialog's interior under the surface cell (x, y).
   std::pair<int, int> DialogCell(int x, int y, const PanelLayout& layout) const;
   std::optional<std::size_t> ControlAt(int column, int row);
-  // Where a new or pasted control goes: one cell inside the top left corner
-  // of the selection, or of the dialog.
+  // Where a pasted control goes: one cell inside the top left corner of
+  // the selection, or of the dialog.
   std::pair<int, int> InsertionPoint() const;
+  // Where a new control of `kind` goes: the first free place inside the
+  // interior at or after the selection (session_layout.cpp).
+  std::pair<int, int> NewControlPlace(ItemKind kind);
 
   Editor editor_;
   SessionView view_;
@@ -125,15 +144,15 @@ class EditSession : private FlowDocument {
   unsigned long scriptVersion_ = 0;
   unsigned long viewVersion_ = static_cast<unsigned long>(-1);
 
-  // A mouse drag: moving the selection, or resizing one control by a corner.
-  enum class Drag { kNone, kMove, kResize };
-  Drag drag_ = Drag::kNone;
-  int dragX_ = 0;  // the cell the drag began at (a move: the cell last seen)
-  int dragY_ = 0;
-  std::size_t dragItem_ = 0;  // a resize: the control, its bounds at the start,
-  Bounds dragStart_;          // and the corner held
-  bool dragLeft_ = false;
-  bool dragTop_ = false;
+  DragGesture drag_;
+  LayoutKeys layoutKeys_;
+  ObjectList objects_;
+  ProblemList problems_;
+  // Space on the surface keeps the selection while Tab moves the cursor.
+  bool keeping_ = false;
+  std::size_t cursor_ = kDialogIndex;
+  std::size_t sourceFollowed_ = static_cast<std::size_t>(-2);  // the item F4 last opened at
+  PanelLayout lastLayout_;  // the panels of the last event, for a key that centres the view
 
   TextStore scratch_;  // texts of items made up here before the editor adopts them
 };

@@ -9,6 +9,8 @@ constexpr KeyPlace S = KeyPlace::kSurface;
 constexpr KeyPlace M = KeyPlace::kMode;
 constexpr KeyPlace L = KeyPlace::kList;
 constexpr KeyPlace P = KeyPlace::kProblems;
+constexpr KeyPlace O = KeyPlace::kObjects;
+constexpr KeyPlace R = KeyPlace::kFormatMenu;
 constexpr KeyPlace W = KeyPlace::kWidgetBox;
 constexpr KeyPlace F = KeyPlace::kForm;
 constexpr KeyPlace T = KeyPlace::kFormField;
@@ -41,8 +43,8 @@ constexpr KeyBinding kBindings[] = {
     {S, "<a-right>", EditAction::kAlignRight, "align their right edges"},
     {S, "<a-up>", EditAction::kAlignTop, "align their top edges"},
     {S, "<a-down>", EditAction::kAlignBottom, "align their bottom edges"},
-    {S, "<a-w>", EditAction::kSameWidth, "make them as wide as the first selected"},
-    {S, "<a-h>", EditAction::kSameHeight, "make them as tall as the first selected"},
+    {S, "<a-w>", EditAction::kSameWidth, "make them as wide as the primary (first picked)"},
+    {S, "<a-h>", EditAction::kSameHeight, "make them as tall as the primary"},
     {S, "<pgup>", EditAction::kEarlier, "one place earlier in tab (creation) order"},
     {S, "<pgdn>", EditAction::kLater, "one place later in tab (creation) order"},
     {S, "<c-s>", EditAction::kSave, "save"},
@@ -55,7 +57,19 @@ constexpr KeyBinding kBindings[] = {
     {S, "<f3>", EditAction::kLinkMode, "link mode: pick what the selected one names"},
     {S, "<f4>", EditAction::kSource, "show or hide the generated source"},
     {S, "<f5>", EditAction::kProblems, "go to the problems list"},
+    {S, "<c-n>", EditAction::kNextProblem, "select the control of the next problem"},
+    {S, "<f6>", EditAction::kObjectList, "go to the object list"},
+    {S, "<c-l>", EditAction::kCentreView, "centre the surface on the selection"},
     {S, "<esc>", EditAction::kLeaveMode, "leave a mode, the panel or a list"},
+    {S, "<c-left>", EditAction::kStepLeft, "move (size mode: resize) five columns left"},
+    {S, "<c-right>", EditAction::kStepRight, "five columns right"},
+    {S, "<c-up>", EditAction::kStepUp, "five rows up"},
+    {S, "<c-down>", EditAction::kStepDown, "five rows down"},
+    {S, "0", EditAction::kCount, "digits, then an arrow: that many cells (any terminal)"},
+    {S, "<end>", EditAction::kSnap, "then an arrow: to the next edge of a control or the frame"},
+    {S, "<f8>", EditAction::kSizeMode, "size mode: the arrows resize (Esc ends)"},
+    {S, "<f7>", EditAction::kFormatMenu, "the format menu: align to the primary, centre, space"},
+    {S, "<space>", EditAction::kMark, "keep the selection: Tab moves, Space adds or removes"},
 
     {M, "<ret>", EditAction::kPick, "pick the selected control (a click picks too)"},
     {M, "s", EditAction::kStartAfter, "tab order: pick after the selected control"},
@@ -65,12 +79,33 @@ constexpr KeyBinding kBindings[] = {
     {L, "<pgdn>", EditAction::kScreenDown, "one screen down"},
     {L, "<pgup>", EditAction::kScreenUp, "one screen up"},
     {L, "<home>", EditAction::kToTop, "back to the top"},
+    {L, "<end>", EditAction::kToBottom, "to the end"},
     {L, "<esc>", EditAction::kClose, "close it (so do F1 and F4 again)"},
 
     {P, "<down>", EditAction::kLineDown, "the next problem"},
     {P, "<up>", EditAction::kLineUp, "the problem before"},
+    {P, "<pgdn>", EditAction::kScreenDown, "one screen down (the wheel scrolls too)"},
+    {P, "<pgup>", EditAction::kScreenUp, "one screen up"},
+    {P, "<home>", EditAction::kToTop, "the first problem"},
+    {P, "<end>", EditAction::kToBottom, "the last problem"},
     {P, "<ret>", EditAction::kChoose, "select the control the problem concerns"},
     {P, "<esc>", EditAction::kClose, "back to the surface (so does F5)"},
+
+    {O, "<down>", EditAction::kLineDown, "the next item"},
+    {O, "<up>", EditAction::kLineUp, "the item before"},
+    {O, "<pgdn>", EditAction::kScreenDown, "one screen down (the wheel scrolls too)"},
+    {O, "<pgup>", EditAction::kScreenUp, "one screen up"},
+    {O, "<home>", EditAction::kToTop, "the dialog, at the top"},
+    {O, "<end>", EditAction::kToBottom, "the last control"},
+    {O, "<ret>", EditAction::kChoose, "select the item alone"},
+    {O, "<space>", EditAction::kMark, "add the control to the selection, or take it out"},
+    {O, "<backspace>", EditAction::kEraseCharacter, "letters typed find a control by name"},
+    {O, "<esc>", EditAction::kClose, "back to the surface (so does F6)"},
+
+    {R, "<down>", EditAction::kLineDown, "the next command"},
+    {R, "<up>", EditAction::kLineUp, "the command before"},
+    {R, "<ret>", EditAction::kChoose, "apply it to the selection"},
+    {R, "<esc>", EditAction::kClose, "apply nothing"},
 
     {W, "<down>", EditAction::kLineDown, "the next kind"},
     {W, "<up>", EditAction::kLineUp, "the kind before"},
@@ -136,6 +171,8 @@ std::string_view PlaceTitle(KeyPlace place) {
     case KeyPlace::kMode: return "In tab-order mode (F2) and link mode (F3)";
     case KeyPlace::kList: return "In the key list (F1) and the generated source (F4)";
     case KeyPlace::kProblems: return "In the problems list (F5)";
+    case KeyPlace::kObjects: return "In the object list (F6)";
+    case KeyPlace::kFormatMenu: return "In the format menu (F7)";
     case KeyPlace::kWidgetBox: return "In the widget box (Ins)";
     case KeyPlace::kForm: return "In the property panel (Enter)";
     case KeyPlace::kFormField: return "Typing a value (Enter on a field)";
@@ -153,8 +190,12 @@ std::optional<EditAction> ActionOfKey(const Key& key, KeyPlace place) {
       key.character <= U'Z') {
     wanted.character = key.character - U'A' + U'a';
   }
+  const bool digit = key.IsText() && key.character >= U'0' && key.character <= U'9';
   for (const KeyBinding& binding : kBindings) {
-    if (binding.place == place && ParseKey(binding.key) == wanted) return binding.action;
+    if (binding.place != place) continue;
+    if (binding.action == EditAction::kCount ? digit : ParseKey(binding.key) == wanted) {
+      return binding.action;
+    }
   }
   return std::nullopt;
 }

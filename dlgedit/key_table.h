@@ -51,6 +51,18 @@ enum class EditAction {
   kSource,
   kProblems,
   kLeaveMode,
+  kStepLeft,  // Ctrl+arrows: the bigger step (or, in size mode, resize by it)
+  kStepRight,
+  kStepUp,
+  kStepDown,
+  kCount,       // a digit: a count of cells for the next arrow
+  kSnap,        // the next arrow jumps to the next edge
+  kSizeMode,    // the arrows resize until Esc
+  kFormatMenu,  // every format command by name
+  kObjectList,  // the keys go to the object list
+  kMark,        // the control under the cursor joins the selection or leaves it
+  kCentreView,
+  kNextProblem,
   // The keys of the other places: modes, lists, the widget box, the panel
   // and the questions.
   kPick,        // a mode: the selected control is the one picked
@@ -94,6 +106,8 @@ enum class KeyPlace {
   kMode,       // tab-order or link mode, on the surface
   kList,       // the key list or the generated source
   kProblems,
+  kObjects,     // the object list, when it has the keys (F6)
+  kFormatMenu,  // the format menu (F7)
   kWidgetBox,
   kForm,       // the property panel
   kFormField,  // a field's value being typed
@@ -129,7 +143,7 @@ std::string StatusKeys(KeyPlace place);
 std::string KeyLabel(std::string_view key);
 
 // The action bound to `key` in `place`, if any. A question takes its
-// letters in either case.
+// letters in either case; the row of "0" stands for every digit.
 std::optional<EditAction> ActionOfKey(const Key& key, KeyPlace place = KeyPlace::kSurface);
 
 }  // namespace dlg

@@ -1,5 +1,7 @@
-// The mouse on a session: a click selects, a drag moves the selection, a
-// corner's handle resizes, Shift-click adds; in the modes a click picks.
+// The mouse on a session: a click selects, a drag moves the selection (the
+// dialog by its frame), a corner's handle resizes (the dialog's too),
+// Shift-click adds or takes out, a drag on the empty surface draws a lasso;
+// in the modes a click picks. The drag itself is a DragGesture.
 #include <algorithm>
 
 #include "dlgedit/edit_session.h"
@@ -26,45 +28,30 @@ std::optional<std::size_t> EditSession::ControlAt(int column, int row) {
 }
 
 void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout) {
-  const auto [column, row] = DialogCell(event.x, event.y, layout);
-  if (event.kind == EventKind::kDrag || event.kind == EventKind::kRelease) {
-    if (drag_ == Drag::kNone) return;
-    const int dx = column - dragX_;
-    const int dy = row - dragY_;
-    if (drag_ == Drag::kMove && (dx != 0 || dy != 0)) {
-      editor_.MoveSelected(dx, dy);
-      dragX_ = column;
-      dragY_ = row;
-    } else if (drag_ == Drag::kResize && dragItem_ < editor_.Doc().Size()) {
-      // The corner follows the pointer from where the drag began; the
-      // control keeps at least one cell each way.
-      Bounds bounds = dragStart_;
-      if (dragLeft_) bounds.left = std::min(bounds.left + dx, bounds.right - 1);
-      else bounds.right = std::max(bounds.right + dx, bounds.left + 1);
-      if (dragTop_) bounds.top = std::min(bounds.top + dy, bounds.bottom - 1);
-      else bounds.bottom = std::max(bounds.bottom + dy, bounds.top + 1);
-      editor_.SetBounds(dragItem_, bounds);
-    }
-    if (event.kind == EventKind::kRelease) {
-      editor_.EndGroup();
-      drag_ = Drag::kNone;
-    }
+  if (event.kind == EventKind::kWheelUp || event.kind == EventKind::kWheelDown) {
+    HandleWheel(event, layout);
+    return;
+  }
+  // The drag works in the surface's cells, which stay when the dialog moves.
+  const int sx = view_.surfaceX + event.x - layout.surface.left;
+  const int sy = view_.surfaceY + event.y - layout.surface.top;
+  if (event.kind == EventKind::kDrag) {
+    drag_.Follow(editor_, sx, sy);
+    return;
+  }
+  if (event.kind == EventKind::kRelease) {
+    drag_.Release(editor_, sx, sy);
     return;
   }
   // A press. One whose release never came ends its drag first.
-  if (drag_ != Drag::kNone) {
-    editor_.EndGroup();
-    drag_ = Drag::kNone;
-  }
-  if (layout.objects.Contains(event.x, event.y)) {
+  drag_.End(editor_);
+  if (layout.objects.Contains(event.x, event.y) && view_.focus != Focus::kWidgetBox &&
+      view_.focus != Focus::kFormatMenu) {
     const int shown = event.y - layout.objects.top - 1;
     const std::size_t count = editor_.Doc().Size() + 1;
-    const std::size_t current =
-        editor_.Selected().IsDialog() ? 0 : editor_.Selected().controls.back() + 1;
-    const int listRow = FirstShown(current, count, layout.objects.Height() - 1) + shown;
+    const int listRow = ObjectsFirstShown(editor_.Doc(), view_, layout.objects.Height() - 1) + shown;
     if (shown >= 0 && listRow < static_cast<int>(count)) {
-      editor_.Select(listRow == 0 ? Selection{}
-                                  : Selection{{static_cast<std::size_t>(listRow - 1)}});
+      objects_.Click(static_cast<std::size_t>(listRow), event.shift, editor_);
     }
     return;
   }
@@ -73,25 +60,32 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
     return;
   }
   view_.focus = Focus::kSurface;
-  const Selection& selected = editor_.Selected();
+  keeping_ = false;
+  const auto [column, row] = DialogCell(event.x, event.y, layout);
+  const Selection selected = editor_.Selected();
+  const ScriptItem& dialog = editor_.Doc().Dialog();
   if (view_.mode == EditMode::kNormal && !event.shift) {
-    // The handles sit one cell outside each corner.
+    // The handles sit one cell outside each corner, the dialog's too.
+    auto corner = [&](const Bounds& b, bool& left, bool& top) {
+      left = sx == b.left - 1;
+      top = sy == b.top - 1;
+      return (left || sx == b.right) && (top || sy == b.bottom);
+    };
+    bool left = false;
+    bool top = false;
     for (const std::size_t index : selected.controls) {
       const ScriptItem& control = editor_.Doc().Control(index);
-      const bool left = column == control.left - 1;
-      const bool top = row == control.top - 1;
-      if ((left || column == control.right) && (top || row == control.bottom)) {
+      const Bounds onScreen{dialog.left + control.left, dialog.top + control.top,
+                            dialog.left + control.right, dialog.top + control.bottom};
+      if (corner(onScreen, left, top)) {
         editor_.Select({{index}});
-        drag_ = Drag::kResize;
-        dragItem_ = index;
-        dragStart_ = BoundsOf(control);
-        dragLeft_ = left;
-        dragTop_ = top;
-        dragX_ = column;
-        dragY_ = row;
-        editor_.BeginGroup();
+        drag_.StartResize(editor_, index, left, top, sx, sy);
         return;
       }
+    }
+    if (selected.IsDialog() && corner(BoundsOf(dialog), left, top)) {
+      drag_.StartResize(editor_, kDialogIndex, left, top, sx, sy);
+      return;
     }
   }
   const std::optional<std::size_t> hit = ControlAt(column, row);
@@ -100,24 +94,28 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
     return;
   }
   if (!hit) {
+    const Bounds frame = BoundsOf(dialog);
+    const bool inDialog = sx >= frame.left && sx < frame.right && sy >= frame.top && sy < frame.bottom;
+    const bool onFrame = inDialog && (sx == frame.left || sx == frame.right - 1 || sy == frame.top ||
+                                      sy == frame.bottom - 1);
+    if (onFrame && !event.shift) {
+      // The title bar and the frame hold the dialog itself.
+      editor_.Select({});
+      drag_.StartMove(editor_, sx, sy);
+      return;
+    }
     if (!event.shift) editor_.Select({});
+    drag_.StartLasso(sx, sy, event.shift ? selected : Selection{});
     return;
   }
   if (event.shift) {
     Selection more = selected;
-    if (more.Contains(*hit)) {
-      more.controls.erase(std::find(more.controls.begin(), more.controls.end(), *hit));
-    } else {
-      more.controls.push_back(*hit);
-    }
+    more.Toggle(*hit);
     editor_.Select(more);
     return;
   }
   if (!selected.Contains(*hit)) editor_.Select({{*hit}});
-  drag_ = Drag::kMove;
-  dragX_ = column;
-  dragY_ = row;
-  editor_.BeginGroup();
+  drag_.StartMove(editor_, sx, sy);
 }
 
 }  // namespace dlg

@@ -40,8 +40,8 @@ void EditSession::HandleTryKey(const Key& key) {
     view_.status = "Tried; the dialog fills no data record.";
     return;
   }
-  std::string shown = "The data record: ";
-  for (std::size_t i = 0; i < values.size(); ++i) shown += (i == 0 ? "" : ", ") + values[i];
+  std::string shown = "Data record:";
+  for (const std::string& value : values) shown += " " + value;
   view_.status = shown;
 }
 

@@ -5,9 +5,12 @@
 
 #include "designer/control_defaults.h"
 #include "designer/document.h"
+#include "designer/format_commands.h"
 #include "dlgedit/key_table.h"
 #include "dlgedit/panel_layout.h"
+#include "dlgedit/utf8_text.h"
 #include "screen/dialog_drawing.h"
+#include "screen/dos_glyphs.h"
 #include "scriptreader/kind_table.h"
 
 namespace dlg {
@@ -16,15 +19,8 @@ namespace {
 constexpr std::uint8_t kBarAttr = 0x70;      // black on light grey
 constexpr std::uint8_t kPanelAttr = 0x07;    // light grey on black
 constexpr std::uint8_t kHeaderAttr = 0x1F;   // white on blue
-constexpr std::uint8_t kHandleAttr = 0x4F;   // white on red
+constexpr std::uint8_t kCursorAttr = 0x1E;   // yellow on blue
 constexpr std::uint8_t kProblemAttr = 0x0E;  // yellow on black
-constexpr std::uint8_t kOutsideAttr = 0x08;  // dark grey: the screen beyond the text mode
-
-CellRect BoundsOnScreen(const ScriptItem& dialog, const ScriptItem& item, bool isDialog) {
-  if (isDialog) return {item.left, item.top, item.right, item.bottom};
-  return {dialog.left + item.left, dialog.top + item.top, dialog.left + item.right,
-          dialog.top + item.bottom};
-}
 
 std::string Fit(std::string text, std::size_t width) {
   if (text.size() > width) text.resize(width);
@@ -54,91 +50,64 @@ int FirstShown(std::size_t current, std::size_t count, int rows) {
   return std::clamp(wanted, 0, static_cast<int>(count) - rows);
 }
 
-namespace {
-
-void DrawSurface(const LoadedScript& script, const SessionView& view, const CellRect& area,
-                 TermGrid& grid) {
-  ScreenGrid screen(SurfaceColumns(script), SurfaceRows(script));
-  DrawDialogScreen(script, screen);
-  const ScriptItem& dialog = script.dialogItem;
-  std::vector<CellRect> selected;
-  std::vector<CellRect> controls;
-  std::size_t index = 0;
-  for (const ScriptItem& control : script.controlItems) {
-    const CellRect bounds = BoundsOnScreen(dialog, control, false);
-    controls.push_back(bounds);
-    if (Selected(view, index++)) selected.push_back(bounds);
-  }
-  const bool dialogSelected = view.selection.IsDialog() && view.mode != EditMode::kTry;
-  if (dialogSelected) selected.push_back(BoundsOnScreen(dialog, dialog, true));
-  if (view.mode == EditMode::kTry) selected.clear();
-
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      const int sx = view.surfaceX + x - area.left;
-      const int sy = view.surfaceY + y - area.top;
-      if (sx < 0 || sy < 0 || sx >= screen.Columns() || sy >= screen.Rows()) {
-        grid.Put(x, y, U'\u2591', kOutsideAttr);
-        continue;
-      }
-      const Cell& cell = screen.At(sx, sy);
-      grid.Put(x, y, cell.glyph, cell.attr);
-    }
-  }
-  auto toGrid = [&](int sx, int sy, char32_t glyph, std::uint8_t attr, std::uint8_t style) {
-    const int x = area.left + sx - view.surfaceX;
-    const int y = area.top + sy - view.surfaceY;
-    if (area.Contains(x, y)) grid.Put(x, y, glyph, attr, style);
-  };
-  // A selected control shows in reverse video, and a handle sits outside
-  // each of its corners, for the mouse to resize it by.
-  for (const CellRect& bounds : selected) {
-    const bool wholeDialog = dialogSelected && &bounds == &selected.back();
-    if (!wholeDialog) {
-      for (int sy = bounds.top; sy < bounds.bottom; ++sy) {
-        const int y = area.top + sy - view.surfaceY;
-        grid.Reverse(std::max(area.left, area.left + bounds.left - view.surfaceX),
-                     std::min(area.right, area.left + bounds.right - view.surfaceX), y);
-      }
-    }
-    for (const auto& [sx, sy] : {std::pair{bounds.left - 1, bounds.top - 1},
-                                 std::pair{bounds.right, bounds.top - 1},
-                                 std::pair{bounds.left - 1, bounds.bottom},
-                                 std::pair{bounds.right, bounds.bottom}}) {
-      toGrid(sx, sy, U'\u25A0', kHandleAttr, kReverseCell);
-    }
-  }
-  if (view.mode == EditMode::kTabOrder) {
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-      const std::string number = std::to_string(i + 1);
-      for (std::size_t k = 0; k < number.size(); ++k) {
-        toGrid(controls[i].left + static_cast<int>(k), controls[i].top,
-               static_cast<char32_t>(number[k]), kHandleAttr, kReverseCell | kBoldCell);
-      }
-    }
-  }
+int ObjectsFirstShown(const Document& document, const SessionView& view, int rows) {
+  const std::size_t current = view.focus == Focus::kObjects ? view.objectRow
+                              : view.selection.IsDialog()   ? 0
+                                                            : RowOf(view.selection.controls.back());
+  return FirstShown(current, document.Size() + 1, rows);
 }
+
+std::vector<std::string> WrapText(std::string_view utf8, int width) {
+  std::vector<std::string> lines;
+  auto add = [&lines](std::u32string_view line) {
+    std::string& out = lines.emplace_back();
+    for (const char32_t c : line) AppendUtf8(out, c);
+  };
+  const std::u32string whole = DecodeUtf8(utf8);
+  std::u32string_view text = whole;
+  const auto cells = static_cast<std::size_t>(std::max(1, width));
+  while (text.size() > cells) {
+    // At the last blank that leaves a full line, else in the middle of a word.
+    std::size_t cut = text.rfind(U' ', cells);
+    if (cut == std::u32string_view::npos || cut == 0) cut = cells;
+    add(text.substr(0, cut));
+    text.remove_prefix(cut);
+    while (!text.empty() && text.front() == U' ') text.remove_prefix(1);
+  }
+  if (!text.empty() || lines.empty()) add(text);
+  return lines;
+}
+
+namespace {
 
 void DrawObjects(const Document& document, const SessionView& view, const CellRect& area,
                  TermGrid& grid) {
-  Header(grid, area, "Objects");
+  const bool focused = view.focus == Focus::kObjects;
+  Header(grid, area,
+         !focused ? "Objects"
+                  : view.objectSearch.empty() ? "Objects: type a name to find it"
+                                              : "Objects: find " + view.objectSearch);
   const int rows = area.Height() - 1;
   const std::size_t count = document.Size() + 1;
-  const std::size_t current =
-      view.selection.IsDialog() ? 0 : RowOf(view.selection.controls.back());
-  const int first = FirstShown(current, count, rows);
-  for (int shown = 0; shown < rows && first + shown < static_cast<int>(count); ++shown) {
-    const std::size_t row = static_cast<std::size_t>(first + shown);
+  const std::size_t first = static_cast<std::size_t>(ObjectsFirstShown(document, view, rows));
+  // The numbers take three columns, more past 999 controls.
+  const std::size_t digits = std::max<std::size_t>(3, std::to_string(document.Size()).size());
+  for (int shown = 0; shown < rows && first + static_cast<std::size_t>(shown) < count; ++shown) {
+    const std::size_t row = first + static_cast<std::size_t>(shown);
     const std::size_t item = row == 0 ? kDialogIndex : row - 1;
     const ScriptItem& entry = document.Item(item);
     const int y = area.top + 1 + shown;
     std::string number = item == kDialogIndex ? "" : std::to_string(row);
-    number.insert(0, number.size() < 3 ? 3 - number.size() : 0, ' ');
+    number.insert(0, number.size() < digits ? digits - number.size() : 0, ' ');
     std::string kind(KindName(entry.kind));
     kind.resize(13, ' ');
     const std::string text = number + " " + kind + " " + std::string(entry.varName.View());
     grid.Text(area.left, y, Fit(text, static_cast<std::size_t>(area.Width())), kPanelAttr);
     if (Selected(view, item)) grid.Reverse(area.left, area.right, y);
+    // The cursor, between the number and the kind.
+    if (focused && row == view.objectRow) {
+      grid.Put(area.left + static_cast<int>(digits), y, U'\u25BA', kCursorAttr, kBoldCell);
+    }
   }
 }
 
@@ -158,17 +127,42 @@ void DrawProblems(const SessionView& view, const CellRect& area, TermGrid& grid)
   Header(grid, area,
          problems.empty() ? "Problems: none"
                           : "Problems (" + std::to_string(problems.size()) + ")");
+  // Each problem is shown whole, wrapped at the panel's width; the one
+  // chosen stands as near the middle as the ends allow.
   const int rows = area.Height() - 1;
-  const int first = FirstShown(view.problemRow, problems.size(), rows);
-  for (int i = 0; i < rows && first + i < static_cast<int>(problems.size()); ++i) {
-    const std::size_t index = static_cast<std::size_t>(first + i);
-    const Problem& problem = problems[index];
-    const int y = area.top + 1 + i;
-    grid.Text(area.left, y, problem.text,
-              kProblemAttr, area.Width());
-    if (view.focus == Focus::kProblems && index == view.problemRow) {
-      grid.Reverse(area.left, area.right, y);
+  const int width = std::max(1, area.Width());
+  if (problems.empty() || rows <= 0) return;
+  auto height = [&](std::size_t index) {
+    return static_cast<int>(WrapText(problems[index].text, width).size());
+  };
+  const std::size_t chosen = std::min(view.problemRow, problems.size() - 1);
+  std::size_t first = chosen;
+  for (int above = 0; first > 0;) {
+    above += height(first - 1);
+    if (above > (rows - height(chosen)) / 2) break;
+    --first;
+  }
+  int y = area.top + 1;
+  for (std::size_t index = first; index < problems.size() && y < area.bottom; ++index) {
+    const bool highlighted = view.focus == Focus::kProblems && index == chosen;
+    for (const std::string& line : WrapText(problems[index].text, width)) {
+      if (y >= area.bottom) break;
+      grid.Text(area.left, y, line, kProblemAttr, area.Width());
+      if (highlighted) grid.Reverse(area.left, area.right, y);
+      ++y;
     }
+  }
+}
+
+void DrawFormatMenu(const SessionView& view, const CellRect& area, TermGrid& grid) {
+  Header(grid, area, "Format the selection");
+  const auto commands = FormatCommands();
+  const int first = FirstShown(view.formatRow, commands.size(), area.Height() - 1);
+  for (int i = 0; i + 1 < area.Height() && first + i < static_cast<int>(commands.size()); ++i) {
+    const std::size_t index = static_cast<std::size_t>(first + i);
+    const int y = area.top + 1 + i;
+    grid.Text(area.left + 1, y, commands[index].name, kPanelAttr, area.Width() - 1);
+    if (index == view.formatRow) grid.Reverse(area.left, area.right, y);
   }
 }
 
@@ -185,6 +179,8 @@ void DrawLines(const std::vector<std::string>& lines, int scroll, std::string_vi
 std::string TitleText(const SessionView& view) {
   std::string title = " dlgedit  " + view.fileName;
   if (view.modified) title += "  (changed)";
+  if (view.sizeMode) title += "  SIZE: the arrows resize";
+  if (view.keeping) title += "  SELECTING: Tab moves, Space adds or removes";
   if (view.mode == EditMode::kTabOrder) {
     title += "  TAB ORDER: pick control " + std::to_string(view.tabOrderNext + 1);
   } else if (view.mode == EditMode::kLinks) {
@@ -258,8 +254,10 @@ std::vector<std::string> HelpLines() {
     }
   }
   lines.push_back("");
-  lines.push_back("  Mouse: click selects, drag moves, drag a corner's handle resizes,");
-  lines.push_back("  Shift+click adds to the selection.");
+  lines.push_back("  Mouse: click selects, drag moves (the dialog by its frame), drag a");
+  lines.push_back("  corner's handle resizes (the dialog's too), Shift+click adds to the");
+  lines.push_back("  selection or takes out, a drag on the empty surface selects what it");
+  lines.push_back("  covers, the wheel scrolls the lists and the surface.");
   return lines;
 }
 
@@ -290,7 +288,7 @@ void DrawSession(const Document& document, const LoadedScript& script, const Ses
       DrawLines(HelpLines(), view.scroll, "Keys (Esc closes)", layout.surface, grid);
       break;
     default:
-      DrawSurface(script, view, layout.surface, grid);
+      DrawSurface(document, script, view, layout.surface, grid);
       break;
   }
   DrawObjects(document, view, layout.objects, grid);
@@ -305,19 +303,32 @@ void DrawSession(const Document& document, const LoadedScript& script, const Ses
     DrawWidgetBox(view, box, grid);
   }
   if (!widgetBox || !stacked) DrawProblems(view, layout.problems, grid);
+  if (view.focus == Focus::kFormatMenu) DrawFormatMenu(view, layout.properties, grid);
 
   grid.Fill(layout.status.left, layout.status.top, layout.status.right, layout.status.bottom,
             U' ', kBarAttr);
   // In the problems list the one chosen is read in full here: the list is
   // narrow.
   std::string status = " " + view.status;
+  bool hint = false;
   if (view.status.empty()) {
     const std::vector<Problem>& problems = *view.problems;
-    status = view.focus == Focus::kProblems && view.problemRow < problems.size()
-                 ? " " + problems[view.problemRow].text
-                 : " " + view.keysHint;
+    hint = view.focus != Focus::kProblems || view.problemRow >= problems.size();
+    status = !hint ? " " + problems[view.problemRow].text : " " + view.keysHint;
   }
-  grid.Text(0, layout.status.top, status, kBarAttr, grid.Width());
+  // The selection's place and size at the right end, live while it moves;
+  // the keys' hint gives way to it, a message does not.
+  const std::string place = PlaceText(document, view.selection) + " ";
+  const int placeWidth = static_cast<int>(place.size());
+  const int statusEnd = grid.Width() - placeWidth - 1;
+  const bool placeFits = hint || static_cast<int>(status.size()) <= statusEnd;
+  if (hint && static_cast<int>(status.size()) > statusEnd) {
+    // Whole hints only: they stand two blanks apart.
+    const std::size_t cut = status.rfind("  ", static_cast<std::size_t>(std::max(0, statusEnd)));
+    status.resize(cut == std::string::npos ? 0 : cut);
+  }
+  grid.Text(0, layout.status.top, status, kBarAttr, placeFits ? statusEnd : grid.Width());
+  if (placeFits) grid.Text(grid.Width() - placeWidth, layout.status.top, place, kBarAttr);
 }
 
 }  // namespace dlg

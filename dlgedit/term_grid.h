@@ -16,6 +16,8 @@ enum CellStyle : std::uint8_t {
   // Shown in reverse video: what is selected, also without colours.
   kReverseCell = 1,
   kBoldCell = 2,
+  // A hot-key letter where no colour marks it.
+  kUnderlineCell = 4,
 };
 
 struct TermCell {

@@ -295,6 +295,7 @@ void TerminalUi::Draw(const TermGrid& grid) {
       }
       if (cell.style & kReverseCell) attrs |= A_REVERSE;
       if (cell.style & kBoldCell) attrs |= A_BOLD;
+      if (cell.style & kUnderlineCell) attrs |= A_UNDERLINE;
       wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
       cchar_t wide;
       setcchar(&wide, text, attrs, pair, nullptr);
@@ -355,6 +356,19 @@ InputEvent TerminalUi::PastedText() {
   return InputEvent::Paste(std::move(text));
 }
 
+// The rest of a control sequence that came at once after Escape and '['
+// (parameters and intermediates, then one final character) or 'O' (one
+// character).
+void TerminalUi::SkipSequence(bool csi) {
+  nodelay(stdscr, TRUE);
+  wint_t c = 0;
+  while (get_wch(&c) == OK) {
+    if (!csi || (c >= 0x40 && c <= 0x7E)) break;
+    if (c < 0x20 || c > 0x3F) break;  // no sequence after all: what came is lost
+  }
+  nodelay(stdscr, FALSE);
+}
+
 std::optional<InputEvent> TerminalUi::NextEvent() {
   // A read that keeps failing with no signal behind it is a terminal that
   // has gone away: the input has ended.
@@ -400,6 +414,12 @@ std::optional<InputEvent> TerminalUi::NextEvent() {
         // Another Escape or a control key typed hard behind: keys of
         // their own.
         unget_wch(static_cast<wchar_t>(next));
+      } else if (more == OK && (next == U'[' || next == U'O')) {
+        // A key the terminal's description does not name (the terminal
+        // sends what another one would): its sequence is dropped whole, so
+        // that its digits and letters are not taken as typed.
+        SkipSequence(next == U'[');
+        continue;
       } else if (more == OK) {
         if (auto key = CharacterKey(next)) {
           key->modifiers |= kAlt;

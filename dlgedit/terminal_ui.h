@@ -32,12 +32,15 @@ class TerminalUi : public UserInterface {
   // By OSC 52, which a terminal without a clipboard of its own ignores.
   void SetClipboard(const std::string& text) override;
 
+  ColourDepth Depth() const { return depth_; }
+
   // The termination signal that arrived, or 0.
   static int PendingSignal();
 
  private:
   short PairOf(std::uint8_t attr);
   std::optional<InputEvent> MouseEvent();
+  void SkipSequence(bool csi);
   InputEvent PastedText();
   void LearnModifiedKeys();
 

@@ -7,6 +7,7 @@
 #include "dlgedit/property_fields.h"
 #include "dlgedit/utf8_text.h"
 #include "screen/dos_glyphs.h"
+#include "screen/screen_grid.h"
 
 namespace dlg {
 namespace {
@@ -79,6 +80,38 @@ TryMode::TryMode(const Document& document)
       default:
         break;
     }
+  }
+}
+
+void TryMode::Click(std::size_t control, int column, int row) {
+  message_.clear();
+  const auto at = std::find(selectable_.begin(), selectable_.end(), control);
+  if (at == selectable_.end()) return;
+  focus_ = static_cast<std::size_t>(at - selectable_.begin());
+  const ScriptItem& shown = document_.Control(control);
+  if (IsCluster(shown.kind)) {
+    // Items run down the rows, then on in the next column, as they are
+    // drawn: each column as wide as its widest text, and six cells more.
+    const ClusterFields& own = shown.As<ClusterFields>();
+    const auto rows = static_cast<std::size_t>(std::max(1, shown.bottom - shown.top));
+    std::vector<int> starts = {0};  // where each column begins
+    int widest = 0;
+    for (std::size_t item = 0; item < own.items.size(); ++item) {
+      if (item > 0 && item % rows == 0) {
+        starts.push_back(starts.back() + widest + 6);
+        widest = 0;
+      }
+      widest = std::max(widest, HotTextWidth(own.items[item].View()));
+    }
+    std::size_t columnIndex = 0;
+    while (columnIndex + 1 < starts.size() && column >= starts[columnIndex + 1]) ++columnIndex;
+    const std::size_t item = columnIndex * rows + static_cast<std::size_t>(row);
+    if (column >= 0 && row >= 0 && static_cast<std::size_t>(row) < rows &&
+        item < own.items.size()) {
+      Press(control, item);
+    }
+  } else if (shown.kind == kButtonKind) {
+    Press(control, 0);
   }
 }
 
@@ -223,12 +256,12 @@ std::vector<std::string> TryMode::RecordValues() const {
     if (field.empty()) continue;
     const State& state = states_[i];
     switch (control.kind) {
-      case kInputLineKind: values.push_back(field + " = '" + state.text + "'"); break;
+      case kInputLineKind: values.push_back(field + "='" + state.text + "'"); break;
       case kCheckBoxesKind:
       case kRadioButtonsKind:
-      case kMultiStateKind: values.push_back(field + " = " + std::to_string(state.value)); break;
-      case kListBoxKind: values.push_back(field + " = (nil, 0)"); break;
-      default: values.push_back(field + " = 0"); break;
+      case kMultiStateKind: values.push_back(field + "=" + std::to_string(state.value)); break;
+      case kListBoxKind: values.push_back(field + "=(nil,0)"); break;
+      default: values.push_back(field + "=0"); break;
     }
   }
   return values;

@@ -26,6 +26,10 @@ class TryMode {
   // Takes a key; false when it ends the trial (Esc).
   bool HandleKey(const Key& key);
 
+  // A click on `control`: it takes the focus where it can; on a cluster,
+  // `row` and `column` (in the control) choose the item as Space would.
+  void Click(std::size_t control, int column, int row);
+
   // The control that has the focus; empty when the dialog has none that
   // can take it.
   std::optional<std::size_t> Focused() const;
@@ -41,8 +45,9 @@ class TryMode {
   };
   const State& StateOf(std::size_t control) const { return states_.at(control); }
 
-  // The values the data record would hold, one "field = value" for each
-  // control with a data field, in creation order.
+  // The values the data record would hold, one "field=value" for each
+  // control with a data field, in creation order (a list box's record as
+  // the program fills it before it runs: no list, item 0).
   std::vector<std::string> RecordValues() const;
 
  private:

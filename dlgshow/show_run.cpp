@@ -101,7 +101,7 @@ const ConsoleFont& RunFont(const ShowOptions& options, std::optional<ConsoleFont
   if (font) return *font;
   font.emplace();
   const std::string path = options.font.empty() ? std::string(kDefaultFontPath) : options.font;
-  if (options.font.empty() && !Exists(path)) {
+  if (options.font.empty() && !DefaultFontInstalled()) {
     Fail(messages, "the console font " + path + " is not there: install the Debian package " +
                        std::string(kDefaultFontPackage) + ", or name a PSF font with --font=FILE");
   }

@@ -11,7 +11,8 @@
 
 namespace dlgfuzz {
 
-// An in-memory file holding `data`, positioned at its start.
+// An in-memory file holding `data`, positioned at its start. Every call
+// refills the same file: a file it gave is read before the next call.
 dlg::HostFile MemoryFile(const std::uint8_t* data, std::size_t size);
 
 // Loads `data` as a script, its messages going nowhere. False when the

@@ -195,6 +195,12 @@ std::string ReadConsoleFont(std::span<const std::uint8_t> bytes, ConsoleFont& fo
   return {};
 }
 
+bool DefaultFontInstalled() {
+  const std::string path(kDefaultFontPath);
+  struct stat info {};
+  return Host().fstatat(AT_FDCWD, path.c_str(), &info, 0) == 0;
+}
+
 std::string LoadConsoleFont(const std::string& path, ConsoleFont& font) {
   // Without waiting, and a regular file only: a FIFO or device is no font
   // and could hold the run for good.

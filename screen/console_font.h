@@ -16,6 +16,10 @@ namespace dlg {
 inline constexpr std::string_view kDefaultFontPath = "/usr/share/consolefonts/Unifont-APL8x16.psf.gz";
 inline constexpr std::string_view kDefaultFontPackage = "psf-unifont";
 
+// Whether the default font is installed, so that a program can name the
+// package that brings it rather than fail to open it.
+bool DefaultFontInstalled();
+
 class ConsoleFont {
  public:
   int Width() const { return width_; }

@@ -43,5 +43,24 @@ TEST(TerminalText, AFullBufferTakesWholeUnitsOnly) {
   EXPECT_EQ(std::string(out, written), "\xc3\xa9\xc3\xa9");
 }
 
+// Words of many lines keep their line ends. Under an echoed line the caret
+// moves right by what the line gained before it (an escape is four columns
+// for one byte), whether the message stands after the caret or before it,
+// and not for what the line gained after it.
+TEST(TerminalText, LinesKeepTheirEndsAndTheCaretItsCharacter) {
+  EXPECT_EQ(TerminalShownLines("a\x1b\nb\n\n\x07"), "a\\x1B\nb\n\n\\x07");
+  EXPECT_EQ(TerminalShownLines(""), "");
+  const struct {
+    const char* echoed;
+    const char* caret;
+    const char* shown;
+  } cases[] = {
+      {"\x1b" "ab\x07", "  ^Line 2 Error", "     ^Line 2 Error"},
+      {"\x1b\x1b" "xyz", " E^", "       E^"},
+      {"ab\x1b", "^Line 2 Error", "^Line 2 Error"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CaretLineShown(c.echoed, c.caret), c.shown) << c.caret;
+}
+
 }  // namespace
 }  // namespace dlg

@@ -190,30 +190,33 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
          EXPECT_EQ(e.Doc().Control(12).As<LabelFields>().linkName.View(), "AgeLine1");
          EXPECT_EQ(e.Selected(), (Selection{{11, 12}}));
        }},
-      {"align left",
+      // The primary control (the first picked) stays; the others line up on it.
+      {"align left to the primary",
        {{5, 4, 10}},
        [](Editor& e) { return e.Align(Edge::kLeft); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 5), (Bounds{2, 6, 18, 9}));
-         EXPECT_EQ(At(e, 10), (Bounds{2, 16, 12, 18}));
+         EXPECT_EQ(At(e, 5), (Bounds{22, 6, 38, 9}));
+         EXPECT_EQ(At(e, 4), (Bounds{22, 6, 40, 9}));
+         EXPECT_EQ(At(e, 10), (Bounds{22, 16, 32, 18}));
        }},
-      {"align right",
+      {"align right to the primary",
        {{4, 5}},
        [](Editor& e) { return e.Align(Edge::kRight); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 4), (Bounds{20, 6, 38, 9}));
+         EXPECT_EQ(At(e, 4), (Bounds{2, 6, 20, 9}));
+         EXPECT_EQ(At(e, 5), (Bounds{4, 6, 20, 9}));
        }},
-      {"align top",
+      {"align top to the primary",
        {{6, 0}},
        [](Editor& e) { return e.Align(Edge::kTop); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 6), (Bounds{40, 1, 58, 3}));
+         EXPECT_EQ(At(e, 0), (Bounds{2, 6, 40, 7}));
        }},
-      {"align bottom",
+      {"align bottom to the primary",
        {{6, 4}},
        [](Editor& e) { return e.Align(Edge::kBottom); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 6), (Bounds{40, 7, 58, 9}));
+         EXPECT_EQ(At(e, 4), (Bounds{2, 5, 20, 8}));
        }},
       {"same width as the first picked",
        {{10, 0}},

@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "common/message_output.h"
+#include "dlgdiff/diff_run.h"
 #include "tests/dlgshow/image_files.h"
 #include "tests/support/external_tool.h"
+#include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
 
 namespace {
@@ -182,6 +185,25 @@ TEST_F(DiffPictures, NoPngOntoATerminal) {
   ::close(master);
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, "dlgdiff: a PNG is no text for a terminal: name a file with -o FILE\n");
+}
+
+// The default font is looked up through the host calls, so a machine
+// without it is met on any machine: the run names the package that brings
+// it, and writes no picture.
+TEST_F(DiffPictures, AMissingFontNamesItsPackage) {
+  const dlgtest::ProgramResult run = dlgtest::RunInChild(
+      [] {
+        const dlgtest::InjectedHostFaults missing(
+            {{dlgtest::HostCall::kStat, ENOENT, 1, 1, "/usr/share/consolefonts/"}});
+        dlg::MessageOutput messages = dlg::MessageOutput::HostConsole();
+        return dlg::RunDiff({"--format=png", "before.scp", "after.scp", "-o", "c.png"}, messages);
+      },
+      dir_.Path());
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err,
+            "dlgdiff: the console font /usr/share/consolefonts/Unifont-APL8x16.psf.gz is not "
+            "there: install the Debian package psf-unifont, or draw --format=svg\n");
+  EXPECT_FALSE(fs::exists(dir_ / "c.png"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "dlgedit/edit_session.h"
 #include "dlgedit/script_text.h"
 #include "tests/dlgedit/session_fixture.h"
+#include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
 
 namespace dlgtest {
@@ -127,6 +128,19 @@ TEST(ClipboardFile, PrivateUnderTheRuntimeOrElseTheStateDirectory) {
   EXPECT_EQ(ReadFileBytes(home / ".local/state/dlgedit-clipboard.scp"), "copied");
   EXPECT_EQ(ModeOf(home / ".local/state"), 0700u);
   EXPECT_EQ(ModeOf(home / ".local/state/dlgedit-clipboard.scp"), 0600u);
+}
+
+// The state directory is made through the host calls: where it cannot be
+// made, the copy says it failed and leaves no file.
+TEST(ClipboardFile, AStateDirectoryThatCannotBeMadeFailsTheCopy) {
+  TempDir home;
+  Variable noRuntime("XDG_RUNTIME_DIR", nullptr);
+  Variable noState("XDG_STATE_HOME", nullptr);
+  Variable at("HOME", home.Path().c_str());
+  const InjectedHostFaults refused({{HostCall::kMakeDirectory, EACCES, 1, -1}});
+  EXPECT_NE(dlg::FileClipboard().write("copied"), "");
+  EXPECT_EQ(refused.Calls(HostCall::kMakeDirectory), 2);
+  EXPECT_EQ(ContentsUnder(home.Path()), TreeContents{});
 }
 
 }  // namespace

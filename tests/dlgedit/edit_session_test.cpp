@@ -290,8 +290,9 @@ TEST(EditSession, HelpListsEveryKeyOfTheTableTheEditorReads) {
   // Paged to the end, the last screen is full: the list's last line on the
   // surface's last row (38 of 40), none of it scrolled into blanks.
   SessionFixture paged("allkinds.scp");
-  const SessionRun end = paged.Type("<f1><pgdn><pgdn><pgdn><pgdn><down>");
-  EXPECT_EQ(end.picture.RowText(38).find("  Shift+click adds to the selection."), 0u);
+  const SessionRun end = paged.Type("<f1><pgdn><pgdn><pgdn><pgdn><pgdn><pgdn><pgdn><down>");
+  EXPECT_EQ(end.picture.RowText(38).find("  covers, the wheel scrolls the lists and the surface."), 0u);
+  EXPECT_EQ(paged.Type("<home><end>").picture.RowText(38), end.picture.RowText(38));
   EXPECT_EQ(paged.Type("<home>").picture.RowText(2).find(" On the design surface:"), 0u);
   // F1 closes the list it opened; F4 there goes on to the source.
   EXPECT_EQ(f.Type("<f1><f1>").picture.RowText(1).find("Keys"), std::string::npos);
@@ -307,8 +308,9 @@ TEST(EditSession, ASmallScreenGetsAMessageAndAResizeBringsTheEditorBack) {
   run = f.Type("<resize:80,25>", 79, 25);
   EXPECT_EQ(run.picture.Width(), 80);
   EXPECT_EQ(run.picture.RowText(0), " dlgedit  " + f.FileName());
-  EXPECT_EQ(run.picture.RowText(24),
-            " F1 keys  Tab next  Ins add  Enter properties  Ctrl-S save  Ctrl-Q quit");
+  // The keys' hint gives its last ones to the dialog's place.
+  EXPECT_EQ(run.picture.RowText(24), " F1 keys  Tab next  Ins add  Enter properties" +
+                                         std::string(10, ' ') + "dialog at 5,2 size 60x19");
 }
 
 TEST(EditSession, ThePictureShowsTheObjectsTheChangeAndTheSource) {
@@ -326,8 +328,16 @@ TEST(EditSession, ThePictureShowsTheObjectsTheChangeAndTheSource) {
   EXPECT_EQ(run.picture.At(5 + 14, 3 + 3 - 1).glyph, U'\u25A0');
   EXPECT_EQ(run.picture.At(5 + 25, 3 + 4).glyph, U'\u25A0');
 
+  // The source opens at the selected input line's statements, a blank line
+  // above them, and follows the selection (Tab stays in the source).
   run = f.Type("<f4>");
   EXPECT_EQ(run.picture.RowText(1).substr(0, 29), " Generated source (F4 closes)");
+  EXPECT_EQ(run.picture.RowText(2).substr(0, 74), std::string(74, ' '));
+  EXPECT_EQ(run.picture.RowText(3).substr(0, 22), "R.A.x := 15 * Charlen;");
+  run = f.Type("<tab>");
+  EXPECT_EQ(run.picture.RowText(1).substr(0, 29), " Generated source (F4 closes)");
+  EXPECT_EQ(run.picture.RowText(3).substr(0, 24), "  R.A.x := 2 * Charlen; ");
+  run = f.Type("<home>");
   bool found = false;
   for (int y = 2; y < 39; ++y) {
     found = found || run.picture.RowText(y).find("function MakeEveryKindDialog") == 0;

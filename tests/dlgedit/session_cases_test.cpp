@@ -2,9 +2,11 @@
 // script opened (none: a new dialog), `keys` what is typed (line ends are
 // left out), `out.scp` the file that must be on disk afterwards, byte for
 // byte, and `screen` rows of the last picture, each "ROW|text" or
-// "ROW@COLUMN|text" (the row from that column on, trailing blanks left out),
+// "ROW@COLUMN|text" (the row from that column on, trailing blanks left out)
+// or "ROW@COLUMN-END|text" (the columns up to END),
 // or `grid` the whole last picture, row by row (trailing blanks left out,
-// rows missing at the end blank).
+// rows missing at the end blank). A file `monochrome` draws the session as
+// for a terminal without colours.
 // Each runs on a 100 by 40 screen, in a folder of its own, the script named
 // DIALOG.SCP and saved by the script writer.
 #include <gtest/gtest.h>
@@ -19,6 +21,8 @@
 #include "dlgedit/script_opening.h"
 #include "dlgedit/script_saving.h"
 #include "dlgedit/scripted_ui.h"
+#include "dlgedit/utf8_text.h"
+#include "screen/dos_glyphs.h"
 #include "tests/support/program_runner.h"
 
 namespace dlgtest {
@@ -48,6 +52,18 @@ class WorkingDirectory {
   std::filesystem::path before_;
 };
 
+// The first `cells` characters of the UTF-8 `text`, trailing blanks left out.
+std::string CellsOf(const std::string& text, int cells) {
+  std::u32string characters = dlg::DecodeUtf8(text);
+  if (characters.size() > static_cast<std::size_t>(cells)) {
+    characters.resize(static_cast<std::size_t>(cells));
+  }
+  while (!characters.empty() && characters.back() == U' ') characters.pop_back();
+  std::string cut;
+  for (const char32_t c : characters) dlg::AppendUtf8(cut, c);
+  return cut;
+}
+
 class SessionCase : public testing::TestWithParam<std::string> {};
 
 TEST_P(SessionCase, SavesAndShowsWhatIsExpected) {
@@ -62,6 +78,7 @@ TEST_P(SessionCase, SavesAndShowsWhatIsExpected) {
   const bool exists = dlg::OpenScript(name, messages, editor, dlg::kEditFailed);
   dlg::EditSession session(name, std::move(editor), exists ? dlg::StampOf(name) : dlg::DiskStamp{},
                            dlg::SaveScriptFile);
+  session.DrawWithoutColour(std::filesystem::exists(dir / "monochrome"));
   std::string keys = ReadFileBytes(dir / "keys");
   std::erase(keys, '\n');
   std::string error;
@@ -84,7 +101,10 @@ TEST_P(SessionCase, SavesAndShowsWhatIsExpected) {
       const std::size_t at = place.find('@');
       const int row = std::stoi(place.substr(0, at));
       const int column = at == std::string::npos ? 0 : std::stoi(place.substr(at + 1));
-      EXPECT_EQ(ui.LastPicture().RowText(row, column), line.substr(bar + 1)) << "row " << row;
+      const std::size_t dash = place.find('-', at == std::string::npos ? 0 : at);
+      std::string shown = ui.LastPicture().RowText(row, column);
+      if (dash != std::string::npos) shown = CellsOf(shown, std::stoi(place.substr(dash + 1)) - column);
+      EXPECT_EQ(shown, line.substr(bar + 1)) << "row " << row;
     }
   }
   if (std::filesystem::exists(dir / "grid")) {

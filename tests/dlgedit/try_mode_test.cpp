@@ -78,9 +78,37 @@ TEST(TryMode, TheDialogBehavesAsItsUserMeetsIt) {
   Type(trial, "<a-z>");
   EXPECT_EQ(trial.Message(), "No control has that hot key.");
   EXPECT_EQ(trial.RecordValues(),
-            (std::vector<std::string>{"Age = '1234k'", "Style = 5", "Alignment = 0",
-                                      "Checks = 4", "Choices = (nil, 0)", "NotesLength = 0"}));
+            (std::vector<std::string>{"Age='1234k'", "Style=5", "Alignment=0", "Checks=4",
+                                      "Choices=(nil,0)", "NotesLength=0"}));
   EXPECT_FALSE(trial.HandleKey(dlg::Key::Named(dlg::NamedKey::kEscape)));
+}
+
+// A click focuses what it is on, picks a cluster's item where it is drawn
+// (down the rows, then in the next column) and presses a button.
+TEST(TryMode, AClickFocusesAndPicks) {
+  SessionFixture f("allkinds.scp");
+  f.Type("<tab><tab><tab><tab><tab><tab><s-up><s-up>");  // Alignment on one row
+  ASSERT_EQ(f.Doc().Control(kAlignment).bottom - f.Doc().Control(kAlignment).top, 1);
+  dlg::TryMode trial(f.Doc());
+  const struct {
+    std::size_t control;
+    int column;
+    int row;
+    std::size_t focused;
+    std::uint32_t value;  // of Alignment
+  } clicks[] = {
+      {2, 0, 0, kInput, 0},           // the label takes no focus
+      {kAlignment, 12, 0, kAlignment, 1},  // "( ) Left" is 4 + 6 wide: Centre
+      {kAlignment, 9, 0, kAlignment, 0},
+      {kAlignment, 40, 0, kAlignment, 2},  // the last column runs on
+      {kButton, 3, 1, kButton, 2},
+  };
+  for (const auto& click : clicks) {
+    trial.Click(click.control, click.column, click.row);
+    EXPECT_EQ(trial.Focused(), click.focused) << click.column;
+    EXPECT_EQ(trial.StateOf(kAlignment).value, click.value) << click.column;
+  }
+  EXPECT_EQ(trial.Message(), "Pressed OK (cmOK).");
 }
 
 TEST(TryMode, ADialogWithoutSelectableControlsHasNoFocus) {
@@ -94,7 +122,9 @@ TEST(TryMode, ADialogWithoutSelectableControlsHasNoFocus) {
 
 TEST(TryMode, ASessionTriesWithoutChangingTheDocument) {
   SessionFixture f("allkinds.scp");
-  SessionRun run = f.Type("<f9>42<tab><space>");
+  // The dialog's cell (column, row) is on the screen at (column + 5, row + 3):
+  // Alignment's third item, Right, is at (23, 8).
+  SessionRun run = f.Type("<f9>42<tab><space><press:28,11><release:28,11>");
   EXPECT_EQ(f.Session().View().mode, dlg::EditMode::kTry);
   // The input line shows what was typed; the first check box its mark.
   bool typed = false;
@@ -109,8 +139,7 @@ TEST(TryMode, ASessionTriesWithoutChangingTheDocument) {
   run = f.Type("<esc>");
   EXPECT_EQ(f.Session().View().mode, dlg::EditMode::kNormal);
   EXPECT_EQ(f.Session().View().status,
-            "The data record: Age = '42', Style = 1, Alignment = 0, Checks = 0, "
-            "Choices = (nil, 0), NotesLength = 0");
+            "Data record: Age='42' Style=1 Alignment=2 Checks=0 Choices=(nil,0) NotesLength=0");
   EXPECT_FALSE(f.Session().Modified());
   EXPECT_EQ(f.Session().Trial(), nullptr);
   f.Type("<right>");  // the keys edit again

@@ -16,14 +16,12 @@
 #include <thread>
 #include <vector>
 
-#include "common/message_output.h"
-#include "common/signal_handlers.h"
 #include "dlgweave/translator_run.h"
 #include "tests/support/fifo_input.h"
+#include "tests/support/files_case.h"
 #include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/terminating_signals.h"
-#include "tests/support/small_file_system.h"
 
 namespace {
 
@@ -76,45 +74,24 @@ ProgramResult Dlgweave(const TempDir& dir, const std::vector<std::string>& args,
   return dlgtest::RunProgram(DLGWEAVE_PROGRAM, args, dir.Path(), options);
 }
 
+const dlgtest::FilesProgram kDlgweave{
+    DLGWEAVE_PROGRAM, [](const std::vector<std::string>& args, dlg::MessageOutput& console) {
+      return dlg::RunTranslator(args, console);
+    }};
+
 // The translator's run in a child process whose host calls meet `faults`;
 // with `handlers`, the signal handlers of the program are in place.
 ProgramResult DlgweaveMeeting(const TempDir& dir, const std::vector<std::string>& args,
                               const std::vector<dlgtest::HostFault>& faults,
                               bool handlers = false) {
-  return dlgtest::RunInChild(
-      [&] {
-        if (handlers) dlg::InstallSignalHandlers();
-        const dlgtest::InjectedHostFaults injected(faults);
-        dlg::MessageOutput console;
-        return dlg::RunTranslator(args, console);
-      },
-      dir.Path());
+  return dlgtest::RunMeeting(kDlgweave, args, dir.Path(), faults, handlers);
 }
 
-struct FilesCase {
-  const char* what;
-  Files before;  // as MakeTree makes them
-  std::vector<std::string> args;
-  int exitCode;
-  std::string out;
-  std::string err;
-  Files after;
-};
-
-void PrintTo(const FilesCase& c, std::ostream* os) { *os << c.what; }
+using dlgtest::FilesCase;
 
 class TranslatorFiles : public ::testing::TestWithParam<FilesCase> {};
 
-TEST_P(TranslatorFiles, LeaveExactlyTheseFiles) {
-  const FilesCase& c = GetParam();
-  TempDir dir;
-  dlgtest::MakeTree(dir.Path(), c.before);
-  const ProgramResult result = Dlgweave(dir, c.args);
-  EXPECT_EQ(result.exitCode, c.exitCode);
-  EXPECT_EQ(result.out, c.out);
-  EXPECT_EQ(result.err, c.err);
-  EXPECT_EQ(FilesUnder(dir.Path()), c.after);
-}
+TEST_P(TranslatorFiles, LeaveExactlyTheseFiles) { dlgtest::ExpectFilesCase(kDlgweave, GetParam()); }
 
 // A script the old 8-character cut would have read instead.
 const std::string kDecoy = "not a script";
@@ -315,30 +292,14 @@ INSTANTIATE_TEST_SUITE_P(
 // disk where the machine allows the mount, else with every write refused
 // for want of space.
 TEST(TranslatorOutput, FullDiskLeavesTheExistingSourceAsItWas) {
-  TempDir dir;
-  fs::create_directory(dir / "disk");
-  dlgtest::SmallFileSystem disk(dir / "disk", 64 * 1024);
-  WriteFileBytes(dir / "disk" / "demo.scp", kScript);
-  WriteFileBytes(dir / "disk" / "out.SRC", "old source");
-  Files after = {{"demo.scp", kScript}, {"out.SRC", "old source"}};
-  ProgramResult result;
-  if (disk.Mounted()) {
-    dlgtest::SmallFileSystem::FillWith(dir / "disk" / "filler");
-    after["filler"] = ReadFileBytes(dir / "disk" / "filler");
-    result = dlgtest::RunProgram(DLGWEAVE_PROGRAM, {"demo", "out"}, dir / "disk");
-  } else {
-    result = dlgtest::RunInChild(
-        [&] {
-          const dlgtest::InjectedHostFaults injected({{dlgtest::HostCall::kWrite, ENOSPC, 1, -1}});
-          dlg::MessageOutput console;
-          return dlg::RunTranslator({"demo", "out"}, console);
-        },
-        dir / "disk");
-  }
-  EXPECT_EQ(result.exitCode, 101);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "Runtime error 101: cannot write out.SRC\r\n");
-  EXPECT_EQ(FilesUnder(dir / "disk"), after);
+  dlgtest::ExpectFilesCaseOnFullDisk(
+      kDlgweave, {"a full disk",
+                  {{"demo.scp", kScript}, {"out.SRC", "old source"}},
+                  {"demo", "out"},
+                  101,
+                  "",
+                  "Runtime error 101: cannot write out.SRC\r\n",
+                  {{"demo.scp", kScript}, {"out.SRC", "old source"}}});
 }
 
 // The host's faults met at the n-th call: what is retried succeeds whole,
@@ -473,16 +434,7 @@ TEST(TranslatorOutput, EntryPlantedByAnotherUserIsRefused) {
 }
 
 // True when a temporary exists and has been written to.
-bool SourceBeingWritten(const fs::path& dir) {
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    std::error_code ignored;
-    if (name.starts_with(".dlgtmp-") && fs::file_size(entry.path(), ignored) > 0) {
-      return true;
-    }
-  }
-  return false;
-}
+bool SourceBeingWritten(const fs::path& dir) { return dlgtest::TemporaryIn(dir, true); }
 
 // Starts a translation of `buttons` buttons into an existing out.SRC, stops
 // it while the source is being written, and sends it `signal`. False when

@@ -17,10 +17,10 @@
 #include "common/message_output.h"
 #include "palshift/converter_run.h"
 #include "tests/bmpconvert/bitmap_fixture.h"
+#include "tests/support/files_case.h"
 #include "tests/support/host_faults.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/terminating_signals.h"
-#include "tests/support/small_file_system.h"
 
 namespace {
 
@@ -41,29 +41,16 @@ const std::string kBitmap = palshift_test::BitmapFile(
 const std::string kConverted = palshift_test::BitmapFile(
     palshift_test::InfoHeader(8, 2), 118, {0x42, 0xCF, 0x87, 0x00, 0x04, 0x26, 0x15, 0x38});
 
-struct FilesCase {
-  const char* what;
-  Files before;  // as MakeTree makes them
-  std::vector<std::string> args;
-  std::string outAfterBanner;
-  int exitCode;
-  Files after;
-};
+const dlgtest::FilesProgram kPalshift{
+    PALSHIFT_PROGRAM, [](const std::vector<std::string>& args, dlg::MessageOutput& console) {
+      return dlg::RunConverter(args, console);
+    }};
 
-void PrintTo(const FilesCase& c, std::ostream* os) { *os << c.what; }
+using dlgtest::FilesCase;
 
 class ConverterFiles : public ::testing::TestWithParam<FilesCase> {};
 
-TEST_P(ConverterFiles, LeaveExactlyTheseFiles) {
-  const FilesCase& c = GetParam();
-  TempDir dir;
-  dlgtest::MakeTree(dir.Path(), c.before);
-  const ProgramResult result = dlgtest::RunProgram(PALSHIFT_PROGRAM, c.args, dir.Path());
-  EXPECT_EQ(result.out, kBanner + c.outAfterBanner);
-  EXPECT_EQ(result.exitCode, c.exitCode);
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(dlgtest::ContentsUnder(dir.Path()), c.after);
-}
+TEST_P(ConverterFiles, LeaveExactlyTheseFiles) { dlgtest::ExpectFilesCase(kPalshift, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, ConverterFiles,
@@ -71,51 +58,51 @@ INSTANTIATE_TEST_SUITE_P(
         FilesCase{"an existing output is replaced",
                   {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}},
                   {"pic"},
-                  kConvertsPic,
                   0,
+                  kBanner + kConvertsPic,
+                  "",
                   {{"pic.bmp", kBitmap}, {"pic.KVX", kConverted}}},
         FilesCase{
             "a link to the output keeps pointing where it did",
             {{"pic.bmp", kBitmap}, {"pic.KVX", "-> out/real.kvx"}, {"out/real.kvx", "old output"}},
             {"pic"},
-            kConvertsPic,
             0,
+            kBanner + kConvertsPic,
+            "",
             {{"pic.bmp", kBitmap}, {"pic.KVX", "-> out/real.kvx"}, {"out/real.kvx", kConverted}}},
         FilesCase{"the output a link to the bitmap",
                   {{"pic.bmp", kBitmap}, {"pic.KVX", "-> pic.bmp"}},
                   {"pic"},
-                  "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n",
                   1,
+                  kBanner + "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n",
+                  "",
                   {{"pic.bmp", kBitmap}, {"pic.KVX", "-> pic.bmp"}}},
         FilesCase{"the output a hard link of the bitmap",
                   {{"pic.bmp", kBitmap}, {"pic.kvx", "=pic.bmp"}},
                   {"pic"},
-                  "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n",
                   1,
+                  kBanner + "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n",
+                  "",
                   {{"pic.bmp", kBitmap}, {"pic.kvx", kBitmap}}},
         FilesCase{"the destination a link to the bitmap",
                   {{"art/pic.bmp", kBitmap}, {"copy.KVX", "-> art/pic.bmp"}},
                   {"art/pic", "copy"},
-                  "  Reading  ART/PIC.BMP\r\nCan't open output file copy.KVX\r\n",
                   1,
+                  kBanner + "  Reading  ART/PIC.BMP\r\nCan't open output file copy.KVX\r\n",
+                  "",
                   {{"art/pic.bmp", kBitmap}, {"copy.KVX", "-> art/pic.bmp"}}},
         FilesCase{"the output a link to /dev/full, written in place",
                   {{"pic.bmp", kBitmap}, {"pic.KVX", "-> /dev/full"}},
                   {"pic"},
-                  kConvertsPic + "DOS error writing output file.\r\n",
                   1,
+                  kBanner + kConvertsPic + "DOS error writing output file.\r\n",
+                  "",
                   {{"pic.bmp", kBitmap}, {"pic.KVX", "-> /dev/full"}}}));
 
 // The converter's run in a child process whose host calls meet `faults`.
 ProgramResult PalshiftMeeting(const fs::path& dir, const std::vector<std::string>& args,
                               const std::vector<dlgtest::HostFault>& faults) {
-  return dlgtest::RunInChild(
-      [&] {
-        const dlgtest::InjectedHostFaults injected(faults);
-        dlg::MessageOutput console;
-        return dlg::RunConverter(args, console);
-      },
-      dir);
+  return dlgtest::RunMeeting(kPalshift, args, dir, faults);
 }
 
 // The disk fills while the .KVX is written: the message as ever, and the
@@ -123,24 +110,14 @@ ProgramResult PalshiftMeeting(const fs::path& dir, const std::vector<std::string
 // where the machine allows the mount, else with every write refused for
 // want of space.
 TEST(ConverterOutput, FullDiskLeavesTheExistingOutputAsItWas) {
-  TempDir dir;
-  fs::create_directory(dir / "disk");
-  dlgtest::SmallFileSystem disk(dir / "disk", 64 * 1024);
-  dlgtest::WriteFileBytes(dir / "disk" / "pic.bmp", kBitmap);
-  dlgtest::WriteFileBytes(dir / "disk" / "pic.KVX", "old output");
-  Files after = {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}};
-  ProgramResult result;
-  if (disk.Mounted()) {
-    dlgtest::SmallFileSystem::FillWith(dir / "disk" / "filler");
-    after["filler"] = dlgtest::ReadFileBytes(dir / "disk" / "filler");
-    result = dlgtest::RunProgram(PALSHIFT_PROGRAM, {"pic"}, dir / "disk");
-  } else {
-    result = PalshiftMeeting(dir / "disk", {"pic"}, {{dlgtest::HostCall::kWrite, ENOSPC, 1, -1}});
-  }
-  EXPECT_EQ(result.out, kBanner + kConvertsPic + "DOS error writing output file.\r\n");
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(dlgtest::ContentsUnder(dir / "disk"), after);
+  dlgtest::ExpectFilesCaseOnFullDisk(
+      kPalshift, {"a full disk",
+                  {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}},
+                  {"pic"},
+                  1,
+                  kBanner + kConvertsPic + "DOS error writing output file.\r\n",
+                  "",
+                  {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}}});
 }
 
 // A temporary that cannot be made is the output that cannot be created,
@@ -174,12 +151,7 @@ TEST(ConverterOutput, TemporaryThatCannotBeMade) {
   }
 }
 
-bool TemporaryExists(const fs::path& dir) {
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().filename().string().starts_with(".dlgtmp-")) return true;
-  }
-  return false;
-}
+bool TemporaryExists(const fs::path& dir) { return dlgtest::TemporaryIn(dir); }
 
 const std::string kShownBeforeWriting = kBanner + "  Reading  PIC.BMP\r\n";
 
