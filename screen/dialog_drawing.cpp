@@ -299,21 +299,22 @@ void DrawControl(const ScriptItem& control, const DialogColours& colours, ViewPa
 
 namespace {
 
-// Draws the dialog, then its controls in file order, or only the one at
-// `only`; returns that one's painter's visible part on the screen, and in
-// `shownParts` (when given) every drawn control's.
-CellRect DrawScreen(const LoadedScript& script, const std::size_t* only, ScreenGrid& grid,
-                    std::vector<CellRect>* shownParts = nullptr) {
-  const ScriptItem& dialog = script.dialogItem;
+// Draws `dialog`, then its controls in file order (`controls` calls its
+// argument with each), or only the one at `only`; returns that one's
+// painter's visible part on the screen, and in `shownParts` (when given)
+// every drawn control's.
+template <typename Controls>
+CellRect DrawScreen(const ScriptItem& dialog, Controls&& controls, const std::size_t* only,
+                    ScreenGrid& grid, std::vector<CellRect>* shownParts = nullptr) {
   const DialogColours& colours = ColoursForPalette(dialog.As<DialogFields>().palette);
   const CellRect bounds = BoundsOf(dialog);
   ViewPainter painter(grid, bounds.left, bounds.top, bounds);
   DrawFrame(dialog, colours, painter);
   CellRect shown;
   std::size_t next = 0;
-  for (const ScriptItem& control : script.controlItems) {
+  controls([&](const ScriptItem& control) {
     const std::size_t index = next++;
-    if (only != nullptr && index != *only) continue;
+    if (only != nullptr && index != *only) return;
     ViewPainter view = painter.Sub(GeneratedBoundsOf(control));
     DrawControl(control, colours, view);
     const CellRect visible = view.Visible();
@@ -325,8 +326,18 @@ CellRect DrawScreen(const LoadedScript& script, const std::size_t* only, ScreenG
       shown = part;
     }
     if (shownParts != nullptr) shownParts->push_back(part);
-  }
+  });
   return shown;
+}
+
+CellRect DrawScreen(const LoadedScript& script, const std::size_t* only, ScreenGrid& grid,
+                    std::vector<CellRect>* shownParts = nullptr) {
+  return DrawScreen(
+      script.dialogItem,
+      [&](auto&& each) {
+        for (const ScriptItem& control : script.controlItems) each(control);
+      },
+      only, grid, shownParts);
 }
 
 }  // namespace
@@ -336,6 +347,16 @@ std::vector<CellRect> DrawDialogScreen(const LoadedScript& script, ScreenGrid& g
   shownParts.reserve(script.controlItems.size());
   DrawScreen(script, nullptr, grid, &shownParts);
   return shownParts;
+}
+
+void DrawDialogScreen(const ScriptItem& dialog, const std::vector<const ScriptItem*>& controls,
+                      ScreenGrid& grid) {
+  DrawScreen(
+      dialog,
+      [&](auto&& each) {
+        for (const ScriptItem* control : controls) each(*control);
+      },
+      nullptr, grid);
 }
 
 std::string_view KindName(ItemKind kind) {
