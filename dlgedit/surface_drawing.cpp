@@ -294,7 +294,10 @@ void DrawSurface(const Document& document, const SessionView& view, const CellRe
     if (!InsideInterior(dialog, control)) outside.push_back(&control);
   }
   ScreenGrid screen(SurfaceColumns(dialog), SurfaceRows(dialog));
-  DrawDialogScreen(dialog, controls, screen);
+  // Only the cells the area shows are needed from the screen.
+  const CellRect shown{view.surfaceX, view.surfaceY, view.surfaceX + area.Width(),
+                       view.surfaceY + area.Height()};
+  DrawDialogScreen(dialog, controls, shown, screen);
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) {
       const int sx = view.surfaceX + x - area.left;

@@ -302,10 +302,12 @@ namespace {
 // Draws `dialog`, then its controls in file order (`controls` calls its
 // argument with each), or only the one at `only`; returns that one's
 // painter's visible part on the screen, and in `shownParts` (when given)
-// every drawn control's.
+// every drawn control's. With `within`, a control none of whose cells fall
+// in it is left out: its painter could change none of them.
 template <typename Controls>
 CellRect DrawScreen(const ScriptItem& dialog, Controls&& controls, const std::size_t* only,
-                    ScreenGrid& grid, std::vector<CellRect>* shownParts = nullptr) {
+                    ScreenGrid& grid, std::vector<CellRect>* shownParts = nullptr,
+                    const CellRect* within = nullptr) {
   const DialogColours& colours = ColoursForPalette(dialog.As<DialogFields>().palette);
   const CellRect bounds = BoundsOf(dialog);
   ViewPainter painter(grid, bounds.left, bounds.top, bounds);
@@ -315,7 +317,14 @@ CellRect DrawScreen(const ScriptItem& dialog, Controls&& controls, const std::si
   controls([&](const ScriptItem& control) {
     const std::size_t index = next++;
     if (only != nullptr && index != *only) return;
-    ViewPainter view = painter.Sub(GeneratedBoundsOf(control));
+    const CellRect generated = GeneratedBoundsOf(control);
+    if (within != nullptr &&
+        within->Intersect({bounds.left + generated.left, bounds.top + generated.top,
+                           bounds.left + generated.right, bounds.top + generated.bottom})
+            .Empty()) {
+      return;
+    }
+    ViewPainter view = painter.Sub(generated);
     DrawControl(control, colours, view);
     const CellRect visible = view.Visible();
     CellRect part;
@@ -350,13 +359,13 @@ std::vector<CellRect> DrawDialogScreen(const LoadedScript& script, ScreenGrid& g
 }
 
 void DrawDialogScreen(const ScriptItem& dialog, const std::vector<const ScriptItem*>& controls,
-                      ScreenGrid& grid) {
+                      const CellRect& within, ScreenGrid& grid) {
   DrawScreen(
       dialog,
       [&](auto&& each) {
         for (const ScriptItem* control : controls) each(*control);
       },
-      nullptr, grid);
+      nullptr, grid, nullptr, &within);
 }
 
 std::string_view KindName(ItemKind kind) {
