@@ -125,7 +125,9 @@ void PropertyPanel::Rebuild(const Editor& editor, bool newSelection) {
     for (const StoredText text : cluster.As<ClusterFields>().items) {
       itemTexts_.emplace_back(text.View());
     }
-    if (mode_ == Mode::kItems) subRow_ = std::min(subRow_, itemTexts_.size());
+    if (mode_ == Mode::kItems && subRow_ >= itemTexts_.size()) {
+      subRow_ = itemTexts_.empty() ? 0 : itemTexts_.size() - 1;
+    }
   }
   if (mode_ == Mode::kFlags || mode_ == Mode::kChoices) {
     const FieldInfo* field = CurrentField(editor);
@@ -365,6 +367,8 @@ PropertyPanel::Reply PropertyPanel::LineKey(const Key& key, Editor& editor) {
     case LineEditor::Outcome::kCancel:
       typingNote_.clear();
       if (mode_ == Mode::kItemLine) {
+        // An item not added: the choice goes back to the one it would follow.
+        if (newItem_ && subRow_ > 0) --subRow_;
         mode_ = Mode::kItems;
         newItem_ = false;
       } else {
