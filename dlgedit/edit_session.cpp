@@ -80,8 +80,6 @@ void EditSession::Refresh() {
   view_.objectRow = objects_.Row(editor_);
   view_.objectSearch = objects_.Search();
   view_.sizeMode = layoutKeys_.SizeMode();
-  view_.count = layoutKeys_.Count();
-  view_.snapping = layoutKeys_.Snapping();
   view_.keeping = keeping_;
   view_.cursor = cursor_;
   const std::optional<Bounds> lasso = drag_.Lasso();
@@ -209,14 +207,6 @@ void EditSession::Perform(EditAction action, const Key& key) {
   switch (action) {
     case EditAction::kNextItem: editor_.SelectNext(); break;
     case EditAction::kPreviousItem: editor_.SelectPrevious(); break;
-    case EditAction::kMoveLeft: editor_.MoveSelected(-1, 0); break;
-    case EditAction::kMoveRight: editor_.MoveSelected(1, 0); break;
-    case EditAction::kMoveUp: editor_.MoveSelected(0, -1); break;
-    case EditAction::kMoveDown: editor_.MoveSelected(0, 1); break;
-    case EditAction::kGrowLeft: editor_.ResizeSelected(-1, 0); break;
-    case EditAction::kGrowRight: editor_.ResizeSelected(1, 0); break;
-    case EditAction::kGrowUp: editor_.ResizeSelected(0, -1); break;
-    case EditAction::kGrowDown: editor_.ResizeSelected(0, 1); break;
     case EditAction::kAdd:
       view_.focus = Focus::kWidgetBox;
       view_.widgetRow = 0;
@@ -243,12 +233,6 @@ void EditSession::Perform(EditAction action, const Key& key) {
       editor_.Select(all);
       break;
     }
-    case EditAction::kAlignLeft: editor_.Align(Edge::kLeft); break;
-    case EditAction::kAlignRight: editor_.Align(Edge::kRight); break;
-    case EditAction::kAlignTop: editor_.Align(Edge::kTop); break;
-    case EditAction::kAlignBottom: editor_.Align(Edge::kBottom); break;
-    case EditAction::kSameWidth: editor_.SameWidth(); break;
-    case EditAction::kSameHeight: editor_.SameHeight(); break;
     case EditAction::kEarlier:
     case EditAction::kLater: {
       const Selection& selected = editor_.Selected();
@@ -303,6 +287,20 @@ void EditSession::Perform(EditAction action, const Key& key) {
       view_.mode = EditMode::kNormal;
       view_.focus = Focus::kSurface;
       break;
+    case EditAction::kMoveLeft:
+    case EditAction::kMoveRight:
+    case EditAction::kMoveUp:
+    case EditAction::kMoveDown:
+    case EditAction::kGrowLeft:
+    case EditAction::kGrowRight:
+    case EditAction::kGrowUp:
+    case EditAction::kGrowDown:
+    case EditAction::kAlignLeft:
+    case EditAction::kAlignRight:
+    case EditAction::kAlignTop:
+    case EditAction::kAlignBottom:
+    case EditAction::kSameWidth:
+    case EditAction::kSameHeight:
     case EditAction::kStepLeft:
     case EditAction::kStepRight:
     case EditAction::kStepUp:
@@ -315,7 +313,7 @@ void EditSession::Perform(EditAction action, const Key& key) {
     case EditAction::kMark:
     case EditAction::kCentreView:
     case EditAction::kNextProblem:
-      break;  // the layout's keys, handled above
+      break;  // the layout's keys: HandleLayoutAction (session_layout.cpp)
     case EditAction::kPick:
     case EditAction::kStartAfter:
     case EditAction::kLineDown:

@@ -34,9 +34,6 @@ class LayoutKeys {
 
   bool SizeMode() const { return sizeMode_; }
   void LeaveSizeMode() { sizeMode_ = false; }
-  // The count typed so far, 0 when none.
-  int Count() const { return count_; }
-  bool Snapping() const { return snap_; }
 
  private:
   void Step(Direction direction, int cells, bool resize, Editor& editor, std::string& status);

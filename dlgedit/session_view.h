@@ -54,14 +54,12 @@ struct SessionView {
 
   // The layout's state: the object list's cursor (0 the dialog, then the
   // controls) and the name typed to find one, the format menu's row, the
-  // modes of the arrows, a count typed, the surface's cursor while the
-  // selection is kept (Space), a lasso being drawn (in screen cells).
+  // size mode, the surface's cursor while the selection is kept (Space), a
+  // lasso being drawn (in screen cells).
   std::size_t objectRow = 0;
   std::string objectSearch;
   std::size_t formatRow = 0;
   bool sizeMode = false;
-  int count = 0;
-  bool snapping = false;
   bool keeping = false;
   std::size_t cursor = static_cast<std::size_t>(-1);
   bool lasso = false;

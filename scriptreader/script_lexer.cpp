@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "common/run_exit.h"
 #include "common/short_string.h"
@@ -43,9 +44,7 @@ void ReportError(LexState& lex, std::string_view message) {
     // On a terminal each acting byte before the caret is shown wider than
     // its one column: the caret line moves with them, to stay under the
     // character where reading stopped.
-    const std::string_view before =
-        std::string_view(report.echoedLine).substr(0, report.caretLine.find('^'));
-    report.caretLine.insert(0, TerminalShown(before).size() - before.size(), ' ');
+    report.caretLine = CaretLineShown(report.echoedLine, std::move(report.caretLine));
   }
   lex.messages->WriteLine(report.echoedLine);
   lex.messages->WriteLine(report.caretLine);

@@ -79,14 +79,6 @@ const dlgtest::FilesProgram kDlgweave{
       return dlg::RunTranslator(args, console);
     }};
 
-// The translator's run in a child process whose host calls meet `faults`;
-// with `handlers`, the signal handlers of the program are in place.
-ProgramResult DlgweaveMeeting(const TempDir& dir, const std::vector<std::string>& args,
-                              const std::vector<dlgtest::HostFault>& faults,
-                              bool handlers = false) {
-  return dlgtest::RunMeeting(kDlgweave, args, dir.Path(), faults, handlers);
-}
-
 using dlgtest::FilesCase;
 
 class TranslatorFiles : public ::testing::TestWithParam<FilesCase> {};
@@ -347,15 +339,15 @@ TEST(TranslatorOutput, HostFaultsEndAsTheyShould) {
        kSource},
   };
   for (const auto& c : cases) {
-    TempDir dir;
-    WriteFileBytes(dir / "demo.scp", kScript);
-    WriteFileBytes(dir / "out.SRC", kOld);
-    const ProgramResult result = DlgweaveMeeting(dir, {"demo", "out"}, {c.fault});
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.what;
-    EXPECT_EQ(result.out, c.out) << c.what;
-    EXPECT_EQ(result.err, c.err) << c.what;
-    EXPECT_EQ(FilesUnder(dir.Path()), (Files{{"demo.scp", kScript}, {"out.SRC", c.source}}))
-        << c.what;
+    dlgtest::ExpectFilesCaseMeeting(kDlgweave,
+                                    {c.what,
+                                     {{"demo.scp", kScript}, {"out.SRC", kOld}},
+                                     {"demo", "out"},
+                                     c.exitCode,
+                                     c.out,
+                                     c.err,
+                                     {{"demo.scp", kScript}, {"out.SRC", c.source}}},
+                                    {c.fault});
   }
 }
 
@@ -368,7 +360,8 @@ TEST(TranslatorOutput, SignalDuringTheRenameLeavesASuccess) {
     WriteFileBytes(dir / "out.SRC", "old source");
     dlgtest::HostFault fault{dlgtest::HostCall::kRename};
     fault.signal = signal;
-    const ProgramResult result = DlgweaveMeeting(dir, {"demo", "out"}, {fault}, true);
+    const ProgramResult result =
+        dlgtest::RunMeeting(kDlgweave, {"demo", "out"}, dir.Path(), {fault}, true);
     EXPECT_EQ(result.exitCode, 0) << "signal " << signal;
     EXPECT_EQ(FilesUnder(dir.Path()), (Files{{"demo.scp", kScript}, {"out.SRC", kSource}}))
         << "signal " << signal;

@@ -99,12 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {{"pic.bmp", kBitmap}, {"pic.KVX", "-> /dev/full"}}}));
 
-// The converter's run in a child process whose host calls meet `faults`.
-ProgramResult PalshiftMeeting(const fs::path& dir, const std::vector<std::string>& args,
-                              const std::vector<dlgtest::HostFault>& faults) {
-  return dlgtest::RunMeeting(kPalshift, args, dir, faults);
-}
-
 // The disk fills while the .KVX is written: the message as ever, and the
 // .KVX that stood there before is still there, whole. On a real full disk
 // where the machine allows the mount, else with every write refused for
@@ -125,29 +119,33 @@ TEST(ConverterOutput, FullDiskLeavesTheExistingOutputAsItWas) {
 // directory that refuses new files has it written in place.
 TEST(ConverterOutput, TemporaryThatCannotBeMade) {
   const struct {
+    const char* what;
     int error;
+    int exitCode;
     std::string out;
     std::string err;
     std::string output;
   } cases[] = {
-      {ENOSPC, "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n",
+      {"no room for the temporary", ENOSPC, 1,
+       "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n",
        "pic.KVX: cannot make a temporary file beside it: No space left on device\r\n",
        "old output"},
-      {EMFILE, "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n",
+      {"no descriptor for the temporary", EMFILE, 1,
+       "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n",
        "pic.KVX: cannot make a temporary file beside it: Too many open files\r\n", "old output"},
-      {EPERM, kConvertsPic, "", kConverted},
+      {"a directory that refuses new files", EPERM, 0, kConvertsPic, "", kConverted},
   };
   for (const auto& c : cases) {
-    TempDir dir;
-    dlgtest::WriteFileBytes(dir / "pic.bmp", kBitmap);
-    dlgtest::WriteFileBytes(dir / "pic.KVX", "old output");
-    const ProgramResult result = PalshiftMeeting(
-        dir.Path(), {"pic"}, {{dlgtest::HostCall::kOpen, c.error, 1, 1, dlgtest::kTemporaryPrefix}});
-    EXPECT_EQ(result.out, kBanner + c.out) << c.error;
-    EXPECT_EQ(result.err, c.err) << c.error;
-    EXPECT_EQ(dlgtest::ContentsUnder(dir.Path()),
-              (Files{{"pic.bmp", kBitmap}, {"pic.KVX", c.output}}))
-        << c.error;
+    dlgtest::ExpectFilesCaseMeeting(kPalshift,
+                                    {c.what,
+                                     {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}},
+                                     {"pic"},
+                                     c.exitCode,
+                                     kBanner + c.out,
+                                     c.err,
+                                     {{"pic.bmp", kBitmap}, {"pic.KVX", c.output}}},
+                                    {{dlgtest::HostCall::kOpen, c.error, 1, 1,
+                                      dlgtest::kTemporaryPrefix}});
   }
 }
 

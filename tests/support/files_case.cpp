@@ -32,6 +32,13 @@ void ExpectFilesCase(const FilesProgram& program, const FilesCase& c) {
   ExpectResult(c, RunProgram(program.path, c.args, dir.Path()), dir.Path(), c.after);
 }
 
+void ExpectFilesCaseMeeting(const FilesProgram& program, const FilesCase& c,
+                            const std::vector<HostFault>& faults) {
+  TempDir dir;
+  MakeTree(dir.Path(), c.before);
+  ExpectResult(c, RunMeeting(program, c.args, dir.Path(), faults), dir.Path(), c.after);
+}
+
 void ExpectFilesCaseOnFullDisk(const FilesProgram& program, const FilesCase& c) {
   TempDir dir;
   const fs::path disk = dir / "disk";

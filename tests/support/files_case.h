@@ -40,6 +40,11 @@ struct FilesProgram {
 // the exit code, both outputs and every file left.
 void ExpectFilesCase(const FilesProgram& program, const FilesCase& c);
 
+// The same with the library run in a child process whose host calls meet
+// `faults`.
+void ExpectFilesCaseMeeting(const FilesProgram& program, const FilesCase& c,
+                            const std::vector<HostFault>& faults);
+
 // The same, with the disk full from the start: a small file system mounted
 // on the directory and filled after the tree is made (the filler file is
 // expected among the files after it, unchanged), or, where the machine
