@@ -125,7 +125,9 @@ void PropertyPanel::Rebuild(const Editor& editor, bool newSelection) {
     for (const StoredText text : cluster.As<ClusterFields>().items) {
       itemTexts_.emplace_back(text.View());
     }
-    if (mode_ == Mode::kItems) subRow_ = std::min(subRow_, itemTexts_.size());
+    if (mode_ == Mode::kItems && subRow_ >= itemTexts_.size()) {
+      subRow_ = itemTexts_.empty() ? 0 : itemTexts_.size() - 1;
+    }
   }
   if (mode_ == Mode::kFlags || mode_ == Mode::kChoices) {
     const FieldInfo* field = CurrentField(editor);
@@ -365,6 +367,8 @@ PropertyPanel::Reply PropertyPanel::LineKey(const Key& key, Editor& editor) {
     case LineEditor::Outcome::kCancel:
       typingNote_.clear();
       if (mode_ == Mode::kItemLine) {
+        // An item not added: the choice goes back to the one it would follow.
+        if (newItem_ && subRow_ > 0) --subRow_;
         mode_ = Mode::kItems;
         newItem_ = false;
       } else {
@@ -527,13 +531,9 @@ std::string PropertyPanel::SetItems(std::vector<std::string> texts, Editor& edit
 PropertyPanel::Reply PropertyPanel::FlagsKey(const Key& key, Editor& editor) {
   Reply reply;
   const std::size_t count = flags_->names.size();
-  switch (ActionOfKey(key, KeyPlace::kFlagList).value_or(EditAction::kLeaveMode)) {
-    case EditAction::kLineDown:
-      if (subRow_ + 1 < count) ++subRow_;
-      return reply;
-    case EditAction::kLineUp:
-      if (subRow_ > 0) --subRow_;
-      return reply;
+  const EditAction action = ActionOfKey(key, KeyPlace::kFlagList).value_or(EditAction::kLeaveMode);
+  if (MoveSubRow(action, count)) return reply;
+  switch (action) {
     case EditAction::kToggle:
       if (subRow_ < count) ToggleBit(flags_->names[subRow_].word, editor);
       Follow(editor);
@@ -552,13 +552,10 @@ PropertyPanel::Reply PropertyPanel::FlagsKey(const Key& key, Editor& editor) {
 
 PropertyPanel::Reply PropertyPanel::ChoicesKey(const Key& key, Editor& editor) {
   Reply reply;
-  switch (ActionOfKey(key, KeyPlace::kChoiceList).value_or(EditAction::kLeaveMode)) {
-    case EditAction::kLineDown:
-      if (subRow_ + 1 < choices_.size()) ++subRow_;
-      return reply;
-    case EditAction::kLineUp:
-      if (subRow_ > 0) --subRow_;
-      return reply;
+  const EditAction action =
+      ActionOfKey(key, KeyPlace::kChoiceList).value_or(EditAction::kLeaveMode);
+  if (MoveSubRow(action, choices_.size())) return reply;
+  switch (action) {
     case EditAction::kChoose:
       if (subRow_ < choices_.size()) reply.status = SetNumber(choices_[subRow_].value, editor);
       StopEditing();
@@ -578,13 +575,9 @@ PropertyPanel::Reply PropertyPanel::ItemsKey(const Key& key, Editor& editor) {
   Reply reply;
   const std::size_t count = itemTexts_.size();
   std::vector<std::string> texts = itemTexts_;
-  switch (ActionOfKey(key, KeyPlace::kItemList).value_or(EditAction::kLeaveMode)) {
-    case EditAction::kLineDown:
-      if (subRow_ + 1 < count) ++subRow_;
-      break;
-    case EditAction::kLineUp:
-      if (subRow_ > 0) --subRow_;
-      break;
+  const EditAction action = ActionOfKey(key, KeyPlace::kItemList).value_or(EditAction::kLeaveMode);
+  if (MoveSubRow(action, count)) return reply;
+  switch (action) {
     case EditAction::kChoose:
       if (subRow_ < count) {
         line_ = LineEditor(ShownText(itemTexts_[subRow_]));
@@ -660,6 +653,21 @@ PropertyPanel::Reply PropertyPanel::HandlePress(int x, int y, Editor& editor) {
     case Mode::kItemLine: return reply;
   }
   return reply;
+}
+
+// The moves every list of the panel shares: by a row, by a screen, to an end.
+bool PropertyPanel::MoveSubRow(EditAction action, std::size_t count) {
+  const auto page = static_cast<std::size_t>(PageRows());
+  const std::size_t last = count == 0 ? 0 : count - 1;
+  switch (action) {
+    case EditAction::kLineDown: subRow_ = std::min(subRow_ + 1, last); return true;
+    case EditAction::kLineUp: subRow_ = subRow_ > 0 ? subRow_ - 1 : 0; return true;
+    case EditAction::kScreenDown: subRow_ = std::min(subRow_ + page, last); return true;
+    case EditAction::kScreenUp: subRow_ = subRow_ > page ? subRow_ - page : 0; return true;
+    case EditAction::kToTop: subRow_ = 0; return true;
+    case EditAction::kToBottom: subRow_ = last; return true;
+    default: return false;
+  }
 }
 
 std::size_t PropertyPanel::SubRows() const {

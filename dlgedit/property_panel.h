@@ -106,6 +106,9 @@ class PropertyPanel {
   std::string SetItems(std::vector<std::string> texts, Editor& editor);
   // A warning when renaming to `name` would join links to another control.
   std::string RenameWarning(const std::string& name, const Editor& editor) const;
+  // Moves the row of a flag, choice or item list of `count` rows; false
+  // when `action` is not a move.
+  bool MoveSubRow(EditAction action, std::size_t count);
   std::size_t SubRows() const;
   void KeepInView(std::size_t row, std::size_t& first) const;
   int PageRows() const { return std::max(1, area_.Height() - 1); }
