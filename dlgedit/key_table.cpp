@@ -104,6 +104,8 @@ constexpr KeyBinding kBindings[] = {
 
     {R, "<down>", EditAction::kLineDown, "the next command"},
     {R, "<up>", EditAction::kLineUp, "the command before"},
+    {R, "<home>", EditAction::kToTop, "the first command"},
+    {R, "<end>", EditAction::kToBottom, "the last command"},
     {R, "<ret>", EditAction::kChoose, "apply it to the selection"},
     {R, "<esc>", EditAction::kClose, "apply nothing"},
 

@@ -145,6 +145,8 @@ void EditSession::HandleFormatKey(const Key& key) {
   const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kFormatMenu);
   if (own == EditAction::kLineDown) view_.formatRow = (view_.formatRow + 1) % count;
   else if (own == EditAction::kLineUp) view_.formatRow = (view_.formatRow + count - 1) % count;
+  else if (own == EditAction::kToTop) view_.formatRow = 0;
+  else if (own == EditAction::kToBottom) view_.formatRow = count - 1;
   else if (own == EditAction::kClose || ActionOfKey(key) == EditAction::kFormatMenu) {
     view_.focus = Focus::kSurface;
   } else if (own == EditAction::kChoose) {

@@ -73,6 +73,24 @@ TEST(FormatCommands, SpaceAcrossGivesTheExtraCellToTheFirstGap) {
   EXPECT_FALSE(ApplyFormat(editor, FormatCommand::kSpaceAcross));  // already even
 }
 
+// Buttons new from the widget box stand one above the other; with the last
+// moved to the right and all aligned to one row, spacing them across makes
+// the row: the two that share a place are told apart by their order.
+TEST(FormatCommands, SpaceAcrossSpreadsControlsThatShareAPlace) {
+  LoadedScript script;
+  auto button = [](const std::string& name, int left) {
+    return dlgtest::ControlTokens(1, "PButton", name, left, 1, left + 10, 3, "\"cmOK\" \"B\" 0 0");
+  };
+  dlgtest::LoadText(dlgtest::ScriptWith(button("A", 2) + button("B", 2) + button("C", 38)), script);
+  Editor editor(script);
+  editor.Select({{0, 1, 2}});
+  // 16 cells of gaps between 2 and 48: 8 and 8.
+  EXPECT_TRUE(ApplyFormat(editor, FormatCommand::kSpaceAcross));
+  EXPECT_EQ(At(editor, 0), (Bounds{2, 1, 12, 3}));
+  EXPECT_EQ(At(editor, 1), (Bounds{20, 1, 30, 3}));
+  EXPECT_EQ(At(editor, 2), (Bounds{38, 1, 48, 3}));
+}
+
 TEST(FormatCommands, TooFewControlsAreRefusedWithTheReason) {
   LoadedScript script;
   dlgtest::LoadExample("allkinds.scp", script);

@@ -147,6 +147,13 @@ TEST(LayoutSession, TheFormatMenuListsEveryCommandAndSaysWhyOneCannotAct) {
   // Centre in the dialog across: the seventh; on the button alone.
   f.Type("<s-tab><f7><down><down><down><down><down><down><ret>");
   EXPECT_EQ(BoundsOf(f.Doc().Control(10)), (Bounds{25, 16, 35, 18}));
+  // The menu opens where it was left; Home and End go to its ends: four up
+  // from the end is Space evenly across, one down from the top Align right
+  // edges, each refused for the button alone with its own reason.
+  run = f.Type("<f7><end><up><up><up><up><ret>");
+  EXPECT_EQ(run.picture.RowText(39).find(" Select three or more controls to space."), 0u);
+  run = f.Type("<f7><home><down><ret>");
+  EXPECT_EQ(run.picture.RowText(39).find(" Select two or more controls"), 0u);
 }
 
 TEST(LayoutSession, ElevenControlsAddedToANewDialogAllLieInsideIt) {
