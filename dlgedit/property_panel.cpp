@@ -502,6 +502,11 @@ std::string PropertyPanel::SetNumber(std::int64_t value, Editor& editor) {
     if (field == nullptr) return "not a field of every item";
     ScriptItem copy = document.Item(item);
     field->setNumber(copy, value);
+    // Without a validator its class is not used, and a script holds it empty.
+    auto* line = std::get_if<InputLineFields>(&copy.own);
+    if (line != nullptr && field->name == "validatorKind" && line->validatorKind > kArgsValidator) {
+      line->validatorClass = StoredText{};
+    }
     changed.push_back(copy);
   }
   editor.BeginGroup();
