@@ -56,6 +56,8 @@ std::string ProblemLines::NameOf(std::size_t i) const {
 }
 
 void ProblemLines::Report(const std::string& what) {
+  // Most items have no problem: their name is made for the first one.
+  if (name_.empty()) name_ = NameOf(i_);
   std::string text = name_;
   text += ": ";
   text += what;
@@ -65,7 +67,7 @@ void ProblemLines::Report(const std::string& what) {
 void ProblemLines::Of(std::size_t i, std::vector<Problem>& out) {
   i_ = i;
   out_ = &out;
-  name_ = NameOf(i);
+  name_.clear();
   if (i == kDialogIndex) {
     CheckDialogNames();
     return;
@@ -88,7 +90,7 @@ void ProblemLines::CheckKind() {
 // A link is to a control made before, and put in its variable: a label or
 // a history list is in none.
 void ProblemLines::CheckLink(std::string_view field, std::string_view name) {
-  const std::string prefix = std::string(field) + " " + QuotedText(name);
+  auto prefix = [&] { return std::string(field) + " " + QuotedText(name); };
   std::size_t unassigned = kDialogIndex;
   if (!name.empty()) {
     for (const std::size_t j : index_.WithVariable(name)) {
@@ -98,12 +100,12 @@ void ProblemLines::CheckLink(std::string_view field, std::string_view name) {
     }
   }
   if (unassigned != kDialogIndex) {
-    Report(prefix + " names " + NameOf(unassigned) + ", a " +
+    Report(prefix() + " names " + NameOf(unassigned) + ", a " +
            std::string(KindOf(At(unassigned).kind).description) +
            ", which the source puts in no variable");
     return;
   }
-  Report(prefix + " names no control created before it");
+  Report(prefix() + " names no control created before it");
 }
 
 // A memo names a scroll bar in `field` and passes `variable`, which holds

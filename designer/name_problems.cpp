@@ -103,7 +103,7 @@ std::string ProblemLines::LocalClash(std::string_view name) const {
   if (!scope_.function.empty() && EqualIgnoringCase(name, scope_.function)) {
     return "the function's own name";
   }
-  const std::vector<std::size_t>& owners = index_.WithVariable(name);
+  const std::span<const std::size_t> owners = index_.WithVariable(name);
   if (!owners.empty()) return "the variable of " + NameOf(owners.front());
   return {};
 }
@@ -134,7 +134,7 @@ bool ProblemLines::MakesThis(const DeclaredName& declared, Use use) const {
 
 bool ProblemLines::CheckName(std::string_view field, std::string_view name, Use use,
                              std::string_view needed) {
-  const std::string shown = std::string(field) + " " + QuotedText(name);
+  auto shown = [&] { return std::string(field) + " " + QuotedText(name); };
   if (name.empty()) {
     if (needed.empty()) return true;
     Report(std::string(field) + " is empty, but " + std::string(needed));
@@ -142,7 +142,7 @@ bool ProblemLines::CheckName(std::string_view field, std::string_view name, Use 
   }
   if (use == Use::kNumber && AllDigits(name)) {
     if (IsUnsignedNumber(name, kLargestWord)) return true;
-    Report(shown + " is a number past " + std::to_string(kLargestWord));
+    Report(shown() + " is a number past " + std::to_string(kLargestWord));
     return false;
   }
   // A function may be a method: the object type, a dot, its own name.
@@ -157,17 +157,17 @@ bool ProblemLines::CheckName(std::string_view field, std::string_view name, Use 
     }
   }
   if (const std::string fault = IdentifierFault(own); !fault.empty()) {
-    Report(shown + " is no Pascal identifier (" + fault + ")");
+    Report(shown() + " is no Pascal identifier (" + fault + ")");
     return false;
   }
   if (IsReservedWord(own)) {
-    Report(shown + " is a reserved word of Pascal");
+    Report(shown() + " is a reserved word of Pascal");
     return false;
   }
   if (use == Use::kField) return true;
   // The function's heading still finds a long name of the program's.
   if (use != Use::kRecord && use != Use::kDialogClass && own.size() > kLongestFoundName) {
-    Report(shown + " is longer than the " + std::to_string(kLongestFoundName) +
+    Report(shown() + " is longer than the " + std::to_string(kLongestFoundName) +
            " characters by which the compiler finds a name");
     return false;
   }
@@ -175,7 +175,7 @@ bool ProblemLines::CheckName(std::string_view field, std::string_view name, Use 
       declared != nullptr && !MakesThis(*declared, use) &&
       (HidesUsedName(*declared, use == Use::kRecord) ||
        (use != Use::kRecord && use != Use::kFunction))) {
-    std::string what = shown + " is " + DescribeDeclared(*declared);
+    std::string what = shown() + " is " + DescribeDeclared(*declared);
     if (use == Use::kNumber) what += ", not a number";
     if (use == Use::kClass || use == Use::kValidator) {
       what += declared->what == DeclaredAs::kClass ? ", which cannot make " + What() : ", no class";
@@ -188,11 +188,11 @@ bool ProblemLines::CheckName(std::string_view field, std::string_view name, Use 
   if (use == Use::kRecord) {
     const std::string_view function = document_.Dialog().As<DialogFields>().functionName.View();
     if (EqualIgnoringCase(own, function)) {
-      Report(shown + " is the function's name");
+      Report(shown() + " is the function's name");
       return false;
     }
     if (index_.AnyListBox() && EqualIgnoringCase(own, kListBoxRecord)) {
-      Report(shown + " is the list-box data type the source declares");
+      Report(shown() + " is the list-box data type the source declares");
       return false;
     }
     return true;
@@ -206,7 +206,7 @@ bool ProblemLines::CheckName(std::string_view field, std::string_view name, Use 
     clash.clear();
   }
   if (!clash.empty()) {
-    Report(shown + " is " + clash);
+    Report(shown() + " is " + clash);
     return false;
   }
   return true;
@@ -281,11 +281,11 @@ void ProblemLines::CheckDataFields() {
                    bool second) {
     if (!CheckName(fieldName, name, Use::kField, needed) || name.empty()) return;
     const std::size_t first = index_.FirstWithDataField(i_, name);
-    const std::string shown = std::string(fieldName) + " " + QuotedText(name);
+    auto shown = [&] { return std::string(fieldName) + " " + QuotedText(name); };
     if (first < i_) {
-      Report(shown + " is also a field of " + NameOf(first));
+      Report(shown() + " is also a field of " + NameOf(first));
     } else if (second && EqualIgnoringCase(name, c.dataFieldName.View())) {
-      Report(shown + " is also another of its fields");
+      Report(shown() + " is also another of its fields");
     }
   };
   if (!c.dataFieldName.empty() && KindOf(c.kind).hasData) {
@@ -309,40 +309,40 @@ void ProblemLines::CheckVariable() {
     return;
   }
   if (IsSharedName(name)) return;
-  const std::string shown = "varName " + QuotedText(name);
+  auto shown = [&] { return "varName " + QuotedText(name); };
   if (EqualIgnoringCase(name, "Control1")) {
     if (!scope_.control1Declared && assigned) {
-      Report(shown +
+      Report(shown() +
              " is not declared: only a memo that names a second scroll bar declares "
              "Control1");
     }
     return;
   }
   if (const std::string fault = IdentifierFault(name); !fault.empty()) {
-    Report(shown + " is no Pascal identifier (" + fault + ")");
+    Report(shown() + " is no Pascal identifier (" + fault + ")");
     return;
   }
   if (IsReservedWord(name)) {
-    Report(shown + " is a reserved word of Pascal");
+    Report(shown() + " is a reserved word of Pascal");
     return;
   }
   // The variable of a label or a history list is declared, never used.
   if (assigned && name.size() > kLongestFoundName) {
-    Report(shown + " is longer than the " + std::to_string(kLongestFoundName) +
+    Report(shown() + " is longer than the " + std::to_string(kLongestFoundName) +
            " characters by which the compiler finds a name");
     return;
   }
   if (const std::size_t first = index_.FirstWithVariable(i_, name); first < i_) {
-    Report(shown + " is also the name of " + NameOf(first));
+    Report(shown() + " is also the name of " + NameOf(first));
   }
-  if (EqualIgnoringCase(name, scope_.dialogVar)) Report(shown + " is the dialog's variable");
-  if (EqualIgnoringCase(name, "R")) Report(shown + " is the rectangle variable R");
+  if (EqualIgnoringCase(name, scope_.dialogVar)) Report(shown() + " is the dialog's variable");
+  if (EqualIgnoringCase(name, "R")) Report(shown() + " is the rectangle variable R");
   if (!scope_.function.empty() && EqualIgnoringCase(name, scope_.function)) {
-    Report(shown + " is the function's own name");
+    Report(shown() + " is the function's own name");
   }
   if (const DeclaredName* declared = FindDeclaredName(name);
       declared != nullptr && HidesUsedName(*declared, false)) {
-    Report(shown + " is " + DescribeDeclared(*declared));
+    Report(shown() + " is " + DescribeDeclared(*declared));
   }
 }
 

@@ -33,25 +33,55 @@ std::vector<std::pair<char, std::string_view>> HotKeysOf(const ScriptItem& c) {
   return keys;
 }
 
-ControlKeys KeysOf(const ScriptItem& control, bool live) {
+namespace {
+
+// Calls `take` with each name `control` adds to the data record (empty
+// ones left out); says whether it adds a field at all.
+template <class Take>
+bool ForEachDataName(const ScriptItem& control, Take take) {
+  bool gives = false;
+  ForEachDataField(control, [&](const FieldInfo&, StoredText name) {
+    if (!name.empty()) take(name.View());
+    gives = true;
+  });
+  if (!gives && IsOptionButtonClass(control.className.View())) {
+    gives = true;
+    if (!control.optionIds[2].empty()) take(control.optionIds[2].View());
+  }
+  return gives;
+}
+
+// What the index keeps of `control` beside its names.
+ControlKeys PlaceAndKeysOf(const ScriptItem& control) {
   ControlKeys keys;
   keys.kind = control.kind;
+  keys.bounds = CellBoundsOf(control);
+  for (const auto& [key, text] : HotKeysOf(control)) {
+    if (keys.hotKeys.find(key) == std::string::npos) keys.hotKeys += key;
+  }
+  const bool assigned = IsItemKind(control.kind) && KindOf(control.kind).hasVariable;
+  keys.holdsControl = assigned && EqualIgnoringCase(control.varName.View(), "CONTROL");
+  keys.holdsControl1 = assigned && EqualIgnoringCase(control.varName.View(), "CONTROL1");
+  if (control.kind == kMemoKind) {
+    const auto& memo = control.As<MemoFields>();
+    keys.passesBars = !memo.scrollBarName.empty() || !memo.scrollBar1Name.empty();
+    keys.declaresControl1 = !memo.scrollBar1Name.empty();
+  }
+  keys.isListBox = control.kind == kListBoxKind;
+  return keys;
+}
+
+}  // namespace
+
+ControlKeys KeysOf(const ScriptItem& control, bool live) {
+  ControlKeys keys = PlaceAndKeysOf(control);
   if (live) {
     keys.shownVar = std::string(control.varName.View());
     keys.shownType = std::string(control.typeName.View());
   }
   if (!control.varName.empty()) keys.var = UpperCased(control.varName.View());
-  keys.bounds = CellBoundsOf(control);
-  ForEachDataField(control, [&](const FieldInfo&, StoredText name) {
-    if (!name.empty()) AddOnce(keys.dataFields, UpperCased(name.View()));
-    keys.givesData = true;
-  });
-  if (!keys.givesData && IsOptionButtonClass(control.className.View())) {
-    keys.givesData = true;
-    if (!control.optionIds[2].empty()) {
-      AddOnce(keys.dataFields, UpperCased(control.optionIds[2].View()));
-    }
-  }
+  keys.givesData = ForEachDataName(
+      control, [&](std::string_view name) { AddOnce(keys.dataFields, UpperCased(name)); });
   if (live) {
     ForEachField(control.kind, [&](const FieldInfo& field) {
       if (!field.isName || field.role == FieldRole::kDataField || field.name == "varName") return;
@@ -59,18 +89,6 @@ ControlKeys KeysOf(const ScriptItem& control, bool live) {
       if (!name.empty()) AddOnce(keys.references, UpperCased(name));
     });
   }
-  for (const auto& [key, text] : HotKeysOf(control)) {
-    if (keys.hotKeys.find(key) == std::string::npos) keys.hotKeys += key;
-  }
-  const bool assigned = IsItemKind(control.kind) && KindOf(control.kind).hasVariable;
-  keys.holdsControl = assigned && keys.var == "CONTROL";
-  keys.holdsControl1 = assigned && keys.var == "CONTROL1";
-  if (control.kind == kMemoKind) {
-    const auto& memo = control.As<MemoFields>();
-    keys.passesBars = !memo.scrollBarName.empty() || !memo.scrollBar1Name.empty();
-    keys.declaresControl1 = !memo.scrollBar1Name.empty();
-  }
-  keys.isListBox = control.kind == kListBoxKind;
   return keys;
 }
 
@@ -99,10 +117,7 @@ void ProblemIndex::Erase(Owners& owners, const std::string& key, std::size_t con
 }
 
 std::size_t ProblemIndex::NameHash::operator()(std::string_view name) const {
-  std::size_t hash = 14695981039346656037ull;
-  for (const char c : name)
-    hash = (hash ^ static_cast<unsigned char>(UpperAscii(c))) * 1099511628211ull;
-  return hash;
+  return NameHashOf(name);
 }
 
 bool ProblemIndex::NameEqual::operator()(std::string_view a, std::string_view b) const {
@@ -142,6 +157,10 @@ void ProblemIndex::Add(std::size_t control, const ControlKeys& keys, bool live) 
   if (live) {
     for (const std::string& name : keys.references) Insert(references_, name, control);
   }
+  AddPlaceAndKeys(control, keys);
+}
+
+void ProblemIndex::AddPlaceAndKeys(std::size_t control, const ControlKeys& keys) {
   for (const char key : keys.hotKeys) Insert(hotKeys_[static_cast<unsigned char>(key)], control);
   if (keys.holdsControl) Insert(controlHolders_, control);
   if (keys.holdsControl1) Insert(control1Holders_, control);
@@ -150,6 +169,27 @@ void ProblemIndex::Add(std::size_t control, const ControlKeys& keys, bool live) 
   dataControls_ += keys.givesData;
   listBoxes_ += keys.isListBox;
   places_.Add(control, keys.bounds);
+}
+
+void ProblemIndex::ReserveWhole(std::size_t controls) {
+  wholeVars_.Reserve(controls);
+  wholeData_.Reserve(controls);
+  places_.Reserve(controls);
+}
+
+void ProblemIndex::AddWhole(std::size_t control, const ScriptItem& item) {
+  whole_ = true;
+  inOrder_ = false;
+  ControlKeys keys = PlaceAndKeysOf(item);
+  if (!item.varName.empty()) wholeVars_.Add(item.varName.View(), control);
+  keys.givesData =
+      ForEachDataName(item, [&](std::string_view name) { wholeData_.AddOnce(name, control); });
+  AddPlaceAndKeys(control, keys);
+}
+
+void ProblemIndex::Seal() {
+  wholeVars_.Seal();
+  wholeData_.Seal();
 }
 
 void ProblemIndex::Remove(std::size_t control, const ControlKeys& keys) {
@@ -169,29 +209,31 @@ void ProblemIndex::Remove(std::size_t control, const ControlKeys& keys) {
   places_.Remove(control, keys.bounds);
 }
 
-const std::vector<std::size_t>& ProblemIndex::WithVariable(std::string_view name) const {
-  return Find(vars_, name);
+std::span<const std::size_t> ProblemIndex::WithVariable(std::string_view name) const {
+  return whole_ ? wholeVars_.Find(name) : Find(vars_, name);
 }
-const std::vector<std::size_t>& ProblemIndex::WithDataField(std::string_view name) const {
-  return Find(data_, name);
+std::span<const std::size_t> ProblemIndex::WithDataField(std::string_view name) const {
+  return whole_ ? wholeData_.Find(name) : Find(data_, name);
 }
-const std::vector<std::size_t>& ProblemIndex::ReferringTo(std::string_view name) const {
-  return Find(references_, name);
+std::span<const std::size_t> ProblemIndex::ReferringTo(std::string_view name) const {
+  return whole_ ? std::span<const std::size_t>() : Find(references_, name);
 }
 std::size_t ProblemIndex::FirstWithVariable(std::size_t control, std::string_view name) const {
+  if (whole_) return wholeVars_.FirstOf(control, name);
   if (inOrder_ && control < firstVar_.size()) return firstVar_[control];
-  const std::vector<std::size_t>& owners = WithVariable(name);
+  const std::span<const std::size_t> owners = WithVariable(name);
   return owners.empty() ? kDialogIndex : owners.front();
 }
 
 std::size_t ProblemIndex::FirstWithDataField(std::size_t control, std::string_view name) const {
+  if (whole_) return wholeData_.FirstOf(control, name);
   if (inOrder_ && control < firstData_.size()) {
     const std::size_t hash = NameHash()(name);
     for (const FirstOwner& owner : firstData_[control]) {
       if (owner.control != kDialogIndex && owner.hash == hash) return owner.control;
     }
   }
-  const std::vector<std::size_t>& owners = WithDataField(name);
+  const std::span<const std::size_t> owners = WithDataField(name);
   return owners.empty() ? kDialogIndex : owners.front();
 }
 

@@ -7,12 +7,14 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "designer/document.h"
+#include "designer/name_groups.h"
 #include "designer/overlaps.h"
 
 namespace dlg {
@@ -54,12 +56,18 @@ class ProblemIndex {
   // control refers to; a whole list made once needs no such thing.
   void Add(std::size_t control, const ControlKeys& keys, bool live = true);
   void Remove(std::size_t control, const ControlKeys& keys);
+  // A whole list made once: every control added in creation order, its
+  // names kept as views into its own texts, then Seal() before the first
+  // lookup. Such an index follows no edit.
+  void ReserveWhole(std::size_t controls);
+  void AddWhole(std::size_t control, const ScriptItem& item);
+  void Seal();
 
   // The controls holding each, lowest first (empty when none); names in
   // any letter case.
-  const std::vector<std::size_t>& WithVariable(std::string_view name) const;
-  const std::vector<std::size_t>& WithDataField(std::string_view name) const;
-  const std::vector<std::size_t>& ReferringTo(std::string_view name) const;
+  std::span<const std::size_t> WithVariable(std::string_view name) const;
+  std::span<const std::size_t> WithDataField(std::string_view name) const;
+  std::span<const std::size_t> ReferringTo(std::string_view name) const;
   const std::vector<std::size_t>& WithHotKey(char key) const;
   // The first control whose variable is `name`, control `control`'s own;
   // the same for one of its data fields.
@@ -92,6 +100,8 @@ class ProblemIndex {
   static void Insert(Owners& owners, const std::string& key, std::size_t control);
   static void Erase(Owners& owners, const std::string& key, std::size_t control);
   static const std::vector<std::size_t>& Find(const Owners& owners, std::string_view key);
+  // What the index holds of a control beside its names.
+  void AddPlaceAndKeys(std::size_t control, const ControlKeys& keys);
 
   // While controls come in creation order and none has gone, the first
   // owner of each one's variable name is known as it comes.
@@ -102,6 +112,10 @@ class ProblemIndex {
     std::size_t control = kDialogIndex;
   };
   std::vector<std::array<FirstOwner, 2>> firstData_;
+
+  bool whole_ = false;
+  NameGroups wholeVars_;
+  NameGroups wholeData_;
 
   Owners vars_;
   Owners data_;

@@ -1,6 +1,7 @@
 #include "designer/problems.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "designer/problem_lines.h"
@@ -12,7 +13,7 @@ namespace {
 std::size_t OrderOf(std::size_t item) { return item + 1; }
 
 // The controls of `from` after `after`; all of them for kDialogIndex.
-void Append(std::vector<std::size_t>& to, const std::vector<std::size_t>& from, std::size_t after) {
+void Append(std::vector<std::size_t>& to, std::span<const std::size_t> from, std::size_t after) {
   auto it =
       after == kDialogIndex ? from.begin() : std::upper_bound(from.begin(), from.end(), after);
   to.insert(to.end(), it, from.end());
@@ -22,10 +23,9 @@ void Append(std::vector<std::size_t>& to, const std::vector<std::size_t>& from, 
 
 std::vector<Problem> FindProblems(const Document& document) {
   ProblemIndex index;
-  index.Reserve(document.Size());
-  for (std::size_t i = 0; i < document.Size(); ++i) {
-    index.Add(i, KeysOf(document.Control(i), false), false);
-  }
+  index.ReserveWhole(document.Size());
+  for (std::size_t i = 0; i < document.Size(); ++i) index.AddWhole(i, document.Control(i));
+  index.Seal();
   const FunctionScope scope = ScopeOf(document, index);
   ProblemLines lines(document, index, scope);
   std::vector<Problem> problems;

@@ -216,13 +216,13 @@ const std::vector<std::string>& WidgetNames() {
   return names;
 }
 
-int SurfaceColumns(const LoadedScript& script) {
-  return std::clamp<int>(std::max<int>(kScreenColumns, script.dialogItem.right), 1,
+int SurfaceColumns(const ScriptItem& dialog) {
+  return std::clamp<int>(std::max<int>(kScreenColumns, dialog.right), 1,
                          kScreenSideMax);
 }
 
-int SurfaceRows(const LoadedScript& script) {
-  return std::clamp<int>(std::max<int>(kScreenRows, script.dialogItem.bottom), 1, kScreenSideMax);
+int SurfaceRows(const ScriptItem& dialog) {
+  return std::clamp<int>(std::max<int>(kScreenRows, dialog.bottom), 1, kScreenSideMax);
 }
 
 std::vector<std::string> HelpLines() {
@@ -261,7 +261,7 @@ std::vector<std::string> HelpLines() {
   return lines;
 }
 
-void DrawSession(const Document& document, const LoadedScript& script, const SessionView& view,
+void DrawSession(const Document& document, const SessionView& view,
                  TermGrid& grid) {
   grid.Resize(grid.Width(), grid.Height());
   const PanelLayout layout = LayOutPanels(grid.Width(), grid.Height());
@@ -288,7 +288,7 @@ void DrawSession(const Document& document, const LoadedScript& script, const Ses
       DrawLines(HelpLines(), view.scroll, "Keys (Esc closes)", layout.surface, grid);
       break;
     default:
-      DrawSurface(document, script, view, layout.surface, grid);
+      DrawSurface(document, view, layout.surface, grid);
       break;
   }
   DrawObjects(document, view, layout.objects, grid);

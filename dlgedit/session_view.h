@@ -92,23 +92,22 @@ const std::vector<std::string>& WidgetNames();
 
 // The size of the screen a dialog is drawn on: at least the text mode's,
 // larger when the dialog reaches beyond it.
-int SurfaceColumns(const LoadedScript& script);
-int SurfaceRows(const LoadedScript& script);
+int SurfaceColumns(const ScriptItem& dialog);
+int SurfaceRows(const ScriptItem& dialog);
 
 // The design surface: the dialog as the screen shows it, the controls
 // outside its interior where they are (marked), the selection with its
 // handles beside it, and the marks of the modes (surface_drawing.cpp).
-void DrawSurface(const Document& document, const LoadedScript& script, const SessionView& view,
+void DrawSurface(const Document& document, const SessionView& view,
                  const CellRect& area, TermGrid& grid);
 
 // The status line's right end: the selected item's position and size in
 // cells, or the box round several controls.
 std::string PlaceText(const Document& document, const Selection& selection);
 
-// Draws the whole screen (`script` is `document` as a loaded script, for
-// the drawing library); a grid smaller than the editor needs gets a
+// Draws the whole screen; a grid smaller than the editor needs gets a
 // message instead.
-void DrawSession(const Document& document, const LoadedScript& script, const SessionView& view,
+void DrawSession(const Document& document, const SessionView& view,
                  TermGrid& grid);
 
 // The help screen's lines: every key of the key table with what it does.

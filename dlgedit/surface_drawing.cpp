@@ -276,25 +276,10 @@ void DrawLasso(const SessionView& view, SurfaceMarks& marks) {
 
 }  // namespace
 
-void DrawSurface(const Document& document, const LoadedScript& script, const SessionView& view,
-                 const CellRect& area, TermGrid& grid) {
-  ScreenGrid screen(SurfaceColumns(script), SurfaceRows(script));
-  DrawDialogScreen(script, screen);
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      const int sx = view.surfaceX + x - area.left;
-      const int sy = view.surfaceY + y - area.top;
-      if (sx < 0 || sy < 0 || sx >= screen.Columns() || sy >= screen.Rows()) {
-        grid.Put(x, y, U'\u2591', kOutsideAttr);
-        continue;
-      }
-      const Cell& cell = screen.At(sx, sy);
-      grid.Put(x, y, cell.glyph, cell.attr);
-    }
-  }
-  SurfaceMarks marks(view, area, grid);
-  // The document's items stay where they are; the script's are rebuilt as
-  // its walk goes on.
+void DrawSurface(const Document& document, const SessionView& view, const CellRect& area,
+                 TermGrid& grid) {
+  // The document's items are drawn where they are: no script is made of
+  // them for a redraw.
   const ScriptItem& dialog = document.Dialog();
   const DialogColours& colours = ColoursForPalette(dialog.As<DialogFields>().palette);
   std::vector<CellRect> bounds;
@@ -308,6 +293,24 @@ void DrawSurface(const Document& document, const LoadedScript& script, const Ses
     controls.push_back(&control);
     if (!InsideInterior(dialog, control)) outside.push_back(&control);
   }
+  ScreenGrid screen(SurfaceColumns(dialog), SurfaceRows(dialog));
+  // Only the cells the area shows are needed from the screen.
+  const CellRect shown{view.surfaceX, view.surfaceY, view.surfaceX + area.Width(),
+                       view.surfaceY + area.Height()};
+  DrawDialogScreen(dialog, controls, shown, screen);
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      const int sx = view.surfaceX + x - area.left;
+      const int sy = view.surfaceY + y - area.top;
+      if (sx < 0 || sy < 0 || sx >= screen.Columns() || sy >= screen.Rows()) {
+        grid.Put(x, y, U'\u2591', kOutsideAttr);
+        continue;
+      }
+      const Cell& cell = screen.At(sx, sy);
+      grid.Put(x, y, cell.glyph, cell.attr);
+    }
+  }
+  SurfaceMarks marks(view, area, grid);
   DrawOutside(dialog, outside, colours, view, area, grid);
   // The mark that a control lies outside, in the cell before its first row.
   for (const ScriptItem* control : outside) {

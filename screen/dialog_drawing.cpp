@@ -299,22 +299,32 @@ void DrawControl(const ScriptItem& control, const DialogColours& colours, ViewPa
 
 namespace {
 
-// Draws the dialog, then its controls in file order, or only the one at
-// `only`; returns that one's painter's visible part on the screen, and in
-// `shownParts` (when given) every drawn control's.
-CellRect DrawScreen(const LoadedScript& script, const std::size_t* only, ScreenGrid& grid,
-                    std::vector<CellRect>* shownParts = nullptr) {
-  const ScriptItem& dialog = script.dialogItem;
+// Draws `dialog`, then its controls in file order (`controls` calls its
+// argument with each), or only the one at `only`; returns that one's
+// painter's visible part on the screen, and in `shownParts` (when given)
+// every drawn control's. With `within`, a control none of whose cells fall
+// in it is left out: its painter could change none of them.
+template <typename Controls>
+CellRect DrawScreen(const ScriptItem& dialog, Controls&& controls, const std::size_t* only,
+                    ScreenGrid& grid, std::vector<CellRect>* shownParts = nullptr,
+                    const CellRect* within = nullptr) {
   const DialogColours& colours = ColoursForPalette(dialog.As<DialogFields>().palette);
   const CellRect bounds = BoundsOf(dialog);
   ViewPainter painter(grid, bounds.left, bounds.top, bounds);
   DrawFrame(dialog, colours, painter);
   CellRect shown;
   std::size_t next = 0;
-  for (const ScriptItem& control : script.controlItems) {
+  controls([&](const ScriptItem& control) {
     const std::size_t index = next++;
-    if (only != nullptr && index != *only) continue;
-    ViewPainter view = painter.Sub(GeneratedBoundsOf(control));
+    if (only != nullptr && index != *only) return;
+    const CellRect generated = GeneratedBoundsOf(control);
+    if (within != nullptr &&
+        within->Intersect({bounds.left + generated.left, bounds.top + generated.top,
+                           bounds.left + generated.right, bounds.top + generated.bottom})
+            .Empty()) {
+      return;
+    }
+    ViewPainter view = painter.Sub(generated);
     DrawControl(control, colours, view);
     const CellRect visible = view.Visible();
     CellRect part;
@@ -325,8 +335,18 @@ CellRect DrawScreen(const LoadedScript& script, const std::size_t* only, ScreenG
       shown = part;
     }
     if (shownParts != nullptr) shownParts->push_back(part);
-  }
+  });
   return shown;
+}
+
+CellRect DrawScreen(const LoadedScript& script, const std::size_t* only, ScreenGrid& grid,
+                    std::vector<CellRect>* shownParts = nullptr) {
+  return DrawScreen(
+      script.dialogItem,
+      [&](auto&& each) {
+        for (const ScriptItem& control : script.controlItems) each(control);
+      },
+      only, grid, shownParts);
 }
 
 }  // namespace
@@ -336,6 +356,16 @@ std::vector<CellRect> DrawDialogScreen(const LoadedScript& script, ScreenGrid& g
   shownParts.reserve(script.controlItems.size());
   DrawScreen(script, nullptr, grid, &shownParts);
   return shownParts;
+}
+
+void DrawDialogScreen(const ScriptItem& dialog, const std::vector<const ScriptItem*>& controls,
+                      const CellRect& within, ScreenGrid& grid) {
+  DrawScreen(
+      dialog,
+      [&](auto&& each) {
+        for (const ScriptItem* control : controls) each(*control);
+      },
+      nullptr, grid, nullptr, &within);
 }
 
 std::string_view KindName(ItemKind kind) {

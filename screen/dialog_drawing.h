@@ -22,6 +22,11 @@ namespace dlg {
 // dialog or the grid is clipped. Returns, for each control in file order,
 // the part of the grid it was drawn on (empty when none of it shows).
 std::vector<CellRect> DrawDialogScreen(const LoadedScript& script, ScreenGrid& grid);
+// The same for a dialog and controls held elsewhere (an editor's document),
+// drawn without a script made of them; only the cells `within` are sure to
+// be drawn (the part of the grid that is to be shown).
+void DrawDialogScreen(const ScriptItem& dialog, const std::vector<const ScriptItem*>& controls,
+                      const CellRect& within, ScreenGrid& grid);
 
 // Draws the dialog with only its control number `index` (0 for the first in
 // file order) and returns the part of the screen that shows that control:

@@ -239,3 +239,39 @@ TEST(DialogPalette, TheScriptChoosesBlueGreyOrCyan) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drawn from the items themselves, the cells of the part to be shown are
+// those of the whole drawing (checked against the typed grid above), even
+// where the part cuts through controls, their shadows or the frame.
+TEST(DialogDrawing, ItemsDrawnForAPartGiveThatPartsCells) {
+  const dlg::ScreenGrid whole = DrawFile(kDataDir + "every_kind.scp");
+  dlgtest::TempDir dir;
+  dlg::LoadedScript script;
+  const dlgtest::CapturedRun run = dlgtest::CaptureMessages(dir, [&](dlg::MessageOutput& messages) {
+    dlg::LoadScript(kDataDir + "every_kind.scp", messages, script);
+  });
+  ASSERT_FALSE(run.ended) << run.messages;
+  std::vector<const dlg::ScriptItem*> controls;
+  std::vector<dlg::ScriptItem> items(script.controlItems.begin(), script.controlItems.end());
+  for (const dlg::ScriptItem& item : items) controls.push_back(&item);
+  const dlg::CellRect parts[] = {
+      {0, 0, dlg::kScreenColumns, dlg::kScreenRows},  // all of it
+      {10, 4, 30, 11},                                // through the controls
+      {32, 11, 33, 12},                               // one cell of a shadow
+      {50, 2, 70, 20},                                // beside the dialog
+  };
+  for (const dlg::CellRect& part : parts) {
+    dlg::ScreenGrid grid(dlg::kScreenColumns, dlg::kScreenRows);
+    dlg::DrawDialogScreen(script.dialogItem, controls, part, grid);
+    for (int y = part.top; y < part.bottom; ++y) {
+      for (int x = part.left; x < part.right; ++x) {
+        EXPECT_EQ(grid.At(x, y).glyph, whole.At(x, y).glyph) << x << "," << y;
+        EXPECT_EQ(grid.At(x, y).attr, whole.At(x, y).attr) << x << "," << y;
+      }
+    }
+  }
+}
+
+}  // namespace

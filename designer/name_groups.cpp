@@ -1,0 +1,89 @@
+#include "designer/name_groups.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "common/text_case.h"
+#include "designer/document.h"
+
+namespace dlg {
+namespace {
+
+constexpr std::uint64_t kGroupBits = 0xffffffffu;
+std::uint64_t TagOf(std::size_t hash) { return static_cast<std::uint64_t>(hash) & ~kGroupBits; }
+std::size_t GroupOf(std::uint64_t slot) { return static_cast<std::size_t>(slot & kGroupBits) - 1; }
+
+}  // namespace
+
+std::size_t NameHashOf(std::string_view name) {
+  std::size_t hash = 14695981039346656037ull;
+  for (const char c : name) {
+    hash = (hash ^ static_cast<unsigned char>(UpperAscii(c))) * 1099511628211ull;
+  }
+  return hash;
+}
+
+void NameGroups::AddOnce(std::string_view name, std::size_t control) {
+  for (auto it = entries_.rbegin(); it != entries_.rend() && it->control == control; ++it) {
+    if (EqualIgnoringCase(it->name, name)) return;
+  }
+  Add(name, control);
+}
+
+// The slot holding `name`'s group, or the empty slot where it would go.
+std::size_t NameGroups::SlotOf(std::string_view name, std::size_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  const std::uint64_t tag = TagOf(hash);
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const std::uint64_t held = slots_[slot];
+    if (held == 0) return slot;
+    if ((held & ~kGroupBits) == tag && EqualIgnoringCase(groups_[GroupOf(held)].name, name)) {
+      return slot;
+    }
+  }
+}
+
+void NameGroups::Seal() {
+  slots_.assign(std::bit_ceil(entries_.size() * 2 + 2), 0);
+  groups_.clear();
+  groups_.reserve(entries_.size());
+  std::vector<std::uint32_t> counts;
+  counts.reserve(entries_.size());
+  for (std::size_t e = 0; e < entries_.size(); ++e) {
+    const std::size_t hash = NameHashOf(entries_[e].name);
+    const std::size_t slot = SlotOf(entries_[e].name, hash);
+    if (slots_[slot] == 0) {
+      groups_.push_back({entries_[e].name, entries_[e].control});
+      counts.push_back(0);
+      slots_[slot] = TagOf(hash) | groups_.size();
+    }
+    entries_[e].group = static_cast<std::uint32_t>(GroupOf(slots_[slot]));
+    ++counts[entries_[e].group];
+  }
+  starts_.assign(groups_.size() + 1, 0);
+  for (std::size_t g = 0; g < groups_.size(); ++g) starts_[g + 1] = starts_[g] + counts[g];
+  owners_.resize(entries_.size());
+  // Entries came in creation order, so each group's controls stay sorted.
+  std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
+  for (const Entry& entry : entries_) owners_[next[entry.group]++] = entry.control;
+}
+
+std::size_t NameGroups::FirstOf(std::size_t control, std::string_view name) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), control,
+                             [](const Entry& e, std::size_t c) { return e.control < c; });
+  for (; it != entries_.end() && it->control == control; ++it) {
+    if (EqualIgnoringCase(it->name, name)) return groups_[it->group].first;
+  }
+  const std::span<const std::size_t> owners = Find(name);
+  return owners.empty() ? kDialogIndex : owners.front();
+}
+
+std::span<const std::size_t> NameGroups::Find(std::string_view name) const {
+  if (slots_.empty()) return {};
+  const std::uint64_t held = slots_[SlotOf(name, NameHashOf(name))];
+  if (held == 0) return {};
+  const std::size_t g = GroupOf(held);
+  return std::span<const std::size_t>(owners_).subspan(starts_[g], starts_[g + 1] - starts_[g]);
+}
+
+}  // namespace dlg
