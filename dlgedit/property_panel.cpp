@@ -282,6 +282,16 @@ PropertyPanel::Reply PropertyPanel::FieldsKey(const Key& key, Editor& editor) {
 void PropertyPanel::Open(Editor& editor) {
   const FieldInfo* field = CurrentField(editor);
   if (field == nullptr) return;
+  // The count follows the items, so Enter on it opens the items themselves.
+  if (rows_[current_].name == "itemCount") {
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+      if (rows_[row].name == "items") {
+        current_ = row;
+        Open(editor);
+        return;
+      }
+    }
+  }
   const ScriptItem& item = editor.Doc().Item(items_[0]);
   subRow_ = 0;
   subFirst_ = 0;
@@ -492,6 +502,11 @@ std::string PropertyPanel::SetNumber(std::int64_t value, Editor& editor) {
     if (field == nullptr) return "not a field of every item";
     ScriptItem copy = document.Item(item);
     field->setNumber(copy, value);
+    // Without a validator its class is not used, and a script holds it empty.
+    auto* line = std::get_if<InputLineFields>(&copy.own);
+    if (line != nullptr && field->name == "validatorKind" && line->validatorKind > kArgsValidator) {
+      line->validatorClass = StoredText{};
+    }
     changed.push_back(copy);
   }
   editor.BeginGroup();
