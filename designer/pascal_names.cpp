@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -261,9 +262,33 @@ std::string_view InCapitals(std::string_view name, std::array<char, N>& buffer) 
   return {buffer.data(), name.size()};
 }
 
+// For each capital first letter, a bit for each length that some name of
+// `names` beginning with it has: most names asked about are let go on
+// that alone, without a search.
+namespace {
+using LengthsByLetter = std::array<std::uint32_t, 256>;
+template <typename Names, typename NameOf>
+LengthsByLetter LengthsOf(const Names& names, NameOf nameOf) {
+  LengthsByLetter lengths{};
+  for (const auto& entry : names) {
+    const std::string_view name = nameOf(entry);
+    if (!name.empty() && name.size() < 32) {
+      lengths[static_cast<unsigned char>(UpperAscii(name[0]))] |= std::uint32_t{1} << name.size();
+    }
+  }
+  return lengths;
+}
+bool MayBeIn(const LengthsByLetter& lengths, std::string_view name) {
+  return !name.empty() && name.size() < 32 &&
+         (lengths[static_cast<unsigned char>(UpperAscii(name[0]))] >> name.size() & 1) != 0;
+}
+}  // namespace
+
 bool IsReservedWord(std::string_view name) {
+  static const LengthsByLetter kLengths =
+      LengthsOf(kReservedWords, [](std::string_view word) { return word; });
   std::array<char, 16> buffer;
-  if (name.size() > buffer.size()) return false;
+  if (name.size() > buffer.size() || !MayBeIn(kLengths, name)) return false;
   return std::binary_search(kReservedWords.begin(), kReservedWords.end(), InCapitals(name, buffer));
 }
 
@@ -287,8 +312,10 @@ const DeclaredName* FindDeclaredName(std::string_view name) {
     std::sort(all.begin(), all.end());
     return all;
   }();
+  static const LengthsByLetter kLengths = LengthsOf(
+      kByCapitals, [](const auto& entry) { return std::string_view(entry.first); });
   std::array<char, 24> buffer;
-  if (name.empty() || name.size() > buffer.size()) return nullptr;
+  if (name.empty() || name.size() > buffer.size() || !MayBeIn(kLengths, name)) return nullptr;
   const std::string_view upper = InCapitals(name, buffer);
   const auto found =
       std::lower_bound(kByCapitals.begin(), kByCapitals.end(), upper,
