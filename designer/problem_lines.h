@@ -94,6 +94,9 @@ class ProblemLines {
   std::size_t i_ = 0;
   std::vector<Problem>* out_ = nullptr;
   std::string name_;
+  std::string outside_;  // "lies outside ...", once made
+  std::size_t overlapped_ = kDialogIndex;  // the control last named by an
+  std::string overlappedName_;             // overlap, and its name
 };
 
 }  // namespace dlg
