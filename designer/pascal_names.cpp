@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "common/text_case.h"
+#include "designer/name_groups.h"
 
 namespace dlg {
 namespace {
@@ -303,24 +305,34 @@ bool IsUnsignedNumber(std::string_view text, unsigned long max) {
 }
 
 const DeclaredName* FindDeclaredName(std::string_view name) {
-  // Sorted by their capitals, found by halving.
-  static const std::vector<std::pair<std::string, const DeclaredName*>> kByCapitals = [] {
-    std::vector<std::pair<std::string, const DeclaredName*>> all;
+  // An open table by the name's hash in any letter case, a quarter full;
+  // the first of names that differ only in case is the one kept.
+  struct Table {
+    std::vector<const DeclaredName*> slots;
+    LengthsByLetter lengths{};
+  };
+  static const Table kTable = [] {
+    Table table;
+    table.slots.assign(std::bit_ceil(std::size(kDeclared) * 4), nullptr);
+    table.lengths = LengthsOf(kDeclared, [](const DeclaredName& d) { return d.name; });
+    const std::size_t mask = table.slots.size() - 1;
     for (const DeclaredName& declared : kDeclared) {
-      all.emplace_back(UpperCased(declared.name), &declared);
+      std::size_t slot = NameHashOf(declared.name) & mask;
+      while (table.slots[slot] != nullptr &&
+             !EqualIgnoringCase(table.slots[slot]->name, declared.name)) {
+        slot = (slot + 1) & mask;
+      }
+      if (table.slots[slot] == nullptr) table.slots[slot] = &declared;
     }
-    std::sort(all.begin(), all.end());
-    return all;
+    return table;
   }();
-  static const LengthsByLetter kLengths = LengthsOf(
-      kByCapitals, [](const auto& entry) { return std::string_view(entry.first); });
-  std::array<char, 24> buffer;
-  if (name.empty() || name.size() > buffer.size() || !MayBeIn(kLengths, name)) return nullptr;
-  const std::string_view upper = InCapitals(name, buffer);
-  const auto found =
-      std::lower_bound(kByCapitals.begin(), kByCapitals.end(), upper,
-                       [](const auto& entry, std::string_view key) { return entry.first < key; });
-  return found != kByCapitals.end() && found->first == upper ? found->second : nullptr;
+  if (name.empty() || name.size() > 24 || !MayBeIn(kTable.lengths, name)) return nullptr;
+  const std::size_t mask = kTable.slots.size() - 1;
+  for (std::size_t slot = NameHashOf(name) & mask; kTable.slots[slot] != nullptr;
+       slot = (slot + 1) & mask) {
+    if (EqualIgnoringCase(kTable.slots[slot]->name, name)) return kTable.slots[slot];
+  }
+  return nullptr;
 }
 
 bool HidesUsedName(const DeclaredName& declared, bool besideRecord) {
