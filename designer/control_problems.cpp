@@ -12,6 +12,11 @@ namespace dlg {
 
 std::string Escaped(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return c == '"' || c == '\\' || byte < 0x20 || byte == 0x7F;
+  });
+  if (plain) return std::string(text);
   std::string shown;
   shown.reserve(text.size());
   for (const char c : text) {
@@ -58,7 +63,9 @@ std::string ProblemLines::NameOf(std::size_t i) const {
 void ProblemLines::Report(const std::string& what) {
   // Most items have no problem: their name is made for the first one.
   if (name_.empty()) name_ = NameOf(i_);
-  std::string text = name_;
+  std::string text;
+  text.reserve(name_.size() + 2 + what.size());
+  text += name_;
   text += ": ";
   text += what;
   out_->push_back({i_, std::move(text)});
@@ -134,8 +141,12 @@ void ProblemLines::CheckPlace() {
   const int width = dialog.right - dialog.left;
   const int height = dialog.bottom - dialog.top;
   if (c.left >= 1 && c.top >= 1 && c.right <= width - 1 && c.bottom <= height - 1) return;
-  Report("lies outside the dialog's interior (columns 1 to " + std::to_string(width - 2) +
-         ", rows 1 to " + std::to_string(height - 2) + ")");
+  // The same words for every control outside: made once for the list.
+  if (outside_.empty()) {
+    outside_ = "lies outside the dialog's interior (columns 1 to " + std::to_string(width - 2) +
+               ", rows 1 to " + std::to_string(height - 2) + ")";
+  }
+  Report(outside_);
 }
 
 // Said once for each control, naming the first it overlaps: a pile of n
@@ -144,7 +155,12 @@ void ProblemLines::CheckOverlaps() {
   const EarlierOverlaps overlaps = index_.Places().EarlierOf(i_, CellBoundsOf(At(i_)));
   const std::size_t others = overlaps.count;
   if (others == 0) return;
-  std::string what = "overlaps " + NameOf(overlaps.first);
+  // Controls piled at one place all name the same first one.
+  if (overlapped_ != overlaps.first) {
+    overlapped_ = overlaps.first;
+    overlappedName_ = NameOf(overlaps.first);
+  }
+  std::string what = "overlaps " + overlappedName_;
   if (others == 2) what += " and 1 other control";
   if (others > 2) what += " and " + std::to_string(others - 1) + " other controls";
   Report(what);

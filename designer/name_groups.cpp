@@ -66,11 +66,20 @@ void NameGroups::Seal() {
   // Entries came in creation order, so each group's controls stay sorted.
   std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
   for (const Entry& entry : entries_) owners_[next[entry.group]++] = entry.control;
+  byControl_.assign(entries_.empty() ? 1 : entries_.back().control + 2,
+                    static_cast<std::uint32_t>(entries_.size()));
+  for (std::size_t e = entries_.size(); e-- > 0;) {
+    byControl_[entries_[e].control] = static_cast<std::uint32_t>(e);
+  }
+  // A control with no entry starts where the next one does.
+  for (std::size_t c = byControl_.size() - 1; c-- > 0;) {
+    byControl_[c] = std::min(byControl_[c], byControl_[c + 1]);
+  }
 }
 
 std::size_t NameGroups::FirstOf(std::size_t control, std::string_view name) const {
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), control,
-                             [](const Entry& e, std::size_t c) { return e.control < c; });
+  auto it = entries_.end();
+  if (control < byControl_.size()) it = entries_.begin() + byControl_[control];
   for (; it != entries_.end() && it->control == control; ++it) {
     if (EqualIgnoringCase(it->name, name)) return groups_[it->group].first;
   }

@@ -49,6 +49,9 @@ class NameGroups {
   std::vector<Group> groups_;
   std::vector<std::uint32_t> starts_;  // each group's first place in owners_
   std::vector<std::size_t> owners_;
+  // Each control's first place in entries_ (controls past the last: none),
+  // so FirstOf needs no search.
+  std::vector<std::uint32_t> byControl_;
 };
 
 // Names hashed as the compiler compares them.

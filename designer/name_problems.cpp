@@ -233,10 +233,17 @@ void ProblemLines::CheckClass() {
   const bool substituted =
       CutsClass(c.kind) && !EqualIgnoringCase(MadeClass(c), Cut(name, kClassNameMax));
   const Use use = made && !substituted ? Use::kClass : Use::kTypeOnly;
-  if (!CheckName(
-          "className", name, use,
-          made ? "the source makes the control of it" : "the source declares its variable of it")) {
-    return;
+  // Most controls of a kind share a class: one found sound for the kind is
+  // not looked up again.
+  SoundClass& sound = soundClasses_[static_cast<std::uint8_t>(c.kind)];
+  const bool known = !name.empty() && sound.use == use && sound.name == name;
+  if (!known) {
+    if (!CheckName("className", name, use,
+                   made ? "the source makes the control of it"
+                        : "the source declares its variable of it")) {
+      return;
+    }
+    if (!name.empty()) sound = {std::string(name), use};
   }
   if (made && CutsClass(c.kind) && !substituted && name.size() > kClassNameMax) {
     Report("className " + QuotedText(name) + " is cut to " + std::to_string(kClassNameMax) +

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "designer/document.h"
@@ -39,6 +41,11 @@ class PlaceIndex {
   void Remove(std::size_t control, CellBounds bounds);
   void Clear();
   void Reserve(std::size_t controls);
+  // A whole set made once: every control given to AddWhole, then Seal()
+  // before the first search. The places then lie in one flat array and the
+  // grid in one flat table, built once; such an index follows no edit.
+  void AddWhole(std::size_t control, CellBounds bounds);
+  void Seal();
 
   // For `control` at `bounds`: the first control created before it that
   // shares a cell with it, and how many of those there are.
@@ -48,9 +55,9 @@ class PlaceIndex {
   // with `bounds`.
   template <typename Visit>
   void ForEachLaterOverlapping(std::size_t control, CellBounds bounds, Visit&& visit) const {
-    ForEachPlace(bounds, [&](const Place& place) {
-      auto it = std::upper_bound(place.controls.begin(), place.controls.end(), control);
-      for (; it != place.controls.end(); ++it) visit(*it);
+    ForEachPlace(bounds, [&](std::span<const std::size_t> controls) {
+      auto it = std::upper_bound(controls.begin(), controls.end(), control);
+      for (; it != controls.end(); ++it) visit(*it);
     });
   }
 
@@ -91,28 +98,60 @@ class PlaceIndex {
     }
   }
 
-  // Calls `visit(place)` once for each place that shares a cell with
-  // `bounds`.
+  // A sealed place: its controls are flatControls_[begin, end).
+  struct FlatPlace {
+    CellBounds bounds;
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+  };
+  const CellBounds& BoundsOf(std::uint32_t id) const {
+    return sealed_ ? flatPlaces_[id].bounds : places_[id].bounds;
+  }
+  std::span<const std::size_t> ControlsOf(std::uint32_t id) const {
+    if (!sealed_) return places_[id].controls;
+    return {flatControls_.data() + flatPlaces_[id].begin,
+            flatControls_.data() + flatPlaces_[id].end};
+  }
+  // Place `id` into the grid: the wide list or each of its cells.
+  void Grid(std::uint32_t id, CellBounds bounds);
+
+  // Calls `visit(controls)` once for each place that shares a cell with
+  // `bounds`, with that place's controls, lowest first.
   template <typename Visit>
   void ForEachPlace(CellBounds bounds, Visit&& visit) const {
     if (!bounds.HasCell()) return;
     for (const std::uint32_t id : wide_) {
-      if (Meet(places_[id].bounds, bounds)) visit(places_[id]);
+      if (Meet(BoundsOf(id), bounds)) visit(ControlsOf(id));
     }
     const int qx0 = CellOf(bounds.left, kCellColumns);
     const int qy0 = CellOf(bounds.top, kCellRows);
     // A place kept in several cells is taken in the first cell it shares
     // with the search.
-    auto inCell = [&](int x, int y, const std::vector<std::uint32_t>& ids) {
+    auto inCell = [&](int x, int y, std::span<const std::uint32_t> ids) {
       for (const std::uint32_t id : ids) {
-        const Place& place = places_[id];
-        if (!Meet(place.bounds, bounds)) continue;
-        if (std::max(CellOf(place.bounds.left, kCellColumns), qx0) == x &&
-            std::max(CellOf(place.bounds.top, kCellRows), qy0) == y) {
-          visit(place);
+        const CellBounds& place = BoundsOf(id);
+        if (!Meet(place, bounds)) continue;
+        if (std::max(CellOf(place.left, kCellColumns), qx0) == x &&
+            std::max(CellOf(place.top, kCellRows), qy0) == y) {
+          visit(ControlsOf(id));
         }
       }
     };
+    if (flatColumns_ > 0) {
+      // The flat table: only its cells can hold a place.
+      const int x0 = std::max(qx0, flatLeft_);
+      const int y0 = std::max(qy0, flatTop_);
+      const int x1 = std::min(CellOf(bounds.right - 1, kCellColumns), flatLeft_ + flatColumns_ - 1);
+      const int y1 = std::min(CellOf(bounds.bottom - 1, kCellRows), flatTop_ + flatRows_ - 1);
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+          const auto k =
+              static_cast<std::size_t>((y - flatTop_) * flatColumns_ + (x - flatLeft_));
+          inCell(x, y, {flatIds_.data() + flatStart_[k], flatIds_.data() + flatStart_[k + 1]});
+        }
+      }
+      return;
+    }
     if (CellCount(bounds) > static_cast<long>(cells_.size())) {
       // A search over more cells than are kept: through the kept ones.
       for (const auto& [key, ids] : cells_) {
@@ -131,6 +170,21 @@ class PlaceIndex {
   std::unordered_map<std::uint64_t, std::uint32_t> at_;  // bounds to place
   std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> cells_;
   std::vector<std::uint32_t> wide_;
+
+  // A whole set: the controls by place key until Seal(), then the places
+  // and the flat grid (cells flatLeft_.. by flatTop_.., row by row; cell k
+  // holds flatIds_[flatStart_[k], flatStart_[k + 1])). With no flat table
+  // (the places spread too thinly) the sealed places go in cells_.
+  bool sealed_ = false;
+  std::vector<std::pair<std::uint64_t, std::size_t>> pending_;
+  std::vector<FlatPlace> flatPlaces_;
+  std::vector<std::size_t> flatControls_;
+  int flatLeft_ = 0;
+  int flatTop_ = 0;
+  int flatColumns_ = 0;
+  int flatRows_ = 0;
+  std::vector<std::uint32_t> flatStart_;
+  std::vector<std::uint32_t> flatIds_;
 };
 
 }  // namespace dlg

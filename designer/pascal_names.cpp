@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "common/text_case.h"
+#include "designer/name_groups.h"
 
 namespace dlg {
 namespace {
@@ -261,9 +264,33 @@ std::string_view InCapitals(std::string_view name, std::array<char, N>& buffer) 
   return {buffer.data(), name.size()};
 }
 
+// For each capital first letter, a bit for each length that some name of
+// `names` beginning with it has: most names asked about are let go on
+// that alone, without a search.
+namespace {
+using LengthsByLetter = std::array<std::uint32_t, 256>;
+template <typename Names, typename NameOf>
+LengthsByLetter LengthsOf(const Names& names, NameOf nameOf) {
+  LengthsByLetter lengths{};
+  for (const auto& entry : names) {
+    const std::string_view name = nameOf(entry);
+    if (!name.empty() && name.size() < 32) {
+      lengths[static_cast<unsigned char>(UpperAscii(name[0]))] |= std::uint32_t{1} << name.size();
+    }
+  }
+  return lengths;
+}
+bool MayBeIn(const LengthsByLetter& lengths, std::string_view name) {
+  return !name.empty() && name.size() < 32 &&
+         (lengths[static_cast<unsigned char>(UpperAscii(name[0]))] >> name.size() & 1) != 0;
+}
+}  // namespace
+
 bool IsReservedWord(std::string_view name) {
+  static const LengthsByLetter kLengths =
+      LengthsOf(kReservedWords, [](std::string_view word) { return word; });
   std::array<char, 16> buffer;
-  if (name.size() > buffer.size()) return false;
+  if (name.size() > buffer.size() || !MayBeIn(kLengths, name)) return false;
   return std::binary_search(kReservedWords.begin(), kReservedWords.end(), InCapitals(name, buffer));
 }
 
@@ -278,22 +305,34 @@ bool IsUnsignedNumber(std::string_view text, unsigned long max) {
 }
 
 const DeclaredName* FindDeclaredName(std::string_view name) {
-  // Sorted by their capitals, found by halving.
-  static const std::vector<std::pair<std::string, const DeclaredName*>> kByCapitals = [] {
-    std::vector<std::pair<std::string, const DeclaredName*>> all;
+  // An open table by the name's hash in any letter case, a quarter full;
+  // the first of names that differ only in case is the one kept.
+  struct Table {
+    std::vector<const DeclaredName*> slots;
+    LengthsByLetter lengths{};
+  };
+  static const Table kTable = [] {
+    Table table;
+    table.slots.assign(std::bit_ceil(std::size(kDeclared) * 4), nullptr);
+    table.lengths = LengthsOf(kDeclared, [](const DeclaredName& d) { return d.name; });
+    const std::size_t mask = table.slots.size() - 1;
     for (const DeclaredName& declared : kDeclared) {
-      all.emplace_back(UpperCased(declared.name), &declared);
+      std::size_t slot = NameHashOf(declared.name) & mask;
+      while (table.slots[slot] != nullptr &&
+             !EqualIgnoringCase(table.slots[slot]->name, declared.name)) {
+        slot = (slot + 1) & mask;
+      }
+      if (table.slots[slot] == nullptr) table.slots[slot] = &declared;
     }
-    std::sort(all.begin(), all.end());
-    return all;
+    return table;
   }();
-  std::array<char, 24> buffer;
-  if (name.empty() || name.size() > buffer.size()) return nullptr;
-  const std::string_view upper = InCapitals(name, buffer);
-  const auto found =
-      std::lower_bound(kByCapitals.begin(), kByCapitals.end(), upper,
-                       [](const auto& entry, std::string_view key) { return entry.first < key; });
-  return found != kByCapitals.end() && found->first == upper ? found->second : nullptr;
+  if (name.empty() || name.size() > 24 || !MayBeIn(kTable.lengths, name)) return nullptr;
+  const std::size_t mask = kTable.slots.size() - 1;
+  for (std::size_t slot = NameHashOf(name) & mask; kTable.slots[slot] != nullptr;
+       slot = (slot + 1) & mask) {
+    if (EqualIgnoringCase(kTable.slots[slot]->name, name)) return kTable.slots[slot];
+  }
+  return nullptr;
 }
 
 bool HidesUsedName(const DeclaredName& declared, bool besideRecord) {

@@ -168,13 +168,16 @@ void ProblemIndex::AddPlaceAndKeys(std::size_t control, const ControlKeys& keys)
   control1Memos_ += keys.declaresControl1;
   dataControls_ += keys.givesData;
   listBoxes_ += keys.isListBox;
-  places_.Add(control, keys.bounds);
+  if (whole_) {
+    places_.AddWhole(control, keys.bounds);
+  } else {
+    places_.Add(control, keys.bounds);
+  }
 }
 
 void ProblemIndex::ReserveWhole(std::size_t controls) {
   wholeVars_.Reserve(controls);
   wholeData_.Reserve(controls);
-  places_.Reserve(controls);
 }
 
 void ProblemIndex::AddWhole(std::size_t control, const ScriptItem& item) {
@@ -190,6 +193,7 @@ void ProblemIndex::AddWhole(std::size_t control, const ScriptItem& item) {
 void ProblemIndex::Seal() {
   wholeVars_.Seal();
   wholeData_.Seal();
+  places_.Seal();
 }
 
 void ProblemIndex::Remove(std::size_t control, const ControlKeys& keys) {

@@ -4,6 +4,7 @@
 // say the same in the same words.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -94,6 +95,15 @@ class ProblemLines {
   std::size_t i_ = 0;
   std::vector<Problem>* out_ = nullptr;
   std::string name_;
+  std::string outside_;  // "lies outside ...", once made
+  // For each kind, the class name last found sound and how it was used.
+  struct SoundClass {
+    std::string name;
+    Use use = Use::kVariable;
+  };
+  std::array<SoundClass, 256> soundClasses_;
+  std::size_t overlapped_ = kDialogIndex;  // the control last named by an
+  std::string overlappedName_;             // overlap, and its name
 };
 
 }  // namespace dlg

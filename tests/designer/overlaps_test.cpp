@@ -82,5 +82,49 @@ TEST(PlaceIndex, FindsWhatEveryPairFinds) {
   }
 }
 
+// A whole set built once and sealed: the flat grid for controls close
+// together, the hashed cells when they lie too far apart for a table, and
+// the wide list, all with piles; searched only after sealing.
+TEST(PlaceIndex, SealedFindsWhatEveryPairFinds) {
+  struct Scene {
+    const char* name;
+    int spread;  // how far apart the controls may start
+  };
+  for (const Scene scene : {Scene{"close together", 100}, Scene{"far apart", 30000}}) {
+    std::mt19937 random(11);
+    auto number = [&](int low, int high) {
+      return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    std::vector<CellBounds> all(300);
+    PlaceIndex index;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const int l = number(-scene.spread, scene.spread);
+      const int t = number(-scene.spread, scene.spread);
+      switch (number(0, 3)) {
+        case 0:  // wide
+          all[i] = {-2000, -50, 3000, static_cast<std::int16_t>(number(-50, 200))};
+          break;
+        case 1:  // piled at one place
+          all[i] = {3, 4, 20, 9};
+          break;
+        default:
+          all[i] = {static_cast<std::int16_t>(l), static_cast<std::int16_t>(t),
+                    static_cast<std::int16_t>(l + number(-1, 40)),
+                    static_cast<std::int16_t>(t + number(-1, 6))};
+      }
+      index.AddWhole(i, all[i]);
+    }
+    index.Seal();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const EarlierOverlaps want = ByEveryPair(all, i);
+      const EarlierOverlaps got = index.EarlierOf(i, all[i]);
+      ASSERT_EQ(got.count, want.count) << scene.name << ", control " << i;
+      if (want.count > 0) {
+        ASSERT_EQ(got.first, want.first) << scene.name << ", control " << i;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dlg
