@@ -35,7 +35,8 @@ std::string Edited(long controls, long first, long every) {
   for (long i = first; i < controls; i += every) {
     const std::string title = "\"~O~k number " + std::to_string(i) + "\"";
     const std::size_t at = text.find(title);
-    if (at != std::string::npos) text.replace(at, title.size(), "\"Changed " + std::to_string(i) + "\"");
+    if (at != std::string::npos)
+      text.replace(at, title.size(), "\"Changed " + std::to_string(i) + "\"");
   }
   return text;
 }
@@ -73,8 +74,7 @@ void BM_MergeScatteredEdits(benchmark::State& state) {
   const Scripts& scripts = ScriptsOf(state.range(0));
   for (auto _ : state) {
     dlg::LoadedScript merged;
-    const auto conflicts =
-        dlg::MergeScripts(*scripts.base, *scripts.ours, *scripts.theirs, merged);
+    const auto conflicts = dlg::MergeScripts(*scripts.base, *scripts.ours, *scripts.theirs, merged);
     benchmark::DoNotOptimize(conflicts.size());
   }
 }

@@ -38,7 +38,8 @@ std::string NoSave(const dlg::LoadedScript&, const std::string&) { return {}; }
 dlg::Editor LaidOutDialog() {
   dlg::Editor editor;
   editor.SetBounds(dlg::kDialogIndex, {0, 0, 250, 60});
-  for (int i = 0; i < 1000; ++i) editor.Add(dlg::kStaticTextKind, 2 + 6 * (i % 40), 1 + 2 * (i / 40));
+  for (int i = 0; i < 1000; ++i)
+    editor.Add(dlg::kStaticTextKind, 2 + 6 * (i % 40), 1 + 2 * (i / 40));
   editor.Select({});
   return editor;
 }

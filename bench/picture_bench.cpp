@@ -3,11 +3,10 @@
 // starting the program at all; and a directory of 1,000 scripts to PNG at
 // scale 1 with its index, as one run.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <cstdlib>
 #include <filesystem>

@@ -7,16 +7,16 @@
 #include <cstddef>
 #include <string>
 
-#include "generator/text_emitters.h"
 #include "generator/statement_writers.h"
+#include "generator/text_emitters.h"
 
 namespace {
 
 // Ordinary words with an apostrophe now and then and, for static texts, a
 // CR at the end of each sentence.
 std::string SampleText(std::size_t length, bool withLineEnds) {
-  const std::string sentence = withLineEnds ? "It's a plain line of dialog text.\r"
-                                            : "It's a plain line of dialog text. ";
+  const std::string sentence =
+      withLineEnds ? "It's a plain line of dialog text.\r" : "It's a plain line of dialog text. ";
   std::string text;
   while (text.size() < length) text += sentence;
   text.resize(length);

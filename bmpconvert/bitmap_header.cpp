@@ -51,9 +51,7 @@ bool IsUncompressed(const HeaderBlock& header) {
   return IsCoreHeader(header) || Compression(header) == 0;
 }
 
-bool FitsInOneBuffer(const HeaderBlock& header) {
-  return TotalSize(header) <= kLargestBitmapSize;
-}
+bool FitsInOneBuffer(const HeaderBlock& header) { return TotalSize(header) <= kLargestBitmapSize; }
 
 // The file name as the messages show it: name and extension, no directory.
 std::string ShortName(std::string_view fileName) {

@@ -31,7 +31,7 @@ struct PaletteColour {
   std::uint8_t red = 0;
 };
 
-std::uint16_t FileSignature(const HeaderBlock& header);  // bfType
+std::uint16_t FileSignature(const HeaderBlock& header);    // bfType
 std::uint32_t PixelDataOffset(const HeaderBlock& header);  // bfOffBits
 
 // True when the size field at offset 14 is 12: the 12-byte core header.

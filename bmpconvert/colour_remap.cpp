@@ -32,9 +32,8 @@ std::uint8_t DisplayIndex(const PaletteColour& colour) {
 std::array<std::uint8_t, 256> PixelByteTable(const ColourMap& map) {
   std::array<std::uint8_t, 256> table{};
   for (int byte = 0; byte < 256; ++byte) {
-    table[static_cast<std::size_t>(byte)] =
-        static_cast<std::uint8_t>(map[static_cast<std::size_t>(byte >> 4)] << 4 |
-                                  map[static_cast<std::size_t>(byte & 15)]);
+    table[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(
+        map[static_cast<std::size_t>(byte >> 4)] << 4 | map[static_cast<std::size_t>(byte & 15)]);
   }
   return table;
 }

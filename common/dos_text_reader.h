@@ -94,8 +94,8 @@ class DosTextReader {
   // Two blocks, read into by turns: while the last line handed out lies in
   // one, the bytes still to come move to the other, so that line stays.
   std::unique_ptr<char[]> blocks_[2];
-  char* buffer_;                // the block being read
-  bool lineInBuffer_ = false;   // the last line handed out lies in buffer_
+  char* buffer_;               // the block being read
+  bool lineInBuffer_ = false;  // the last line handed out lies in buffer_
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool physicalEnd_ = false;  // no more bytes: end of the file or a Ctrl-Z read

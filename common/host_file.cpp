@@ -189,27 +189,20 @@ int DosCodeFor(int error) {
   switch (error) {
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-      return kPathNotFound;
+    case ELOOP: return kPathNotFound;
     case EMFILE:
-    case ENFILE:
-      return kTooManyOpenFiles;
-    default:
-      return kAccessDenied;
+    case ENFILE: return kTooManyOpenFiles;
+    default: return kAccessDenied;
   }
 }
 
 std::string FileStatus::Reason() const {
   if (hostError != 0) return std::strerror(hostError);
   switch (code) {
-    case kNoError:
-      return "no error";
-    case kAccessDenied:
-      return "it is one of the run's other files";
-    case kTooManyOpenFiles:
-      return "too many outputs are being written at once";
-    default:
-      return "DOS error " + std::to_string(code);
+    case kNoError: return "no error";
+    case kAccessDenied: return "it is one of the run's other files";
+    case kTooManyOpenFiles: return "too many outputs are being written at once";
+    default: return "DOS error " + std::to_string(code);
   }
 }
 

@@ -112,7 +112,7 @@ void NotKept(std::vector<std::string>& notKept, std::string_view what, int error
 
 // A user by name where the host knows it, else by number.
 std::string UserName(uid_t id) {
-  passwd entry {};
+  passwd entry{};
   passwd* found = nullptr;
   char buffer[4096];
   if (::getpwuid_r(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr) {
@@ -123,7 +123,7 @@ std::string UserName(uid_t id) {
 
 // A group by its name where the host knows it, else by its number.
 std::string GroupName(gid_t id) {
-  group entry {};
+  group entry{};
   group* found = nullptr;
   char buffer[4096];
   if (::getgrgid_r(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr) {
@@ -261,7 +261,9 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   return *this;
 }
 
-bool OutputFile::IsTerminal() const { return file_.IsOpen() && dlg::IsTerminal(file_.Descriptor()); }
+bool OutputFile::IsTerminal() const {
+  return file_.IsOpen() && dlg::IsTerminal(file_.Descriptor());
+}
 
 // The disk starts on each block as soon as it is written, so the sync
 // before the rename finds little left to wait for. Only a temporary is

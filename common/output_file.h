@@ -86,10 +86,10 @@ class OutputFile {
   friend int CreateHostOutput(const std::string& path, OutputFile& output, KeptApart keepApart);
 
   HostFile file_;
-  HostFile directory_;     // the target's directory; not open when written in place
-  std::string name_;       // the target's name within it
-  std::string temporary_;  // the temporary's name within it; empty when written in place
-  int removalSlot_ = -1;   // the temporary's registration with the signal handlers
+  HostFile directory_;       // the target's directory; not open when written in place
+  std::string name_;         // the target's name within it
+  std::string temporary_;    // the temporary's name within it; empty when written in place
+  int removalSlot_ = -1;     // the temporary's registration with the signal handlers
   std::size_t written_ = 0;  // bytes written so far
   FileStatus failure_;
   bool temporaryRefused_ = false;

@@ -17,8 +17,7 @@ inline std::string Cut(std::string_view text, std::size_t max = kShortStringMax)
 }
 
 // Appends `more` to `text`, keeping `text` within `max` characters.
-inline void AppendCut(std::string& text, std::string_view more,
-                      std::size_t max = kShortStringMax) {
+inline void AppendCut(std::string& text, std::string_view more, std::size_t max = kShortStringMax) {
   if (text.size() >= max) return;
   text.append(more.substr(0, max - text.size()));
 }

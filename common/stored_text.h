@@ -21,9 +21,7 @@ class StoredText {
   // The empty text; never absent.
   StoredText() : data_(kEmpty) {}
 
-  std::string_view View() const {
-    return {data_ + 1, static_cast<unsigned char>(data_[0])};
-  }
+  std::string_view View() const { return {data_ + 1, static_cast<unsigned char>(data_[0])}; }
   operator std::string_view() const { return View(); }
   bool empty() const { return data_[0] == 0; }
   std::size_t size() const { return static_cast<unsigned char>(data_[0]); }

@@ -10,41 +10,21 @@ namespace dlg {
 
 void Apply(Document& document, const Change& change) {
   switch (change.type) {
-    case Change::Type::kReplace:
-      document.Replace(change.index, change.after);
-      break;
-    case Change::Type::kInsert:
-      document.Insert(change.index, change.after);
-      break;
-    case Change::Type::kErase:
-      document.EraseAll(change.order);
-      break;
-    case Change::Type::kMove:
-      document.MoveControl(change.index, change.to);
-      break;
-    case Change::Type::kReorder:
-      document.Reorder(change.order, false);
-      break;
+    case Change::Type::kReplace: document.Replace(change.index, change.after); break;
+    case Change::Type::kInsert: document.Insert(change.index, change.after); break;
+    case Change::Type::kErase: document.EraseAll(change.order); break;
+    case Change::Type::kMove: document.MoveControl(change.index, change.to); break;
+    case Change::Type::kReorder: document.Reorder(change.order, false); break;
   }
 }
 
 void Revert(Document& document, const Change& change) {
   switch (change.type) {
-    case Change::Type::kReplace:
-      document.Replace(change.index, change.before);
-      break;
-    case Change::Type::kInsert:
-      document.Erase(change.index);
-      break;
-    case Change::Type::kErase:
-      document.InsertAll(change.order, change.erased);
-      break;
-    case Change::Type::kMove:
-      document.MoveControl(change.to, change.index);
-      break;
-    case Change::Type::kReorder:
-      document.Reorder(change.order, true);
-      break;
+    case Change::Type::kReplace: document.Replace(change.index, change.before); break;
+    case Change::Type::kInsert: document.Erase(change.index); break;
+    case Change::Type::kErase: document.InsertAll(change.order, change.erased); break;
+    case Change::Type::kMove: document.MoveControl(change.to, change.index); break;
+    case Change::Type::kReorder: document.Reorder(change.order, true); break;
   }
 }
 

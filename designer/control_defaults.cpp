@@ -106,12 +106,8 @@ DocItem NewControl(Document& document, ItemKind kind, int column, int row) {
       own.validatorKind = kNoValidator;
       break;
     }
-    case kLabelKind:
-      item.As<LabelFields>().text = document.Keep("Label");
-      break;
-    case kHistoryKind:
-      item.As<HistoryFields>().historyId = 1;
-      break;
+    case kLabelKind: item.As<LabelFields>().text = document.Keep("Label"); break;
+    case kHistoryKind: item.As<HistoryFields>().historyId = 1; break;
     case kNumericKind: {
       auto& own = item.As<NumericFields>();
       own.numArg3 = 100;
@@ -132,12 +128,8 @@ DocItem NewControl(Document& document, ItemKind kind, int column, int row) {
       }
       break;
     }
-    case kListBoxKind:
-      item.As<ListBoxFields>().columns = 1;
-      break;
-    case kMemoKind:
-      item.As<MemoFields>().bufSize = 256;
-      break;
+    case kListBoxKind: item.As<ListBoxFields>().columns = 1; break;
+    case kMemoKind: item.As<MemoFields>().bufSize = 256; break;
     case kScrollBarKind:  // no own fields to fill
       break;
   }

@@ -51,14 +51,10 @@ Bounds Shifted(Bounds b, int dx, int dy) {
 
 int EdgeOf(const Bounds& b, Edge edge) {
   switch (edge) {
-    case Edge::kLeft:
-      return b.left;
-    case Edge::kRight:
-      return b.right;
-    case Edge::kTop:
-      return b.top;
-    default:
-      return b.bottom;
+    case Edge::kLeft: return b.left;
+    case Edge::kRight: return b.right;
+    case Edge::kTop: return b.top;
+    default: return b.bottom;
   }
 }
 

@@ -27,13 +27,10 @@ constexpr FormatEntry kEntries[] = {
 std::size_t Needed(FormatCommand command) {
   switch (command) {
     case FormatCommand::kCentreAcross:
-    case FormatCommand::kCentreDown:
-      return 1;
+    case FormatCommand::kCentreDown: return 1;
     case FormatCommand::kSpaceAcross:
-    case FormatCommand::kSpaceDown:
-      return 3;
-    default:
-      return 2;
+    case FormatCommand::kSpaceDown: return 3;
+    default: return 2;
   }
 }
 
@@ -65,9 +62,8 @@ void SpaceEvenly(std::vector<Bounds>& bounds, bool across) {
   auto high = [across](const Bounds& b) { return across ? b.right : b.bottom; };
   std::vector<std::size_t> order(bounds.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return low(bounds[a]) < low(bounds[b]);
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return low(bounds[a]) < low(bounds[b]); });
   const Bounds& first = bounds[order.front()];
   int end = high(first);
   for (std::size_t k : order) end = std::max(end, high(bounds[k]));
@@ -132,23 +128,25 @@ bool ApplyFormat(Editor& editor, FormatCommand command) {
   switch (command) {
     case FormatCommand::kAlignCentresAcross:
       for (Bounds& b : bounds) {
-        b = Shifted(b, (DoubleMiddle(primary.left, primary.right) - DoubleMiddle(b.left, b.right)) / 2, 0);
+        b = Shifted(
+            b, (DoubleMiddle(primary.left, primary.right) - DoubleMiddle(b.left, b.right)) / 2, 0);
       }
       break;
     case FormatCommand::kAlignCentresDown:
       for (Bounds& b : bounds) {
-        b = Shifted(b, 0, (DoubleMiddle(primary.top, primary.bottom) - DoubleMiddle(b.top, b.bottom)) / 2);
+        b = Shifted(
+            b, 0, (DoubleMiddle(primary.top, primary.bottom) - DoubleMiddle(b.top, b.bottom)) / 2);
       }
       break;
     case FormatCommand::kCentreAcross: {
-      const int by = interior.left + (interior.right - interior.left - (box.right - box.left)) / 2 -
-                     box.left;
+      const int by =
+          interior.left + (interior.right - interior.left - (box.right - box.left)) / 2 - box.left;
       for (Bounds& b : bounds) b = Shifted(b, by, 0);
       break;
     }
     case FormatCommand::kCentreDown: {
-      const int by = interior.top + (interior.bottom - interior.top - (box.bottom - box.top)) / 2 -
-                     box.top;
+      const int by =
+          interior.top + (interior.bottom - interior.top - (box.bottom - box.top)) / 2 - box.top;
       for (Bounds& b : bounds) b = Shifted(b, 0, by);
       break;
     }
@@ -162,8 +160,7 @@ bool ApplyFormat(Editor& editor, FormatCommand command) {
         b.bottom = b.top + (primary.bottom - primary.top);
       }
       break;
-    default:
-      return false;
+    default: return false;
   }
   return Rebound(editor, bounds);
 }

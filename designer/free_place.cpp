@@ -16,7 +16,8 @@ constexpr int kLookMax = 512;
 class CoverCounts {
  public:
   CoverCounts(const Document& document, const Bounds& area)
-      : width_(area.right - area.left), height_(area.bottom - area.top),
+      : width_(area.right - area.left),
+        height_(area.bottom - area.top),
         sums_(static_cast<std::size_t>((width_ + 1) * (height_ + 1)), 0) {
     std::vector<int> covered(static_cast<std::size_t>(width_ * height_), 0);
     for (std::size_t i = 0; i < document.Size(); ++i) {

@@ -34,14 +34,10 @@ bool AllDigits(std::string_view text) {
 std::string MadeClass(const ScriptItem& c) {
   switch (c.kind) {
     case kStaticTextKind:
-    case kColorTextKind:
-      return SubstitutedClass(c, "PStaticText", "PgStaticText");
-    case kInputLineKind:
-      return SubstitutedClass(c, "PInputLine", "PgInputLine");
-    case kLabelKind:
-      return SubstitutedClass(c, "PLabel", "PgLabel");
-    default:
-      return std::string(c.className.View());
+    case kColorTextKind: return SubstitutedClass(c, "PStaticText", "PgStaticText");
+    case kInputLineKind: return SubstitutedClass(c, "PInputLine", "PgInputLine");
+    case kLabelKind: return SubstitutedClass(c, "PLabel", "PgLabel");
+    default: return std::string(c.className.View());
   }
 }
 
@@ -52,28 +48,18 @@ bool CutsClass(ItemKind kind) {
 
 bool FitsKind(MadeAs made, ItemKind kind) {
   switch (kind) {
-    case kButtonKind:
-      return made == MadeAs::kButton;
+    case kButtonKind: return made == MadeAs::kButton;
     case kStaticTextKind:
-    case kColorTextKind:
-      return made == MadeAs::kOptionText;
-    case kInputLineKind:
-      return made == MadeAs::kInputLine;
-    case kLabelKind:
-      return made == MadeAs::kLabel;
+    case kColorTextKind: return made == MadeAs::kOptionText;
+    case kInputLineKind: return made == MadeAs::kInputLine;
+    case kLabelKind: return made == MadeAs::kLabel;
     case kCheckBoxesKind:
-    case kRadioButtonsKind:
-      return made == MadeAs::kCluster;
-    case kMultiStateKind:
-      return made == MadeAs::kMultiCluster;
-    case kListBoxKind:
-      return made == MadeAs::kListBox;
-    case kMemoKind:
-      return made == MadeAs::kMemo;
-    case kScrollBarKind:
-      return made == MadeAs::kBounds;
-    default:
-      return false;
+    case kRadioButtonsKind: return made == MadeAs::kCluster;
+    case kMultiStateKind: return made == MadeAs::kMultiCluster;
+    case kListBoxKind: return made == MadeAs::kListBox;
+    case kMemoKind: return made == MadeAs::kMemo;
+    case kScrollBarKind: return made == MadeAs::kBounds;
+    default: return false;
   }
 }
 
@@ -110,14 +96,12 @@ std::string ProblemLines::LocalClash(std::string_view name) const {
 
 bool ProblemLines::MakesThis(const DeclaredName& declared, Use use) const {
   switch (use) {
-    case Use::kNumber:
-      return declared.what == DeclaredAs::kNumber;
+    case Use::kNumber: return declared.what == DeclaredAs::kNumber;
     case Use::kClass:
       return declared.what == DeclaredAs::kClass && FitsKind(declared.made, At(i_).kind);
     case Use::kTypeOnly:
       return declared.what == DeclaredAs::kType || declared.what == DeclaredAs::kClass;
-    case Use::kDialogClass:
-      return declared.what == DeclaredAs::kClass && declared.holdsDialog;
+    case Use::kDialogClass: return declared.what == DeclaredAs::kClass && declared.holdsDialog;
     case Use::kValidator: {
       if (declared.what != DeclaredAs::kClass || !IsValidatorForm(declared.made)) return false;
       const std::uint8_t form = At(i_).As<InputLineFields>().validatorKind;
@@ -125,10 +109,8 @@ bool ProblemLines::MakesThis(const DeclaredName& declared, Use use) const {
       if (form == kRangeValidator) return declared.made == MadeAs::kRangeValidator;
       return true;  // the arguments are the designer's own text
     }
-    case Use::kField:
-      return true;
-    default:
-      return false;  // a name of its own may be none the library has
+    case Use::kField: return true;
+    default: return false;  // a name of its own may be none the library has
   }
 }
 

@@ -145,8 +145,7 @@ class PlaceIndex {
       const int y1 = std::min(CellOf(bounds.bottom - 1, kCellRows), flatTop_ + flatRows_ - 1);
       for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-          const auto k =
-              static_cast<std::size_t>((y - flatTop_) * flatColumns_ + (x - flatLeft_));
+          const auto k = static_cast<std::size_t>((y - flatTop_) * flatColumns_ + (x - flatLeft_));
           inCell(x, y, {flatIds_.data() + flatStart_[k], flatIds_.data() + flatStart_[k + 1]});
         }
       }

@@ -346,18 +346,10 @@ std::string DescribeDeclared(const DeclaredName& declared) {
   std::string text = declared.fromLibrary ? "the library's " : "Pascal's ";
   switch (declared.what) {
     case DeclaredAs::kNumber:
-    case DeclaredAs::kBoolean:
-      text += "constant ";
-      break;
-    case DeclaredAs::kType:
-      text += "type ";
-      break;
-    case DeclaredAs::kClass:
-      text += "class ";
-      break;
-    case DeclaredAs::kRoutine:
-      text += "routine ";
-      break;
+    case DeclaredAs::kBoolean: text += "constant "; break;
+    case DeclaredAs::kType: text += "type "; break;
+    case DeclaredAs::kClass: text += "class "; break;
+    case DeclaredAs::kRoutine: text += "routine "; break;
   }
   return text + std::string(declared.name);
 }

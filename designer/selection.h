@@ -21,8 +21,10 @@ struct Selection {
   // Adds `index` at the end, or takes it out where it is already.
   void Toggle(std::size_t index) {
     const auto found = std::find(controls.begin(), controls.end(), index);
-    if (found != controls.end()) controls.erase(found);
-    else controls.push_back(index);
+    if (found != controls.end())
+      controls.erase(found);
+    else
+      controls.push_back(index);
   }
   // The primary control; the selection must hold controls.
   std::size_t Primary() const { return controls.front(); }

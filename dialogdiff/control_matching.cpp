@@ -145,8 +145,9 @@ class Pairing {
     std::vector<std::size_t> tails;  // index into pairs
     std::vector<std::size_t> before(pairs.size(), kNoControl);
     for (std::size_t k = 0; k < pairs.size(); ++k) {
-      const auto at = std::lower_bound(tails.begin(), tails.end(), pairs[k].second,
-                                       [&](std::size_t t, std::size_t j) { return pairs[t].second < j; });
+      const auto at =
+          std::lower_bound(tails.begin(), tails.end(), pairs[k].second,
+                           [&](std::size_t t, std::size_t j) { return pairs[t].second < j; });
       if (at != tails.begin()) before[k] = *(at - 1);
       if (at == tails.end()) {
         tails.push_back(k);
@@ -155,7 +156,8 @@ class Pairing {
       }
     }
     std::vector<std::pair<std::size_t, std::size_t>> anchors;
-    for (std::size_t k = tails.empty() ? kNoControl : tails.back(); k != kNoControl; k = before[k]) {
+    for (std::size_t k = tails.empty() ? kNoControl : tails.back(); k != kNoControl;
+         k = before[k]) {
       anchors.push_back(pairs[k]);
     }
     if (anchors.empty()) return;

@@ -33,7 +33,8 @@ bool SameTexts(const TextList& a, const TextList& b) {
 const std::vector<ComparedField>& ComparedFields(ItemKind kind) {
   static const auto kAll = [] {
     std::array<std::vector<ComparedField>, kKinds.size()> all;
-    for (const KindInfo& info : kKinds) all[static_cast<std::size_t>(info.kind)] = FieldsOf(info.kind);
+    for (const KindInfo& info : kKinds)
+      all[static_cast<std::size_t>(info.kind)] = FieldsOf(info.kind);
     return all;
   }();
   return kAll[static_cast<std::size_t>(kind)];
@@ -49,12 +50,9 @@ bool SameValue(const ComparedField& field, const ScriptItem& a, const ScriptItem
   }
   const FieldInfo& info = *field.info;
   switch (info.token) {
-    case FieldToken::kNumber:
-      return info.number(a) == info.number(b);
-    case FieldToken::kQuoted:
-      return info.text(a).View() == info.text(b).View();
-    case FieldToken::kTextList:
-      return SameTexts(info.list(a), info.list(b));
+    case FieldToken::kNumber: return info.number(a) == info.number(b);
+    case FieldToken::kQuoted: return info.text(a).View() == info.text(b).View();
+    case FieldToken::kTextList: return SameTexts(info.list(a), info.list(b));
   }
   return true;
 }
@@ -87,10 +85,8 @@ std::string ShownValue(const ComparedField& field, const ScriptItem& item) {
   if (field.IsBounds()) return ShownBounds(item);
   const FieldInfo& info = *field.info;
   switch (info.token) {
-    case FieldToken::kNumber:
-      return std::to_string(WrittenNumber(info, item));
-    case FieldToken::kQuoted:
-      return ShownText(info.text(item).View());
+    case FieldToken::kNumber: return std::to_string(WrittenNumber(info, item));
+    case FieldToken::kQuoted: return ShownText(info.text(item).View());
     case FieldToken::kTextList: {
       std::string shown = "[";
       const TextList list = info.list(item);
@@ -114,15 +110,9 @@ void TakeValue(const ComparedField& field, const ScriptItem& from, ScriptItem& t
   }
   const FieldInfo& info = *field.info;
   switch (info.token) {
-    case FieldToken::kNumber:
-      info.setNumber(to, info.number(from));
-      break;
-    case FieldToken::kQuoted:
-      info.setText(to, info.text(from));
-      break;
-    case FieldToken::kTextList:
-      info.setList(to, info.list(from));
-      break;
+    case FieldToken::kNumber: info.setNumber(to, info.number(from)); break;
+    case FieldToken::kQuoted: info.setText(to, info.text(from)); break;
+    case FieldToken::kTextList: info.setList(to, info.list(from)); break;
   }
 }
 

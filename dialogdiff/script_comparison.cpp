@@ -35,8 +35,8 @@ std::vector<FieldChange> FramingChanges(const LoadedScript& a, const LoadedScrip
     changes.push_back({"leading text", ShownText(a.leadingText), ShownText(b.leadingText)});
   }
   if (a.leadingNumber != b.leadingNumber) {
-    changes.push_back({"leading number", std::to_string(a.leadingNumber),
-                       std::to_string(b.leadingNumber)});
+    changes.push_back(
+        {"leading number", std::to_string(a.leadingNumber), std::to_string(b.leadingNumber)});
   }
   if (a.endMarker != b.endMarker) {
     changes.push_back({"end marker", std::to_string(a.endMarker), std::to_string(b.endMarker)});

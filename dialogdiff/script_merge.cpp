@@ -55,8 +55,11 @@ void KeepTextsCounted(const ScriptItem& base, const ScriptItem& ours, const Scri
       // In the table's order: the count stands before its texts.
       const auto texts = std::find_if(conflicts.begin(), conflicts.end(),
                                       [&](const Pending& p) { return p.field == list.Name(); });
-      conflicts.insert(texts, {std::string(count.Name()), ShownValue(count, base),
-                               ShownValue(count, ours), ShownValue(count, theirs), {}});
+      conflicts.insert(texts, {std::string(count.Name()),
+                               ShownValue(count, base),
+                               ShownValue(count, ours),
+                               ShownValue(count, theirs),
+                               {}});
     }
   }
 }
@@ -73,8 +76,11 @@ ScriptItem MergedItem(const ScriptItem& base, const ScriptItem& ours, const Scri
       TakeValue(field, theirs, merged);
     } else if (!oursKept && !theirsKept && !SameValue(field, ours, theirs) &&
                FieldHeld(field, merged)) {
-      conflicts.push_back({std::string(field.Name()), ShownValue(field, base),
-                           ShownValue(field, ours), ShownValue(field, theirs), {}});
+      conflicts.push_back({std::string(field.Name()),
+                           ShownValue(field, base),
+                           ShownValue(field, ours),
+                           ShownValue(field, theirs),
+                           {}});
     }
   }
   KeepTextsCounted(base, ours, theirs, merged, conflicts);
@@ -91,13 +97,19 @@ void RemovalConflicts(const ScriptItem& base, const ScriptItem& changed, bool mo
   for (const ComparedField& field : ComparedFields(base.kind)) {
     if (SameValue(field, base, changed) || !FieldHeld(field, changed)) continue;
     const std::string value = ShownValue(field, changed);
-    conflicts.push_back({std::string(field.Name()), ShownValue(field, base),
-                         oursRemoved ? removed : value, oursRemoved ? value : removed, {}});
+    conflicts.push_back({std::string(field.Name()),
+                         ShownValue(field, base),
+                         oursRemoved ? removed : value,
+                         oursRemoved ? value : removed,
+                         {}});
   }
   if (moved) {
     const std::string place = std::to_string(changedPlace + 1);
-    conflicts.push_back({std::string(kOrderField), std::to_string(basePlace + 1),
-                         oursRemoved ? removed : place, oursRemoved ? place : removed, {}});
+    conflicts.push_back({std::string(kOrderField),
+                         std::to_string(basePlace + 1),
+                         oursRemoved ? removed : place,
+                         oursRemoved ? place : removed,
+                         {}});
   }
 }
 
@@ -142,7 +154,8 @@ class Merge {
     for (std::size_t k = 0; k < entries_.size(); ++k) {
       add(ControlName(k, entries_[k].item), entries_[k].conflicts);
     }
-    for (const auto& [index, list] : removedByOurs_) add("base " + ControlName(index, b_[index]), list);
+    for (const auto& [index, list] : removedByOurs_)
+      add("base " + ControlName(index, b_[index]), list);
     return all;
   }
 
@@ -238,9 +251,11 @@ class Merge {
         continue;
       }
       if (toTheirs_.movedOld[b] && oursBefore[entries_[k].ours] != theirsBefore[t]) {
-        entries_[k].conflicts.push_back({std::string(kOrderField), std::to_string(b + 1),
+        entries_[k].conflicts.push_back({std::string(kOrderField),
+                                         std::to_string(b + 1),
                                          std::to_string(entries_[k].ours + 1),
-                                         std::to_string(t + 1), {}});
+                                         std::to_string(t + 1),
+                                         {}});
       }
       anchor = k;
       slot = runEnd[k];
@@ -306,14 +321,14 @@ class Merge {
   void Write(const ScriptItem& dialog, LoadedScript& merged) const {
     Document document;
     document.Replace(kDialogIndex, document.Adopt(dialog));
-    for (const Entry& entry : entries_) document.Insert(document.Size(), document.Adopt(entry.item));
+    for (const Entry& entry : entries_)
+      document.Insert(document.Size(), document.Adopt(entry.item));
     document.WriteTo(merged);
   }
 
   // What a script holds besides its items, merged the same way.
   void MergeFraming(LoadedScript& merged, std::vector<Pending>& conflicts) const {
-    const auto pick = [&](const std::string& field, auto base, auto ours, auto theirs,
-                          auto shown) {
+    const auto pick = [&](const std::string& field, auto base, auto ours, auto theirs, auto shown) {
       if (ours == base) return theirs;
       if (theirs != base && theirs != ours) {
         conflicts.push_back({field, shown(base), shown(ours), shown(theirs), {}});

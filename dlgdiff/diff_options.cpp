@@ -34,7 +34,8 @@ std::string ParseDiffOptions(const std::vector<std::string>& args, DiffOptions& 
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
     if (arg == "--") {
-      operands.insert(operands.end(), args.begin() + static_cast<std::ptrdiff_t>(k) + 1, args.end());
+      operands.insert(operands.end(), args.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                      args.end());
       break;
     }
     if (arg == "-h" || arg == "--help") {

@@ -9,10 +9,10 @@
 namespace dlg {
 
 enum class DiffMode {
-  kCompare,   // OLD NEW
-  kListing,   // --textconv SCRIPT
-  kGitDiff,   // PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
-  kMerge,     // --merge BASE OURS THEIRS
+  kCompare,  // OLD NEW
+  kListing,  // --textconv SCRIPT
+  kGitDiff,  // PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
+  kMerge,    // --merge BASE OURS THEIRS
   kHelp,
   kVersion,
 };

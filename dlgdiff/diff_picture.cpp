@@ -50,8 +50,8 @@ ChangeScreens DiffScreens(const LoadedScript& before, const LoadedScript& after,
   // The dialog's own fields: the whole dialog marked, before its controls.
   if (!comparison.dialogWords.empty()) {
     ChangeMark mark;
-    mark.kind = BoundsChanged(comparison.dialogFields) ? ChangeMarkKind::kMoved
-                                                      : ChangeMarkKind::kChanged;
+    mark.kind =
+        BoundsChanged(comparison.dialogFields) ? ChangeMarkKind::kMoved : ChangeMarkKind::kChanged;
     mark.oldCells = DialogCells(before, screens.oldScreen);
     mark.newCells = DialogCells(after, screens.newScreen);
     mark.title = Lines(comparison.dialogWords);
@@ -61,14 +61,9 @@ ChangeScreens DiffScreens(const LoadedScript& before, const LoadedScript& after,
   for (const ControlChange& change : comparison.controls) {
     ChangeMark mark;
     switch (change.fate) {
-      case ControlFate::kSame:
-        continue;
-      case ControlFate::kAdded:
-        mark.kind = ChangeMarkKind::kAdded;
-        break;
-      case ControlFate::kRemoved:
-        mark.kind = ChangeMarkKind::kRemoved;
-        break;
+      case ControlFate::kSame: continue;
+      case ControlFate::kAdded: mark.kind = ChangeMarkKind::kAdded; break;
+      case ControlFate::kRemoved: mark.kind = ChangeMarkKind::kRemoved; break;
       case ControlFate::kChanged:
         mark.kind =
             BoundsChanged(change.fields) ? ChangeMarkKind::kMoved : ChangeMarkKind::kChanged;
@@ -87,10 +82,8 @@ std::string DiffPicture(const LoadedScript& before, const LoadedScript& after,
                         const ScriptComparison& comparison, const DiffOptions& options,
                         MessageOutput& messages) {
   switch (options.format) {
-    case DiffFormat::kWords:
-      break;
-    case DiffFormat::kSvg:
-      return ChangeSvg(DiffScreens(before, after, comparison, options, true));
+    case DiffFormat::kWords: break;
+    case DiffFormat::kSvg: return ChangeSvg(DiffScreens(before, after, comparison, options, true));
     case DiffFormat::kHtml:
       // The page holds the words as text of its own, so the picture leaves
       // them out.
@@ -104,8 +97,10 @@ std::string DiffPicture(const LoadedScript& before, const LoadedScript& after,
       }
       const std::string path(kDefaultFontPath);
       if (!DefaultFontInstalled()) {
-        FailDiff(messages, "the console font " + path + " is not there: install the Debian "
-                           "package " + std::string(kDefaultFontPackage) + ", or draw --format=svg");
+        FailDiff(messages, "the console font " + path +
+                               " is not there: install the Debian "
+                               "package " +
+                               std::string(kDefaultFontPackage) + ", or draw --format=svg");
       }
       ConsoleFont font;
       if (const std::string error = LoadConsoleFont(path, font); !error.empty()) {

@@ -8,8 +8,8 @@
 #include "common/message_output.h"
 #include "dialogdiff/script_comparison.h"
 #include "dlgdiff/diff_options.h"
-#include "scriptreader/loaded_script.h"
 #include "screen/change_picture.h"
+#include "scriptreader/loaded_script.h"
 
 namespace dlg {
 

@@ -81,8 +81,9 @@ void Compare(const DiffOptions& options, MessageOutput& messages) {
   LoadDiffInput(options.files[1], after, messages);
   const ScriptComparison comparison = CompareScripts(before, after);
   Put(options,
-      options.format == DiffFormat::kWords ? Joined(comparison.Words())
-                                           : DiffPicture(before, after, comparison, options, messages),
+      options.format == DiffFormat::kWords
+          ? Joined(comparison.Words())
+          : DiffPicture(before, after, comparison, options, messages),
       messages);
   if (!comparison.Same()) EndRun(kDiffChanged);
 }
@@ -155,26 +156,15 @@ void Diff(const std::vector<std::string>& args, MessageOutput& messages) {
   }
   try {
     switch (options.mode) {
-      case DiffMode::kHelp:
-        WriteDiffStandardOutput(kHelp, messages);
-        return;
+      case DiffMode::kHelp: WriteDiffStandardOutput(kHelp, messages); return;
       case DiffMode::kVersion:
-        WriteDiffStandardOutput(std::string("dlgdiff ") + kDiffVersion +
-                                    "\ndlgtools " DLGTOOLS_VERSION "\n",
-                                messages);
+        WriteDiffStandardOutput(
+            std::string("dlgdiff ") + kDiffVersion + "\ndlgtools " DLGTOOLS_VERSION "\n", messages);
         return;
-      case DiffMode::kCompare:
-        Compare(options, messages);
-        return;
-      case DiffMode::kListing:
-        List(options, messages);
-        return;
-      case DiffMode::kGitDiff:
-        GitDiff(options, messages);
-        return;
-      case DiffMode::kMerge:
-        MergeRun(options, messages);
-        return;
+      case DiffMode::kCompare: Compare(options, messages); return;
+      case DiffMode::kListing: List(options, messages); return;
+      case DiffMode::kGitDiff: GitDiff(options, messages); return;
+      case DiffMode::kMerge: MergeRun(options, messages); return;
     }
   } catch (const std::bad_alloc&) {
     // Out of memory is trouble, not a difference.

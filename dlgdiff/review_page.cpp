@@ -9,10 +9,9 @@ namespace dlg {
 std::string ReviewPage(const std::string& oldName, const std::string& newName,
                        const std::string& svg, const std::vector<std::string>& words) {
   const std::string names = HtmlText(oldName) + " &rarr; " + HtmlText(newName);
-  std::string out = HtmlPageStart(
-      "dlgdiff: " + names,
-      "section svg { max-width: 100%; height: auto; }\n"
-      "pre.words { color: #000; }\n");
+  std::string out = HtmlPageStart("dlgdiff: " + names,
+                                  "section svg { max-width: 100%; height: auto; }\n"
+                                  "pre.words { color: #000; }\n");
   out += "<section>\n<h2>" + names + "</h2>\n";
   // Inline, the picture needs no XML declaration of its own.
   std::string_view picture = svg;

@@ -20,8 +20,8 @@ DiskStamp StampOf(std::string_view dosName) {
   stamp.device = static_cast<std::uint64_t>(status.st_dev);
   stamp.inode = static_cast<std::uint64_t>(status.st_ino);
   stamp.size = static_cast<std::int64_t>(status.st_size);
-  stamp.modifiedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 +
-                     status.st_mtim.tv_nsec;
+  stamp.modifiedNs =
+      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
   return stamp;
 }
 

@@ -12,8 +12,7 @@ void DragGesture::StartMove(Editor& editor, int x, int y) {
   editor.BeginGroup();
 }
 
-void DragGesture::StartResize(Editor& editor, std::size_t item, bool left, bool top, int x,
-                              int y) {
+void DragGesture::StartResize(Editor& editor, std::size_t item, bool left, bool top, int x, int y) {
   End(editor);
   kind_ = Kind::kResize;
   item_ = item;
@@ -34,8 +33,7 @@ void DragGesture::StartLasso(int x, int y, Selection kept) {
 
 void DragGesture::Follow(Editor& editor, int x, int y) {
   switch (kind_) {
-    case Kind::kNone:
-      return;
+    case Kind::kNone: return;
     case Kind::kMove: {
       int dx = x - lastX_;
       int dy = y - lastY_;
@@ -59,10 +57,14 @@ void DragGesture::Follow(Editor& editor, int x, int y) {
       const int dx = x - startX_;
       const int dy = y - startY_;
       Bounds b = startBounds_;
-      if (left_) b.left = std::min(b.left + dx, b.right - 1);
-      else b.right = std::max(b.right + dx, b.left + 1);
-      if (top_) b.top = std::min(b.top + dy, b.bottom - 1);
-      else b.bottom = std::max(b.bottom + dy, b.top + 1);
+      if (left_)
+        b.left = std::min(b.left + dx, b.right - 1);
+      else
+        b.right = std::max(b.right + dx, b.left + 1);
+      if (top_)
+        b.top = std::min(b.top + dy, b.bottom - 1);
+      else
+        b.bottom = std::max(b.bottom + dy, b.top + 1);
       editor.SetBounds(item_, b);
       return;
     }
@@ -86,8 +88,8 @@ void DragGesture::End(Editor& editor) {
 
 std::optional<Bounds> DragGesture::Lasso() const {
   if (kind_ != Kind::kLasso) return std::nullopt;
-  return Bounds{std::min(startX_, lastX_), std::min(startY_, lastY_),
-                std::max(startX_, lastX_) + 1, std::max(startY_, lastY_) + 1};
+  return Bounds{std::min(startX_, lastX_), std::min(startY_, lastY_), std::max(startX_, lastX_) + 1,
+                std::max(startY_, lastY_) + 1};
 }
 
 // A control is taken when the lasso covers it whole.

@@ -69,8 +69,8 @@ void EditSession::Refresh() {
     case Focus::kObjects: view_.keysHint = StatusKeys(KeyPlace::kObjects); break;
     case Focus::kFormatMenu: view_.keysHint = StatusKeys(KeyPlace::kFormatMenu); break;
     case Focus::kSurface:
-      view_.keysHint = StatusKeys(view_.mode == EditMode::kNormal ? KeyPlace::kSurface
-                                                                  : KeyPlace::kMode);
+      view_.keysHint =
+          StatusKeys(view_.mode == EditMode::kNormal ? KeyPlace::kSurface : KeyPlace::kMode);
       break;
   }
   view_.selection = editor_.Selected();
@@ -116,8 +116,8 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
     return;
   }
   panel_.SetArea(layout.properties);
-  const bool panelShown = layout.fits && !flow_.Asking() &&
-                          view_.focus != Focus::kWidgetBox && view_.focus != Focus::kFormatMenu;
+  const bool panelShown = layout.fits && !flow_.Asking() && view_.focus != Focus::kWidgetBox &&
+                          view_.focus != Focus::kFormatMenu;
   if (event.kind == EventKind::kPaste) {
     if (panelShown && view_.focus == Focus::kProperties) {
       HandlePanelReply(panel_.HandlePaste(event.text, editor_));
@@ -164,27 +164,14 @@ void EditSession::Handle(const InputEvent& event, ScreenSize size) {
 
 void EditSession::HandleKey(const Key& key, const PanelLayout& layout) {
   switch (view_.focus) {
-    case Focus::kProperties:
-      HandlePanelReply(panel_.HandleKey(key, editor_));
-      return;
-    case Focus::kWidgetBox:
-      HandleWidgetKey(key);
-      return;
+    case Focus::kProperties: HandlePanelReply(panel_.HandleKey(key, editor_)); return;
+    case Focus::kWidgetBox: HandleWidgetKey(key); return;
     case Focus::kHelp:
-    case Focus::kSource:
-      HandleListKey(key, layout);
-      return;
-    case Focus::kProblems:
-      HandleProblemsKey(key, layout);
-      return;
-    case Focus::kObjects:
-      HandleObjectsKey(key, layout);
-      return;
-    case Focus::kFormatMenu:
-      HandleFormatKey(key);
-      return;
-    case Focus::kSurface:
-      break;
+    case Focus::kSource: HandleListKey(key, layout); return;
+    case Focus::kProblems: HandleProblemsKey(key, layout); return;
+    case Focus::kObjects: HandleObjectsKey(key, layout); return;
+    case Focus::kFormatMenu: HandleFormatKey(key); return;
+    case Focus::kSurface: break;
   }
   if (view_.mode != EditMode::kNormal && !editor_.Selected().IsDialog()) {
     const std::size_t control = editor_.Selected().controls.back();
@@ -257,8 +244,9 @@ void EditSession::Perform(EditAction action, const Key& key) {
       view_.mode = view_.mode == EditMode::kTabOrder ? EditMode::kNormal : EditMode::kTabOrder;
       view_.tabOrderNext = 0;
       if (view_.mode == EditMode::kTabOrder) {
-        view_.status = "Pick the controls in their new order (Enter or click); s starts after "
-                       "the selected one. Esc ends.";
+        view_.status =
+            "Pick the controls in their new order (Enter or click); s starts after "
+            "the selected one. Esc ends.";
       }
       break;
     case EditAction::kLinkMode: {
@@ -280,9 +268,7 @@ void EditSession::Perform(EditAction action, const Key& key) {
       view_.scroll = 0;
       viewVersion_ = static_cast<unsigned long>(-1);
       break;
-    case EditAction::kProblems:
-      view_.focus = Focus::kProblems;
-      break;
+    case EditAction::kProblems: view_.focus = Focus::kProblems; break;
     case EditAction::kLeaveMode:
       view_.mode = EditMode::kNormal;
       view_.focus = Focus::kSurface;
@@ -343,8 +329,7 @@ void EditSession::Perform(EditAction action, const Key& key) {
     case EditAction::kRowDown:
     case EditAction::kYes:
     case EditAction::kNo:
-    case EditAction::kGoBack:
-      break;  // keys of the other places, handled there
+    case EditAction::kGoBack: break;  // keys of the other places, handled there
   }
 }
 
@@ -368,19 +353,14 @@ void EditSession::HandlePanelReply(PropertyPanel::Reply reply) {
     case EditAction::kDuplicate:
     case EditAction::kSelectAll:
     case EditAction::kSave:
-    case EditAction::kQuit:
-      break;
+    case EditAction::kQuit: break;
     case EditAction::kAdd:
     case EditAction::kHelp:
     case EditAction::kTabOrderMode:
     case EditAction::kLinkMode:
     case EditAction::kSource:
-    case EditAction::kProblems:
-      view_.focus = Focus::kSurface;
-      break;
-    default:
-      view_.status = "That key works on the surface: Esc goes there.";
-      return;
+    case EditAction::kProblems: view_.focus = Focus::kSurface; break;
+    default: view_.status = "That key works on the surface: Esc goes there."; return;
   }
   Perform(*reply.surfaceAction);
 }
@@ -419,13 +399,20 @@ void EditSession::Link(std::size_t target) {
 void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
   const int page = std::max(1, layout.surface.Height() - 2);
   const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kList);
-  if (own == EditAction::kLineDown) view_.scroll += 1;
-  else if (own == EditAction::kLineUp) view_.scroll -= 1;
-  else if (own == EditAction::kScreenDown) view_.scroll += page;
-  else if (own == EditAction::kScreenUp) view_.scroll -= page;
-  else if (own == EditAction::kToTop) view_.scroll = 0;
-  else if (own == EditAction::kToBottom) view_.scroll = std::numeric_limits<int>::max() / 2;
-  else if (own == EditAction::kClose) view_.focus = Focus::kSurface;
+  if (own == EditAction::kLineDown)
+    view_.scroll += 1;
+  else if (own == EditAction::kLineUp)
+    view_.scroll -= 1;
+  else if (own == EditAction::kScreenDown)
+    view_.scroll += page;
+  else if (own == EditAction::kScreenUp)
+    view_.scroll -= page;
+  else if (own == EditAction::kToTop)
+    view_.scroll = 0;
+  else if (own == EditAction::kToBottom)
+    view_.scroll = std::numeric_limits<int>::max() / 2;
+  else if (own == EditAction::kClose)
+    view_.focus = Focus::kSurface;
   else if (const auto action = ActionOfKey(key);
            view_.focus == Focus::kSource &&
            (action == EditAction::kNextItem || action == EditAction::kPreviousItem)) {
@@ -451,9 +438,12 @@ void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
 void EditSession::HandleWidgetKey(const Key& key) {
   const std::size_t count = WidgetNames().size();
   const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kWidgetBox);
-  if (own == EditAction::kLineDown) view_.widgetRow = (view_.widgetRow + 1) % count;
-  else if (own == EditAction::kLineUp) view_.widgetRow = (view_.widgetRow + count - 1) % count;
-  else if (own == EditAction::kClose) view_.focus = Focus::kSurface;
+  if (own == EditAction::kLineDown)
+    view_.widgetRow = (view_.widgetRow + 1) % count;
+  else if (own == EditAction::kLineUp)
+    view_.widgetRow = (view_.widgetRow + count - 1) % count;
+  else if (own == EditAction::kClose)
+    view_.focus = Focus::kSurface;
   else if (own == EditAction::kChoose) {
     const ItemKind kind = WidgetKinds()[view_.widgetRow];
     const auto [column, row] = NewControlPlace(kind);

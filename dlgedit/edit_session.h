@@ -138,7 +138,7 @@ class EditSession : private FlowDocument {
   std::optional<TryMode> try_;
   SharedClipboard sharedClipboard_;
   std::optional<std::string> terminalCopy_;
-  std::size_t linkFrom_ = 0;             // link mode: the label, history or list box
+  std::size_t linkFrom_ = 0;  // link mode: the label, history or list box
 
   std::unique_ptr<LoadedScript> script_;
   unsigned long scriptVersion_ = 0;

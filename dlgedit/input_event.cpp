@@ -22,13 +22,11 @@ std::optional<InputEvent> ParseMouse(std::string_view body) {
     EventKind kind;
     bool shift;
   };
-  static constexpr Form kForms[] = {{"press:", EventKind::kPress, false},
-                                    {"s-press:", EventKind::kPress, true},
-                                    {"drag:", EventKind::kDrag, false},
-                                    {"release:", EventKind::kRelease, false},
-                                    {"wheel-up:", EventKind::kWheelUp, false},
-                                    {"wheel-down:", EventKind::kWheelDown, false},
-                                    {"resize:", EventKind::kResize, false}};
+  static constexpr Form kForms[] = {
+      {"press:", EventKind::kPress, false},      {"s-press:", EventKind::kPress, true},
+      {"drag:", EventKind::kDrag, false},        {"release:", EventKind::kRelease, false},
+      {"wheel-up:", EventKind::kWheelUp, false}, {"wheel-down:", EventKind::kWheelDown, false},
+      {"resize:", EventKind::kResize, false}};
   if (body.starts_with("wait:")) {
     int waited = 0;
     const std::string_view number = body.substr(5);
@@ -74,8 +72,8 @@ std::optional<std::vector<InputEvent>> ParseEvents(std::string_view text, std::s
     }
     if (text[at] == '<') {
       const std::size_t close = text.find('>', at);
-      part = text.substr(at, close == std::string_view::npos ? std::string_view::npos
-                                                              : close - at + 1);
+      part = text.substr(at,
+                         close == std::string_view::npos ? std::string_view::npos : close - at + 1);
     } else {
       part = text.substr(at, Utf8Length(static_cast<unsigned char>(text[at])));
     }
@@ -99,24 +97,15 @@ std::optional<std::vector<InputEvent>> ParseEvents(std::string_view text, std::s
 std::string EventName(const InputEvent& event) {
   const std::string at = std::to_string(event.x) + "," + std::to_string(event.y) + ">";
   switch (event.kind) {
-    case EventKind::kKey:
-      return KeyName(event.key);
-    case EventKind::kPress:
-      return (event.shift ? "<s-press:" : "<press:") + at;
-    case EventKind::kDrag:
-      return "<drag:" + at;
-    case EventKind::kRelease:
-      return "<release:" + at;
-    case EventKind::kWheelUp:
-      return "<wheel-up:" + at;
-    case EventKind::kWheelDown:
-      return "<wheel-down:" + at;
-    case EventKind::kPaste:
-      return std::string(kPasteStart) + event.text + std::string(kPasteEnd);
-    case EventKind::kResize:
-      return "<resize:" + at;
-    case EventKind::kWake:
-      return "<wait:" + std::to_string(event.x) + ">";
+    case EventKind::kKey: return KeyName(event.key);
+    case EventKind::kPress: return (event.shift ? "<s-press:" : "<press:") + at;
+    case EventKind::kDrag: return "<drag:" + at;
+    case EventKind::kRelease: return "<release:" + at;
+    case EventKind::kWheelUp: return "<wheel-up:" + at;
+    case EventKind::kWheelDown: return "<wheel-down:" + at;
+    case EventKind::kPaste: return std::string(kPasteStart) + event.text + std::string(kPasteEnd);
+    case EventKind::kResize: return "<resize:" + at;
+    case EventKind::kWake: return "<wait:" + std::to_string(event.x) + ">";
   }
   return {};
 }

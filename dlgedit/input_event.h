@@ -17,14 +17,24 @@
 
 namespace dlg {
 
-enum class EventKind { kKey, kPress, kDrag, kRelease, kWheelUp, kWheelDown, kPaste, kResize, kWake };
+enum class EventKind {
+  kKey,
+  kPress,
+  kDrag,
+  kRelease,
+  kWheelUp,
+  kWheelDown,
+  kPaste,
+  kResize,
+  kWake
+};
 
 struct InputEvent {
   EventKind kind = EventKind::kKey;
-  Key key;        // kKey
-  int x = 0;      // the cell of a mouse event; the new width of kResize; the
-                  // milliseconds waited of a kWake read from text
-  int y = 0;      // the new height of kResize
+  Key key;             // kKey
+  int x = 0;           // the cell of a mouse event; the new width of kResize; the
+                       // milliseconds waited of a kWake read from text
+  int y = 0;           // the new height of kResize
   bool shift = false;  // a mouse event with Shift held
   std::string text;    // kPaste: the text pasted, in UTF-8, line breaks as they came
 

@@ -14,15 +14,19 @@ struct KeyWord {
 };
 
 constexpr std::array<KeyWord, 26> kKeyWords = {{
-    {NamedKey::kEnter, "ret"},     {NamedKey::kEscape, "esc"},    {NamedKey::kTab, "tab"},
-    {NamedKey::kBackspace, "backspace"}, {NamedKey::kInsert, "ins"}, {NamedKey::kDelete, "del"},
-    {NamedKey::kUp, "up"},         {NamedKey::kDown, "down"},     {NamedKey::kLeft, "left"},
-    {NamedKey::kRight, "right"},   {NamedKey::kHome, "home"},     {NamedKey::kEnd, "end"},
-    {NamedKey::kPageUp, "pgup"},   {NamedKey::kPageDown, "pgdn"}, {NamedKey::kF1, "f1"},
-    {NamedKey::kF2, "f2"},         {NamedKey::kF3, "f3"},         {NamedKey::kF4, "f4"},
-    {NamedKey::kF5, "f5"},         {NamedKey::kF6, "f6"},         {NamedKey::kF7, "f7"},
-    {NamedKey::kF8, "f8"},         {NamedKey::kF9, "f9"},         {NamedKey::kF10, "f10"},
-    {NamedKey::kF11, "f11"},       {NamedKey::kF12, "f12"},
+    {NamedKey::kEnter, "ret"},   {NamedKey::kEscape, "esc"},
+    {NamedKey::kTab, "tab"},     {NamedKey::kBackspace, "backspace"},
+    {NamedKey::kInsert, "ins"},  {NamedKey::kDelete, "del"},
+    {NamedKey::kUp, "up"},       {NamedKey::kDown, "down"},
+    {NamedKey::kLeft, "left"},   {NamedKey::kRight, "right"},
+    {NamedKey::kHome, "home"},   {NamedKey::kEnd, "end"},
+    {NamedKey::kPageUp, "pgup"}, {NamedKey::kPageDown, "pgdn"},
+    {NamedKey::kF1, "f1"},       {NamedKey::kF2, "f2"},
+    {NamedKey::kF3, "f3"},       {NamedKey::kF4, "f4"},
+    {NamedKey::kF5, "f5"},       {NamedKey::kF6, "f6"},
+    {NamedKey::kF7, "f7"},       {NamedKey::kF8, "f8"},
+    {NamedKey::kF9, "f9"},       {NamedKey::kF10, "f10"},
+    {NamedKey::kF11, "f11"},     {NamedKey::kF12, "f12"},
 }};
 
 // The one character of `text` in UTF-8, or nothing when it holds more or
@@ -38,9 +42,12 @@ std::optional<char32_t> SingleCharacter(std::string_view text) {
 std::string KeyName(const Key& key) {
   std::string body;
   if (key.IsCharacter()) {
-    if (key.character == U'<') body = "lt";
-    else if (key.character == U' ') body = "space";
-    else AppendUtf8(body, key.character);
+    if (key.character == U'<')
+      body = "lt";
+    else if (key.character == U' ')
+      body = "space";
+    else
+      AppendUtf8(body, key.character);
   } else {
     for (const KeyWord& word : kKeyWords) {
       if (word.named == key.named) body = word.word;
@@ -66,10 +73,14 @@ std::optional<Key> ParseKey(std::string_view text) {
   std::uint8_t modifiers = kNoModifier;
   while (body.size() > 2 && body[1] == '-') {
     const char m = body[0];
-    if (m == 'a') modifiers |= kAlt;
-    else if (m == 'c') modifiers |= kControl;
-    else if (m == 's') modifiers |= kShift;
-    else return std::nullopt;
+    if (m == 'a')
+      modifiers |= kAlt;
+    else if (m == 'c')
+      modifiers |= kControl;
+    else if (m == 's')
+      modifiers |= kShift;
+    else
+      return std::nullopt;
     body.remove_prefix(2);
   }
   if (body == "lt") return Key::Char(U'<', modifiers);

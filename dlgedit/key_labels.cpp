@@ -13,11 +13,13 @@ struct NamedLabel {
   std::string_view label;
 };
 constexpr NamedLabel kNamedLabels[] = {
-    {NamedKey::kEnter, "Enter"},  {NamedKey::kEscape, "Esc"},       {NamedKey::kTab, "Tab"},
-    {NamedKey::kBackspace, "Backspace"}, {NamedKey::kInsert, "Ins"}, {NamedKey::kDelete, "Del"},
-    {NamedKey::kUp, "Up"},        {NamedKey::kDown, "Down"},        {NamedKey::kLeft, "Left"},
-    {NamedKey::kRight, "Right"},  {NamedKey::kHome, "Home"},        {NamedKey::kEnd, "End"},
-    {NamedKey::kPageUp, "PgUp"},  {NamedKey::kPageDown, "PgDn"},
+    {NamedKey::kEnter, "Enter"}, {NamedKey::kEscape, "Esc"},
+    {NamedKey::kTab, "Tab"},     {NamedKey::kBackspace, "Backspace"},
+    {NamedKey::kInsert, "Ins"},  {NamedKey::kDelete, "Del"},
+    {NamedKey::kUp, "Up"},       {NamedKey::kDown, "Down"},
+    {NamedKey::kLeft, "Left"},   {NamedKey::kRight, "Right"},
+    {NamedKey::kHome, "Home"},   {NamedKey::kEnd, "End"},
+    {NamedKey::kPageUp, "PgUp"}, {NamedKey::kPageDown, "PgDn"},
 };
 
 struct StatusWord {
@@ -117,8 +119,7 @@ std::string_view PlaceNote(KeyPlace place) {
     case KeyPlace::kFlagList:
       return "Typing a character begins a value typed as a number or as names, \" or \" between "
              "them.";
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -43,7 +43,7 @@ enum class EditAction {
   kSave,
   kTryMode,  // try the dialog as its user will meet it
   kSaveAs,   // save to another name, which the session then edits
-  kRevert,  // back to the file as it is on disk
+  kRevert,   // back to the file as it is on disk
   kQuit,
   kHelp,
   kTabOrderMode,
@@ -103,8 +103,8 @@ enum class EditAction {
 // is none of them acts as on the surface where the place says so.
 enum class KeyPlace {
   kSurface,
-  kMode,       // tab-order or link mode, on the surface
-  kList,       // the key list or the generated source
+  kMode,  // tab-order or link mode, on the surface
+  kList,  // the key list or the generated source
   kProblems,
   kObjects,     // the object list, when it has the keys (F6)
   kFormatMenu,  // the format menu (F7)
@@ -113,7 +113,7 @@ enum class KeyPlace {
   kFormField,  // a field's value being typed
   kFlagList,   // a flag word's bits
   kChoiceList,
-  kItemList,   // a cluster's item texts
+  kItemList,  // a cluster's item texts
   kQuestion,
 };
 

@@ -89,8 +89,8 @@ std::optional<int> EdgeDistance(const Document& document, const Selection& selec
 bool LayoutKeys::Handle(EditAction action, const Key& key, Editor& editor, std::string& status) {
   if (action == EditAction::kCount) {
     count_ = std::min(kCountMax, count_ * 10 + static_cast<int>(key.character - U'0'));
-    status = "Count " + std::to_string(count_) + ": an arrow " +
-             (sizeMode_ ? "resizes" : "moves") + " by that many cells.";
+    status = "Count " + std::to_string(count_) + ": an arrow " + (sizeMode_ ? "resizes" : "moves") +
+             " by that many cells.";
     return true;
   }
   if (action == EditAction::kSnap) {

@@ -108,8 +108,10 @@ void ObjectList::Find(const Editor& editor, std::string& status) {
       holding = i;
     }
   }
-  if (holding) cursor_.Set(*holding + 1, Rows(editor));
-  else status = "No control's name holds " + search_ + ".";
+  if (holding)
+    cursor_.Set(*holding + 1, Rows(editor));
+  else
+    status = "No control's name holds " + search_ + ".";
 }
 
 }  // namespace dlg

@@ -65,8 +65,7 @@ FilePlace PlaceOfFile(const std::string& dosName) {
   const std::string directory =
       slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
   place.name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const int fd =
-      Host().openat(AT_FDCWD, directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  const int fd = Host().openat(AT_FDCWD, directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) place.error = FileStatus::Of(errno).Reason();
   place.directory = HostFile(fd);
   return place;

@@ -13,14 +13,15 @@
 namespace dlg {
 namespace {
 
-
 struct ValidatorChoice {
   std::int64_t value;
   std::string_view name;
 };
-constexpr ValidatorChoice kValidatorChoices[] = {
-    {kPictureValidator, "picture"}, {kRangeValidator, "range"},
-    {kCharSetValidator, "char set"}, {kArgsValidator, "args"}, {255, "none"}};
+constexpr ValidatorChoice kValidatorChoices[] = {{kPictureValidator, "picture"},
+                                                 {kRangeValidator, "range"},
+                                                 {kCharSetValidator, "char set"},
+                                                 {kArgsValidator, "args"},
+                                                 {255, "none"}};
 
 bool ParseInteger(std::string_view text, std::int64_t& value) {
   const char* end = text.data() + text.size();
@@ -34,8 +35,9 @@ bool IsValidatorKind(const FieldInfo& field) {
 
 // The dialog's palette, as the drawing shows it.
 std::string PaletteName(std::int64_t value) {
-  return value == 0 ? "0 = blue" : value == 2 ? "2 = grey (none chosen)"
-                                              : std::to_string(value) + " = cyan";
+  return value == 0   ? "0 = blue"
+         : value == 2 ? "2 = grey (none chosen)"
+                      : std::to_string(value) + " = cyan";
 }
 
 std::string ValidatorName(std::int64_t value) {
@@ -44,7 +46,6 @@ std::string ValidatorName(std::int64_t value) {
   }
   return std::to_string(value) + " (none)";
 }
-
 
 std::int64_t Lowest(const FieldInfo& field) {
   return field.storedSigned ? -(std::int64_t{1} << (field.bits - 1)) : 0;
@@ -100,8 +101,7 @@ std::vector<const FieldInfo*> FormFieldsOf(const ScriptItem& item) {
 
 std::string ShowField(const FieldInfo& field, const ScriptItem& item) {
   switch (field.token) {
-    case FieldToken::kQuoted:
-      return ShownText(field.text(item).View());
+    case FieldToken::kQuoted: return ShownText(field.text(item).View());
     case FieldToken::kTextList: {
       std::string shown;
       for (const StoredText text : field.list(item)) {
@@ -110,8 +110,7 @@ std::string ShowField(const FieldInfo& field, const ScriptItem& item) {
       }
       return shown;
     }
-    case FieldToken::kNumber:
-      break;
+    case FieldToken::kNumber: break;
   }
   const std::int64_t value = field.number(item);
   if (IsValidatorKind(field)) return ValidatorName(value);

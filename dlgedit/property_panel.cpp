@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/text_case.h"
-#include "scriptreader/field_purposes.h"
 #include "screen/dialog_drawing.h"
+#include "scriptreader/field_purposes.h"
 
 namespace dlg {
 namespace {
@@ -21,8 +21,7 @@ bool SameField(const FieldInfo& a, const FieldInfo& b) {
 }
 
 // Field `fa` of `a` and the same field `fb` of `b` hold the same value.
-bool SameValue(const FieldInfo& fa, const ScriptItem& a, const FieldInfo& fb,
-               const ScriptItem& b) {
+bool SameValue(const FieldInfo& fa, const ScriptItem& a, const FieldInfo& fb, const ScriptItem& b) {
   switch (fa.token) {
     case FieldToken::kNumber: return fa.number(a) == fb.number(b);
     case FieldToken::kQuoted: return fa.text(a).View() == fb.text(b).View();
@@ -43,9 +42,8 @@ bool SameValue(const FieldInfo& fa, const ScriptItem& a, const FieldInfo& fb,
 // its kind (what a designer changes most), then the rest of the common ones.
 std::vector<const FieldInfo*> PanelOrder(const ScriptItem& item) {
   std::vector<const FieldInfo*> fields = FormFieldsOf(item);
-  std::stable_partition(fields.begin(), fields.end(), [](const FieldInfo* field) {
-    return field->name == "varName";
-  });
+  std::stable_partition(fields.begin(), fields.end(),
+                        [](const FieldInfo* field) { return field->name == "varName"; });
   std::stable_partition(fields.begin() + 1, fields.end(), [](const FieldInfo* field) {
     return std::none_of(kCommonFields.begin(), kCommonFields.end(),
                         [&](const FieldInfo& common) { return &common == field; });
@@ -57,8 +55,8 @@ std::vector<const FieldInfo*> PanelOrder(const ScriptItem& item) {
 // toggled is undone where it was toggled), save and quit.
 std::optional<EditAction> ListPassesOn(const Key& key) {
   const std::optional<EditAction> action = ActionOfKey(key);
-  if (action == EditAction::kUndo || action == EditAction::kRedo ||
-      action == EditAction::kSave || action == EditAction::kQuit) {
+  if (action == EditAction::kUndo || action == EditAction::kRedo || action == EditAction::kSave ||
+      action == EditAction::kQuit) {
     return action;
   }
   return std::nullopt;
@@ -98,8 +96,10 @@ void PropertyPanel::Rebuild(const Editor& editor, bool newSelection) {
       const auto match = std::find_if(own.begin(), own.end(), [&](const FieldInfo* candidate) {
         return SameField(*candidate, *fields[f]);
       });
-      if (match == own.end()) fields[f] = nullptr;
-      else if (!differs[f]) differs[f] = !SameValue(*fields[f], first, **match, other);
+      if (match == own.end())
+        fields[f] = nullptr;
+      else if (!differs[f])
+        differs[f] = !SameValue(*fields[f], first, **match, other);
     }
   }
   for (std::size_t f = 0; f < fields.size(); ++f) {
@@ -251,13 +251,9 @@ PropertyPanel::Reply PropertyPanel::FieldsKey(const Key& key, Editor& editor) {
     case EditAction::kScreenDown:
       current_ = count == 0 ? 0 : std::min(current_ + page, count - 1);
       return reply;
-    case EditAction::kScreenUp:
-      current_ = current_ > page ? current_ - page : 0;
-      return reply;
+    case EditAction::kScreenUp: current_ = current_ > page ? current_ - page : 0; return reply;
     case EditAction::kToTop: current_ = 0; return reply;
-    case EditAction::kToBottom:
-      current_ = count == 0 ? 0 : count - 1;
-      return reply;
+    case EditAction::kToBottom: current_ = count == 0 ? 0 : count - 1; return reply;
     case EditAction::kChoose: Open(editor); return reply;
     case EditAction::kClose: reply.leave = true; return reply;
     default: break;
@@ -350,8 +346,10 @@ PropertyPanel::Reply PropertyPanel::PasteItems(std::string_view text, Editor& ed
     LineEditor line;
     line.Insert(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end);
-    if (text.starts_with("\r\n")) text.remove_prefix(2);
-    else if (!text.empty()) text.remove_prefix(1);
+    if (text.starts_with("\r\n"))
+      text.remove_prefix(2);
+    else if (!text.empty())
+      text.remove_prefix(1);
     std::string error;
     const std::string bytes = ScriptBytesOf(line.Text(), error);
     if (!error.empty()) {
@@ -455,8 +453,8 @@ std::string PropertyPanel::RenameWarning(const std::string& name, const Editor& 
 std::string PropertyPanel::SetTyped(const std::string& typed, Editor& editor, Reply& reply) {
   const Document& document = editor.Doc();
   if (rows_[current_].name == "itemCount") return "it follows the number of items";
-  const bool rename = items_.size() == 1 && items_[0] != kDialogIndex &&
-                      rows_[current_].name == "varName";
+  const bool rename =
+      items_.size() == 1 && items_[0] != kDialogIndex && rows_[current_].name == "varName";
   if (rename && confirmName_ != typed &&
       !EqualIgnoringCase(typed, document.Item(items_[0]).varName.View())) {
     std::string error;
@@ -482,8 +480,8 @@ std::string PropertyPanel::SetTyped(const std::string& typed, Editor& editor, Re
     const int followed = editor.SetItemFollowingLinks(items_[0], changed[0]);
     if (followed < 0) return "a script cannot hold it";
     if (followed > 0) {
-      reply.status = std::to_string(followed) + (followed == 1 ? " link follows" : " links follow") +
-                     " the new name.";
+      reply.status = std::to_string(followed) +
+                     (followed == 1 ? " link follows" : " links follow") + " the new name.";
     }
   } else {
     editor.BeginGroup();
@@ -645,8 +643,10 @@ PropertyPanel::Reply PropertyPanel::HandlePress(int x, int y, Editor& editor) {
       const std::size_t row = first_ + static_cast<std::size_t>(line);
       if (row >= rows_.size()) return reply;
       // A click on the chosen field edits it, as a double click would.
-      if (row == current_) Open(editor);
-      else current_ = row;
+      if (row == current_)
+        Open(editor);
+      else
+        current_ = row;
       return reply;
     }
     case Mode::kFlags:
@@ -700,8 +700,10 @@ void PropertyPanel::Scroll(int lines) {
   std::size_t& first = mode_ == Mode::kFields || mode_ == Mode::kLine ? first_ : subFirst_;
   const std::size_t count = SubRows();
   const std::size_t last = count > rows ? count - rows : 0;
-  if (lines < 0) first = first > static_cast<std::size_t>(-lines) ? first + lines : 0;
-  else first = std::min(first + static_cast<std::size_t>(lines), last);
+  if (lines < 0)
+    first = first > static_cast<std::size_t>(-lines) ? first + lines : 0;
+  else
+    first = std::min(first + static_cast<std::size_t>(lines), last);
   keepCurrent_ = false;
 }
 

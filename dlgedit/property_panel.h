@@ -127,8 +127,8 @@ class PropertyPanel {
   std::string header_;
   std::vector<Row> rows_;
   std::size_t current_ = 0;
-  std::size_t first_ = 0;     // the first row shown
-  bool keepCurrent_ = true;   // false after the wheel: the rows shown stay
+  std::size_t first_ = 0;    // the first row shown
+  bool keepCurrent_ = true;  // false after the wheel: the rows shown stay
   CellRect area_;
 
   Mode mode_ = Mode::kFields;

@@ -7,11 +7,11 @@
 namespace dlg {
 namespace {
 
-constexpr std::uint8_t kPanelAttr = 0x07;   // light grey on black
-constexpr std::uint8_t kHeaderAttr = 0x1F;  // white on blue
-constexpr std::uint8_t kDiffersAttr = 0x08; // dark grey: no common value
-constexpr std::uint8_t kTypingAttr = 0x30;  // black on cyan: the value being typed
-constexpr std::uint8_t kNoteAttr = 0x4E;    // yellow on red: why it was not set
+constexpr std::uint8_t kPanelAttr = 0x07;    // light grey on black
+constexpr std::uint8_t kHeaderAttr = 0x1F;   // white on blue
+constexpr std::uint8_t kDiffersAttr = 0x08;  // dark grey: no common value
+constexpr std::uint8_t kTypingAttr = 0x30;   // black on cyan: the value being typed
+constexpr std::uint8_t kNoteAttr = 0x4E;     // yellow on red: why it was not set
 constexpr std::string_view kDiffers = "(differs)";
 
 void DrawHeader(TermGrid& grid, const CellRect& area, std::string_view text) {
@@ -61,8 +61,10 @@ void PropertyPanel::DrawFields(const CellRect& area, bool focused, TermGrid& gri
       DrawLine(line_, valueX, y, width - nameWidth, grid);
       continue;
     }
-    if (row.differs) grid.Text(valueX, y, kDiffers, kDiffersAttr, width - nameWidth);
-    else grid.Text(valueX, y, row.value, kPanelAttr, width - nameWidth);
+    if (row.differs)
+      grid.Text(valueX, y, kDiffers, kDiffersAttr, width - nameWidth);
+    else
+      grid.Text(valueX, y, row.value, kPanelAttr, width - nameWidth);
     if (focused && index == current_) grid.Reverse(area.left, area.right, y);
   }
   if (mode_ == Mode::kLine && current_ >= first_) {
@@ -92,7 +94,7 @@ void PropertyPanel::DrawFlags(const CellRect& area, TermGrid& grid) {
   int y = area.top + 1;
   for (std::size_t i = subFirst_; i < flags_->names.size() && y < area.bottom; ++i, ++y) {
     const std::uint16_t bit = flags_->names[i].word;
-    const std::string_view box = (setBits_ & bit) == bit ? "[x] "
+    const std::string_view box = (setBits_ & bit) == bit  ? "[x] "
                                  : (someBits_ & bit) != 0 ? "[-] "
                                                           : "[ ] ";
     grid.Text(area.left + 1, y, std::string(box) + std::string(flags_->names[i].name), kPanelAttr,
@@ -123,8 +125,7 @@ void PropertyPanel::DrawItems(const CellRect& area, TermGrid& grid) {
   KeepInView(subRow_, subFirst_);
   const std::size_t count = SubRows();
   if (count == 0) {
-    grid.Text(area.left + 1, area.top + 1, "no items: Ins adds one", kPanelAttr,
-              area.Width() - 1);
+    grid.Text(area.left + 1, area.top + 1, "no items: Ins adds one", kPanelAttr, area.Width() - 1);
     return;
   }
   const int numberWidth = static_cast<int>(std::to_string(count).size()) + 1;

@@ -55,7 +55,7 @@ bool RemoveRescueFile(const std::string& rescueName) { return RemoveOwnFile(resc
 std::string KeepRescueAside(const std::string& rescueName, std::time_t madeAt) {
   FilePlace place = PlaceOfFile(rescueName);
   if (!place.directory.IsOpen()) return {};
-  std::tm local {};
+  std::tm local{};
   ::localtime_r(&madeAt, &local);
   char stamp[64];
   std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900,

@@ -53,11 +53,8 @@ void SaveFlow::Answer(const Key& key) {
         question_ = Question::kNone;
         status_ = "Not saved.";
         break;
-      case LineEditor::Outcome::kEdited:
-        ShowSaveAsName();
-        break;
-      case LineEditor::Outcome::kNotMine:
-        break;
+      case LineEditor::Outcome::kEdited: ShowSaveAsName(); break;
+      case LineEditor::Outcome::kNotMine: break;
     }
     return;
   }
@@ -126,8 +123,7 @@ void SaveFlow::Answer(const Key& key) {
       }
       break;
     case Question::kSaveAsName:
-    case Question::kNone:
-      break;
+    case Question::kNone: break;
   }
 }
 

@@ -70,7 +70,14 @@ class SaveFlow {
 
  private:
   enum class Question {
-    kNone, kOverwrite, kRemoved, kSaveChanges, kRecovery, kDiscardAside, kSaveAsName, kRevert
+    kNone,
+    kOverwrite,
+    kRemoved,
+    kSaveChanges,
+    kRecovery,
+    kDiscardAside,
+    kSaveAsName,
+    kRevert
   };
 
   void Ask(Question question, std::string text);
@@ -90,7 +97,7 @@ class SaveFlow {
   bool quitAfterSave_ = false;
   bool finished_ = false;
   std::optional<Editor> recovered_;
-  std::string offeredName_;   // the rescue offered at the start
+  std::string offeredName_;  // the rescue offered at the start
   std::time_t offeredMadeAt_ = 0;
   std::string aside_;         // a declined rescue, kept under its dated name
   LineEditor typedName_;      // Save As: the name being typed

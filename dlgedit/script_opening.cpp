@@ -45,8 +45,8 @@ OpenedFile OpenRegularFile(const std::string& dosName, bool followLinks) {
     const int error = errno;
     if (error == ENOENT) return opened;
     opened.outcome = OpenedFile::Outcome::kRefused;
-    opened.why = error == ELOOP && !followLinks ? "it is a symbolic link"
-                                                 : FileStatus::Of(error).Reason();
+    opened.why =
+        error == ELOOP && !followLinks ? "it is a symbolic link" : FileStatus::Of(error).Reason();
     return opened;
   }
   opened.file = HostFile(fd);
@@ -101,7 +101,8 @@ bool OpenScript(const std::string& name, MessageOutput& messages, Editor& editor
   try {
     LoadOpenedScript(std::move(opened.file), name, messages, script);
   } catch (const RunExit&) {
-    messages.WriteLine("dlgedit: " + name + " is not opened: the translator rejects it; the "
+    messages.WriteLine("dlgedit: " + name +
+                       " is not opened: the translator rejects it; the "
                        "file is left as it is");
     EndRun(failCode);
   }

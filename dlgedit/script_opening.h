@@ -57,7 +57,6 @@ MessageOutput DiscardedMessages();
 // when no such file exists; a script the translator rejects, or a file that
 // is no regular file, is reported on `messages` (as the translator reports
 // it, the file named), and the run ends with `failCode`.
-bool OpenScript(const std::string& name, MessageOutput& messages, Editor& editor,
-                int failCode);
+bool OpenScript(const std::string& name, MessageOutput& messages, Editor& editor, int failCode);
 
 }  // namespace dlg

@@ -36,27 +36,21 @@ bool EditSession::HandleLayoutAction(EditAction action, const Key& key) {
   }
   if (layoutKeys_.Handle(action, key, editor_, view_.status)) return true;
   if (const std::optional<FormatCommand> format = FormatOf(action)) {
-    if (const auto refusal = FormatRefusal(editor_, *format)) view_.status = *refusal;
-    else ApplyFormat(editor_, *format);
+    if (const auto refusal = FormatRefusal(editor_, *format))
+      view_.status = *refusal;
+    else
+      ApplyFormat(editor_, *format);
     return true;
   }
   switch (action) {
-    case EditAction::kFormatMenu:
-      view_.focus = Focus::kFormatMenu;
-      return true;
+    case EditAction::kFormatMenu: view_.focus = Focus::kFormatMenu; return true;
     case EditAction::kObjectList:
       view_.focus = Focus::kObjects;
       objects_.Open(editor_);
       return true;
-    case EditAction::kMark:
-      Mark();
-      return true;
-    case EditAction::kNextProblem:
-      NextProblem();
-      return true;
-    case EditAction::kCentreView:
-      FitView(lastLayout_, true);
-      return true;
+    case EditAction::kMark: Mark(); return true;
+    case EditAction::kNextProblem: NextProblem(); return true;
+    case EditAction::kCentreView: FitView(lastLayout_, true); return true;
     case EditAction::kNextItem:
     case EditAction::kPreviousItem: {
       if (!keeping_) return false;
@@ -64,9 +58,12 @@ bool EditSession::HandleLayoutAction(EditAction action, const Key& key) {
       const std::size_t count = editor_.Doc().Size();
       if (count == 0) return true;
       const bool next = action == EditAction::kNextItem;
-      if (cursor_ == kDialogIndex) cursor_ = next ? 0 : count - 1;
-      else if (next) cursor_ = cursor_ + 1 < count ? cursor_ + 1 : kDialogIndex;
-      else cursor_ = cursor_ > 0 ? cursor_ - 1 : kDialogIndex;
+      if (cursor_ == kDialogIndex)
+        cursor_ = next ? 0 : count - 1;
+      else if (next)
+        cursor_ = cursor_ + 1 < count ? cursor_ + 1 : kDialogIndex;
+      else
+        cursor_ = cursor_ > 0 ? cursor_ - 1 : kDialogIndex;
       return true;
     }
     case EditAction::kLeaveMode:
@@ -74,8 +71,7 @@ bool EditSession::HandleLayoutAction(EditAction action, const Key& key) {
       layoutKeys_.LeaveSizeMode();
       keeping_ = false;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -106,8 +102,8 @@ void EditSession::NextProblem() {
   }
   const std::size_t row = problems_.Next(problems, editor_.Selected());
   editor_.Select(SelectionOf(problems[row]));
-  view_.status = std::to_string(row + 1) + "/" + std::to_string(problems.size()) + ": " +
-                 problems[row].text;
+  view_.status =
+      std::to_string(row + 1) + "/" + std::to_string(problems.size()) + ": " + problems[row].text;
 }
 
 void EditSession::HandleProblemsKey(const Key& key, const PanelLayout& layout) {
@@ -117,22 +113,16 @@ void EditSession::HandleProblemsKey(const Key& key, const PanelLayout& layout) {
       editor_.Select(SelectionOf(problems[problems_.Row(problems.size())]));
       view_.focus = Focus::kSurface;
       break;
-    case ProblemList::Outcome::kClose:
-      view_.focus = Focus::kSurface;
-      break;
-    case ProblemList::Outcome::kStay:
-      break;
+    case ProblemList::Outcome::kClose: view_.focus = Focus::kSurface; break;
+    case ProblemList::Outcome::kStay: break;
   }
 }
 
 void EditSession::HandleObjectsKey(const Key& key, const PanelLayout& layout) {
   const int page = std::max(1, layout.objects.Height() - 2);
   switch (objects_.Key(key, editor_, page, view_.status)) {
-    case ObjectList::Outcome::kStay:
-      break;
-    case ObjectList::Outcome::kClose:
-      view_.focus = Focus::kSurface;
-      break;
+    case ObjectList::Outcome::kStay: break;
+    case ObjectList::Outcome::kClose: view_.focus = Focus::kSurface; break;
     case ObjectList::Outcome::kPassOn:
       view_.focus = Focus::kSurface;
       if (const auto action = ActionOfKey(key)) Perform(*action, key);
@@ -143,17 +133,23 @@ void EditSession::HandleObjectsKey(const Key& key, const PanelLayout& layout) {
 void EditSession::HandleFormatKey(const Key& key) {
   const std::size_t count = FormatCommands().size();
   const std::optional<EditAction> own = ActionOfKey(key, KeyPlace::kFormatMenu);
-  if (own == EditAction::kLineDown) view_.formatRow = (view_.formatRow + 1) % count;
-  else if (own == EditAction::kLineUp) view_.formatRow = (view_.formatRow + count - 1) % count;
-  else if (own == EditAction::kToTop) view_.formatRow = 0;
-  else if (own == EditAction::kToBottom) view_.formatRow = count - 1;
+  if (own == EditAction::kLineDown)
+    view_.formatRow = (view_.formatRow + 1) % count;
+  else if (own == EditAction::kLineUp)
+    view_.formatRow = (view_.formatRow + count - 1) % count;
+  else if (own == EditAction::kToTop)
+    view_.formatRow = 0;
+  else if (own == EditAction::kToBottom)
+    view_.formatRow = count - 1;
   else if (own == EditAction::kClose || ActionOfKey(key) == EditAction::kFormatMenu) {
     view_.focus = Focus::kSurface;
   } else if (own == EditAction::kChoose) {
     const FormatEntry& entry = FormatCommands()[view_.formatRow];
     view_.focus = Focus::kSurface;
-    if (const auto refusal = FormatRefusal(editor_, entry.command)) view_.status = *refusal;
-    else if (!ApplyFormat(editor_, entry.command)) view_.status = "Already so.";
+    if (const auto refusal = FormatRefusal(editor_, entry.command))
+      view_.status = *refusal;
+    else if (!ApplyFormat(editor_, entry.command))
+      view_.status = "Already so.";
   }
 }
 
@@ -207,11 +203,14 @@ void EditSession::FitView(const PanelLayout& layout, bool centre) {
   const int width = layout.surface.Width();
   const int height = layout.surface.Height();
   auto fit = [](int& origin, int low, int high, int size) {
-    if (high + 1 <= size) origin = 0;  // the screen from its corner, as it is
-    else origin = std::max(0, std::min(origin, low - 1));
+    if (high + 1 <= size)
+      origin = 0;  // the screen from its corner, as it is
+    else
+      origin = std::max(0, std::min(origin, low - 1));
     if (high + 1 > origin + size) origin = std::max(0, high + 1 - size);
   };
-  const bool fits = dialog.right - dialog.left + 2 <= width && dialog.bottom - dialog.top + 2 <= height;
+  const bool fits =
+      dialog.right - dialog.left + 2 <= width && dialog.bottom - dialog.top + 2 <= height;
   if (!centre && fits) {
     fit(view_.surfaceX, dialog.left, dialog.right, width);
     fit(view_.surfaceY, dialog.top, dialog.bottom, height);
@@ -242,8 +241,10 @@ void EditSession::FollowSelection(const PanelLayout& layout) {
          dialog.top + control.bottom};
   }
   auto follow = [](int& origin, int low, int high, int size) {
-    if (high - low > size || low < origin) origin = low - 1;
-    else if (high > origin + size) origin = high - size + 1;
+    if (high - low > size || low < origin)
+      origin = low - 1;
+    else if (high > origin + size)
+      origin = high - size + 1;
     // A control beyond the screen's top left is shown there too.
     origin = std::max(origin, std::min(0, low - 1));
   };

@@ -49,7 +49,8 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
       view_.focus != Focus::kFormatMenu) {
     const int shown = event.y - layout.objects.top - 1;
     const std::size_t count = editor_.Doc().Size() + 1;
-    const int listRow = ObjectsFirstShown(editor_.Doc(), view_, layout.objects.Height() - 1) + shown;
+    const int listRow =
+        ObjectsFirstShown(editor_.Doc(), view_, layout.objects.Height() - 1) + shown;
     if (shown >= 0 && listRow < static_cast<int>(count)) {
       objects_.Click(static_cast<std::size_t>(listRow), event.shift, editor_);
     }
@@ -95,9 +96,10 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
   }
   if (!hit) {
     const Bounds frame = BoundsOf(dialog);
-    const bool inDialog = sx >= frame.left && sx < frame.right && sy >= frame.top && sy < frame.bottom;
-    const bool onFrame = inDialog && (sx == frame.left || sx == frame.right - 1 || sy == frame.top ||
-                                      sy == frame.bottom - 1);
+    const bool inDialog =
+        sx >= frame.left && sx < frame.right && sy >= frame.top && sy < frame.bottom;
+    const bool onFrame = inDialog && (sx == frame.left || sx == frame.right - 1 ||
+                                      sy == frame.top || sy == frame.bottom - 1);
     if (onFrame && !event.shift) {
       // The title bar and the frame hold the dialog itself.
       editor_.Select({});

@@ -92,7 +92,8 @@ void EditSession::DrawTrial(const PanelLayout& layout, TermGrid& grid) const {
           const unsigned flags = own.clusterFlags;
           const unsigned shift = flags >> 8u;
           const unsigned at = static_cast<unsigned>(item) * shift;
-          const std::size_t now = shift == 0 || at >= 32 ? 0 : (state.value >> at) & (flags & 0xFFu);
+          const std::size_t now =
+              shift == 0 || at >= 32 ? 0 : (state.value >> at) & (flags & 0xFFu);
           const std::string_view states = own.states.View();
           if (now < states.size()) mark = DisplayGlyph(static_cast<unsigned char>(states[now]));
         }

@@ -35,7 +35,6 @@ bool Selected(const SessionView& view, std::size_t item) {
 // The object list's row of an item: the dialog first, then the controls.
 std::size_t RowOf(std::size_t item) { return item == kDialogIndex ? 0 : item + 1; }
 
-
 // A panel's frame line: its name on the header colour across the width.
 void Header(TermGrid& grid, const CellRect& area, std::string_view text) {
   grid.Fill(area.left, area.top, area.right, area.top + 1, U' ', kHeaderAttr);
@@ -84,9 +83,9 @@ void DrawObjects(const Document& document, const SessionView& view, const CellRe
                  TermGrid& grid) {
   const bool focused = view.focus == Focus::kObjects;
   Header(grid, area,
-         !focused ? "Objects"
-                  : view.objectSearch.empty() ? "Objects: type a name to find it"
-                                              : "Objects: find " + view.objectSearch);
+         !focused                    ? "Objects"
+         : view.objectSearch.empty() ? "Objects: type a name to find it"
+                                     : "Objects: find " + view.objectSearch);
   const int rows = area.Height() - 1;
   const std::size_t count = document.Size() + 1;
   const std::size_t first = static_cast<std::size_t>(ObjectsFirstShown(document, view, rows));
@@ -124,9 +123,9 @@ void DrawWidgetBox(const SessionView& view, const CellRect& area, TermGrid& grid
 
 void DrawProblems(const SessionView& view, const CellRect& area, TermGrid& grid) {
   const std::vector<Problem>& problems = *view.problems;
-  Header(grid, area,
-         problems.empty() ? "Problems: none"
-                          : "Problems (" + std::to_string(problems.size()) + ")");
+  Header(
+      grid, area,
+      problems.empty() ? "Problems: none" : "Problems (" + std::to_string(problems.size()) + ")");
   // Each problem is shown whole, wrapped at the panel's width; the one
   // chosen stands as near the middle as the ends allow.
   const int rows = area.Height() - 1;
@@ -217,8 +216,7 @@ const std::vector<std::string>& WidgetNames() {
 }
 
 int SurfaceColumns(const ScriptItem& dialog) {
-  return std::clamp<int>(std::max<int>(kScreenColumns, dialog.right), 1,
-                         kScreenSideMax);
+  return std::clamp<int>(std::max<int>(kScreenColumns, dialog.right), 1, kScreenSideMax);
 }
 
 int SurfaceRows(const ScriptItem& dialog) {
@@ -261,16 +259,14 @@ std::vector<std::string> HelpLines() {
   return lines;
 }
 
-void DrawSession(const Document& document, const SessionView& view,
-                 TermGrid& grid) {
+void DrawSession(const Document& document, const SessionView& view, TermGrid& grid) {
   grid.Resize(grid.Width(), grid.Height());
   const PanelLayout layout = LayOutPanels(grid.Width(), grid.Height());
   if (!layout.fits) {
-    const std::string message = "dlgedit needs a terminal of at least " +
-                                std::to_string(kMinimumColumns) + "x" +
-                                std::to_string(kMinimumRows) + "; this one is " +
-                                std::to_string(grid.Width()) + "x" +
-                                std::to_string(grid.Height()) + ".";
+    const std::string message =
+        "dlgedit needs a terminal of at least " + std::to_string(kMinimumColumns) + "x" +
+        std::to_string(kMinimumRows) + "; this one is " + std::to_string(grid.Width()) + "x" +
+        std::to_string(grid.Height()) + ".";
     grid.Text(0, 0, message, kPanelAttr, grid.Width());
     grid.Text(0, 1, "Make it larger, or press Ctrl-Q to quit.", kPanelAttr, grid.Width());
     return;
@@ -287,9 +283,7 @@ void DrawSession(const Document& document, const SessionView& view,
     case Focus::kHelp:
       DrawLines(HelpLines(), view.scroll, "Keys (Esc closes)", layout.surface, grid);
       break;
-    default:
-      DrawSurface(document, view, layout.surface, grid);
-      break;
+    default: DrawSurface(document, view, layout.surface, grid); break;
   }
   DrawObjects(document, view, layout.objects, grid);
   // The property panel draws itself (edit_session.cpp); the widget box,
@@ -305,8 +299,8 @@ void DrawSession(const Document& document, const SessionView& view,
   if (!widgetBox || !stacked) DrawProblems(view, layout.problems, grid);
   if (view.focus == Focus::kFormatMenu) DrawFormatMenu(view, layout.properties, grid);
 
-  grid.Fill(layout.status.left, layout.status.top, layout.status.right, layout.status.bottom,
-            U' ', kBarAttr);
+  grid.Fill(layout.status.left, layout.status.top, layout.status.right, layout.status.bottom, U' ',
+            kBarAttr);
   // In the problems list the one chosen is read in full here: the list is
   // narrow.
   std::string status = " " + view.status;

@@ -98,8 +98,8 @@ int SurfaceRows(const ScriptItem& dialog);
 // The design surface: the dialog as the screen shows it, the controls
 // outside its interior where they are (marked), the selection with its
 // handles beside it, and the marks of the modes (surface_drawing.cpp).
-void DrawSurface(const Document& document, const SessionView& view,
-                 const CellRect& area, TermGrid& grid);
+void DrawSurface(const Document& document, const SessionView& view, const CellRect& area,
+                 TermGrid& grid);
 
 // The status line's right end: the selected item's position and size in
 // cells, or the box round several controls.
@@ -107,8 +107,7 @@ std::string PlaceText(const Document& document, const Selection& selection);
 
 // Draws the whole screen; a grid smaller than the editor needs gets a
 // message instead.
-void DrawSession(const Document& document, const SessionView& view,
-                 TermGrid& grid);
+void DrawSession(const Document& document, const SessionView& view, TermGrid& grid);
 
 // The help screen's lines: every key of the key table with what it does.
 std::vector<std::string> HelpLines();

@@ -13,12 +13,12 @@
 namespace dlg {
 namespace {
 
-constexpr std::uint8_t kHandleAttr = 0x4F;    // white on red
-constexpr std::uint8_t kPrimaryAttr = 0x4E;   // yellow on red: the primary control's
-constexpr std::uint8_t kOutsideAttr = 0x08;   // dark grey: the screen beyond the text mode
-constexpr std::uint8_t kBadgeAttr = 0x1E;     // yellow on blue
-constexpr std::uint8_t kLinkAttr = 0x0E;      // yellow
-constexpr std::uint8_t kLassoAttr = 0x0F;     // white
+constexpr std::uint8_t kHandleAttr = 0x4F;   // white on red
+constexpr std::uint8_t kPrimaryAttr = 0x4E;  // yellow on red: the primary control's
+constexpr std::uint8_t kOutsideAttr = 0x08;  // dark grey: the screen beyond the text mode
+constexpr std::uint8_t kBadgeAttr = 0x1E;    // yellow on blue
+constexpr std::uint8_t kLinkAttr = 0x0E;     // yellow
+constexpr std::uint8_t kLassoAttr = 0x0F;    // white
 
 constexpr char32_t kHandle = U'\u25A0';
 constexpr char32_t kOtherHandle = U'+';
@@ -172,10 +172,9 @@ void MarkWithoutColour(const ScriptItem& dialog, const ScriptItem& control,
 // The handles of a selected item, one outside each corner; the primary
 // control's are solid, the others' plain crosses.
 void DrawHandles(const CellRect& bounds, bool primary, SurfaceMarks& marks) {
-  for (const auto& [sx, sy] : {std::pair{bounds.left - 1, bounds.top - 1},
-                               std::pair{bounds.right, bounds.top - 1},
-                               std::pair{bounds.left - 1, bounds.bottom},
-                               std::pair{bounds.right, bounds.bottom}}) {
+  for (const auto& [sx, sy] :
+       {std::pair{bounds.left - 1, bounds.top - 1}, std::pair{bounds.right, bounds.top - 1},
+        std::pair{bounds.left - 1, bounds.bottom}, std::pair{bounds.right, bounds.bottom}}) {
     marks.Mark(sx, sy, primary ? kHandle : kOtherHandle, primary ? kPrimaryAttr : kHandleAttr,
                kReverseCell);
   }
@@ -220,8 +219,8 @@ std::string_view LinkOf(const ScriptItem& control) {
 // Link mode: a dotted path from each label, history and list box to the
 // control it names, along the row after the linking control's end, then
 // the column to the named control's nearer side.
-void DrawLinks(const std::vector<const ScriptItem*>& controls,
-               const std::vector<CellRect>& bounds, SurfaceMarks& marks) {
+void DrawLinks(const std::vector<const ScriptItem*>& controls, const std::vector<CellRect>& bounds,
+               SurfaceMarks& marks) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const std::string_view name = LinkOf(*controls[i]);
     if (name.empty()) continue;
@@ -363,8 +362,8 @@ std::string PlaceText(const Document& document, const Selection& selection) {
   };
   const ScriptItem& dialog = document.Dialog();
   if (selection.IsDialog()) {
-    return "dialog " + place(dialog.left, dialog.top, dialog.right - dialog.left,
-                             dialog.bottom - dialog.top);
+    return "dialog " +
+           place(dialog.left, dialog.top, dialog.right - dialog.left, dialog.bottom - dialog.top);
   }
   Bounds box = BoundsOf(document.Control(selection.controls.front()));
   for (std::size_t index : selection.controls) {

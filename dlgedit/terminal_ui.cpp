@@ -59,8 +59,7 @@ void AddLeaveWords(const char* words) {
 
 extern "C" void OnFault(int signal) {
   if (leaveScreenLength > 0) {
-    [[maybe_unused]] const ssize_t written =
-        ::write(STDOUT_FILENO, leaveScreen, leaveScreenLength);
+    [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, leaveScreen, leaveScreenLength);
   }
   if (modesSaved) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedModes);
   // The handler was reset on entry: the signal, raised again, ends the run
@@ -201,7 +200,7 @@ void TerminalUi::LearnModifiedKeys() {
   const struct {
     const char* cap;
     NamedKey named;
-  } bases[] = {{"kUP", NamedKey::kUp},   {"kDN", NamedKey::kDown},   {"kLFT", NamedKey::kLeft},
+  } bases[] = {{"kUP", NamedKey::kUp},     {"kDN", NamedKey::kDown},  {"kLFT", NamedKey::kLeft},
                {"kRIT", NamedKey::kRight}, {"kHOM", NamedKey::kHome}, {"kEND", NamedKey::kEnd},
                {"kDC", NamedKey::kDelete}, {"kIC", NamedKey::kInsert}};
   for (const auto& base : bases) {
@@ -248,8 +247,7 @@ short TerminalUi::PairOf(std::uint8_t attr) {
                 static_cast<short>(COLORS >= 16 ? Basic16(foreground) : Basic16(foreground) & 7),
                 static_cast<short>(COLORS >= 16 ? Basic16(background) : Basic16(background) & 7));
       break;
-    case ColourDepth::kMonochrome:
-      return 0;
+    case ColourDepth::kMonochrome: return 0;
   }
   pairs_[attr] = static_cast<short>(next);
   return static_cast<short>(next);
@@ -309,7 +307,8 @@ std::optional<InputEvent> TerminalUi::MouseEvent() {
   MEVENT mouse;
   if (getmouse(&mouse) != OK) return std::nullopt;
   const bool shift = (mouse.bstate & BUTTON_SHIFT) != 0;
-  if (mouse.bstate & BUTTON4_PRESSED) return InputEvent::Mouse(EventKind::kWheelUp, mouse.x, mouse.y);
+  if (mouse.bstate & BUTTON4_PRESSED)
+    return InputEvent::Mouse(EventKind::kWheelUp, mouse.x, mouse.y);
 #ifdef BUTTON5_PRESSED
   if (mouse.bstate & BUTTON5_PRESSED) {
     return InputEvent::Mouse(EventKind::kWheelDown, mouse.x, mouse.y);

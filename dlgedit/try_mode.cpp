@@ -22,10 +22,8 @@ bool IsSelectable(ItemKind kind) {
     case kRadioButtonsKind:
     case kMultiStateKind:
     case kListBoxKind:
-    case kMemoKind:
-      return true;
-    default:
-      return false;
+    case kMemoKind: return true;
+    default: return false;
   }
 }
 
@@ -47,8 +45,7 @@ StateBits StateBitsOf(const ScriptItem& item) {
 
 }  // namespace
 
-TryMode::TryMode(const Document& document)
-    : document_(document), states_(document.Size()) {
+TryMode::TryMode(const Document& document) : document_(document), states_(document.Size()) {
   for (std::size_t i = 0; i < document.Size(); ++i) {
     const ScriptItem& control = document.Control(i);
     if (IsSelectable(control.kind)) selectable_.push_back(i);
@@ -77,8 +74,7 @@ TryMode::TryMode(const Document& document)
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }
@@ -167,16 +163,13 @@ void TryMode::Press(std::size_t control, std::size_t item) {
       state.value = (state.value & ~(bits.mask << at)) | (((now + 1) % bits.count) << at);
       break;
     }
-    case kButtonKind:
-    {
+    case kButtonKind: {
       std::string title = ShownText(shown.As<ButtonFields>().title.View());
       std::erase(title, '~');
       message_ = "Pressed " + title + " (" +
                  std::string(shown.As<ButtonFields>().commandName.View()) + ").";
-    }
-      break;
-    default:
-      break;
+    } break;
+    default: break;
   }
 }
 

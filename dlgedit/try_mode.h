@@ -39,9 +39,10 @@ class TryMode {
 
   // What the user has made of a control.
   struct State {
-    std::string text;         // an input line: what was typed, in UTF-8
-    std::uint32_t value = 0;  // check boxes: the bits; radio buttons: the item; multi-state: the states
-    std::size_t item = 0;     // a cluster: the item the cursor is on
+    std::string text;  // an input line: what was typed, in UTF-8
+    std::uint32_t value =
+        0;  // check boxes: the bits; radio buttons: the item; multi-state: the states
+    std::size_t item = 0;  // a cluster: the item the cursor is on
   };
   const State& StateOf(std::size_t control) const { return states_.at(control); }
 

@@ -7,7 +7,7 @@ std::u32string DecodeUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80   ? 1
+    const std::size_t length = lead < 0x80    ? 1
                                : lead >= 0xF8 ? 0
                                : lead >= 0xF0 ? 4
                                : lead >= 0xE0 ? 3

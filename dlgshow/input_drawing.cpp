@@ -47,7 +47,9 @@ HostFile OpenInput(const std::string& input) {
   if (S_ISDIR(info.st_mode)) FailInput(input, std::strerror(EISDIR));
   if (!S_ISREG(info.st_mode)) {
     FailInput(input, std::string("it is no regular file but a ") +
-                         (S_ISFIFO(info.st_mode) ? "FIFO" : S_ISSOCK(info.st_mode) ? "socket" : "device") +
+                         (S_ISFIFO(info.st_mode)   ? "FIFO"
+                          : S_ISSOCK(info.st_mode) ? "socket"
+                                                   : "device") +
                          ", and holds no picture");
   }
   return file;
@@ -64,8 +66,8 @@ std::string ScreenName(int columns, int rows) {
 
 // The warning for a dialog not wholly on the screen, with the options that
 // would show it: --crop always, --screen where a larger screen reaches it.
-std::string OffScreenWarning(const std::string& input, const CellRect& dialog, const CellRect& screen,
-                             bool wholly) {
+std::string OffScreenWarning(const std::string& input, const CellRect& dialog,
+                             const CellRect& screen, bool wholly) {
   std::string text = input + ": the dialog at " + Bounds(dialog) + " lies " +
                      (wholly ? "wholly" : "partly") + " outside the " +
                      ScreenName(screen.right, screen.bottom) + " screen; --crop shows it";
@@ -130,24 +132,21 @@ void LoadInputScript(const std::string& input, LoadedScript& script) {
       throw failure;
     }
   } catch (const MessageCaptureUnavailable& unavailable) {
-    throw InputFailure{{input + ": cannot take its report from the loader: " +
-                        std::strerror(unavailable.error)},
-                       kReportedFailure};
+    throw InputFailure{
+        {input + ": cannot take its report from the loader: " + std::strerror(unavailable.error)},
+        kReportedFailure};
   }
 }
 
 std::string WriteGrid(const ScreenGrid& grid, const CellRect& region, const RunSettings& run,
                       const std::vector<SvgControl>& controls) {
   switch (run.form) {
-    case OutputForm::kSvg:
-      return SvgGrid(grid, region, controls);
-    case OutputForm::kPng:
-      return GridPng(grid, region, *run.font, run.options->scale);
+    case OutputForm::kSvg: return SvgGrid(grid, region, controls);
+    case OutputForm::kPng: return GridPng(grid, region, *run.font, run.options->scale);
     case OutputForm::kTerminal:
       if (run.colour) return AnsiGrid(grid, region);
       return PlainGrid(grid, region);
-    default:
-      return PlainGrid(grid, region);
+    default: return PlainGrid(grid, region);
   }
 }
 

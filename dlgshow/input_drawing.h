@@ -21,7 +21,7 @@ struct RunSettings {
   TerminalTraits terminal;
   OutputForm form = OutputForm::kTerminal;
   bool colour = false;
-  bool toTerminal = false;  // the drawing goes to standard output, a terminal
+  bool toTerminal = false;            // the drawing goes to standard output, a terminal
   const ConsoleFont* font = nullptr;  // for a dialog's PNG
 };
 

@@ -7,8 +7,7 @@ namespace dlg {
 std::string PictureIndex(const std::vector<IndexEntry>& entries) {
   std::size_t failed = 0;
   for (const IndexEntry& entry : entries) failed += entry.picture.empty() ? 1 : 0;
-  std::string out =
-      HtmlPageStart("dlgshow: " + std::to_string(entries.size()) + " inputs");
+  std::string out = HtmlPageStart("dlgshow: " + std::to_string(entries.size()) + " inputs");
   out += "<p>" + std::to_string(entries.size()) + " inputs, " + std::to_string(failed) +
          " failed.</p>\n";
   for (const IndexEntry& entry : entries) {
@@ -21,8 +20,8 @@ std::string PictureIndex(const std::vector<IndexEntry>& entries) {
              "</p>\n";
     }
     if (drawn) {
-      out += "<img src=\"" + HtmlLink(entry.picture) + "\" alt=\"" + HtmlText(entry.input) +
-             "\">\n";
+      out +=
+          "<img src=\"" + HtmlLink(entry.picture) + "\" alt=\"" + HtmlText(entry.input) + "\">\n";
     }
     if (!entry.messages.empty()) {
       out += "<pre>";

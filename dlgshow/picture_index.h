@@ -12,8 +12,8 @@ struct IndexEntry {
   std::string input;    // the input's name, as given or found
   std::string picture;  // the picture's file name in the index's directory; empty on failure
   bool isScript = false;
-  std::string title;          // a script's dialog title, as display-set bytes
-  std::size_t controls = 0;   // a script's number of controls
+  std::string title;                  // a script's dialog title, as display-set bytes
+  std::size_t controls = 0;           // a script's number of controls
   std::vector<std::string> messages;  // the failure, or the warnings of a drawn input
 };
 

@@ -9,7 +9,17 @@ namespace dlg {
 namespace {
 
 enum class LongOption {
-  kOutput, kColor, kFormat, kConverted, kControl, kFont, kScale, kScreen, kCrop, kHelp, kVersion
+  kOutput,
+  kColor,
+  kFormat,
+  kConverted,
+  kControl,
+  kFont,
+  kScale,
+  kScreen,
+  kCrop,
+  kHelp,
+  kVersion
 };
 
 struct LongOptionName {
@@ -43,25 +53,34 @@ const LongOptionName* FindLongOption(std::string_view name, std::string& error) 
     }
   }
   if (matches == 1) return found;
-  error = std::string(matches > 1 ? "option '--" : "unrecognized option '--") +
-          std::string(name) + (matches > 1 ? "' is ambiguous" : "'");
+  error = std::string(matches > 1 ? "option '--" : "unrecognized option '--") + std::string(name) +
+          (matches > 1 ? "' is ambiguous" : "'");
   return nullptr;
 }
 
 bool ReadColour(std::string_view value, ColourChoice& colour) {
-  if (value == "auto") colour = ColourChoice::kAuto;
-  else if (value == "always") colour = ColourChoice::kAlways;
-  else if (value == "never") colour = ColourChoice::kNever;
-  else return false;
+  if (value == "auto")
+    colour = ColourChoice::kAuto;
+  else if (value == "always")
+    colour = ColourChoice::kAlways;
+  else if (value == "never")
+    colour = ColourChoice::kNever;
+  else
+    return false;
   return true;
 }
 
 bool ReadForm(std::string_view value, OutputForm& form) {
-  if (value == "terminal") form = OutputForm::kTerminal;
-  else if (value == "text") form = OutputForm::kText;
-  else if (value == "svg") form = OutputForm::kSvg;
-  else if (value == "png") form = OutputForm::kPng;
-  else return false;
+  if (value == "terminal")
+    form = OutputForm::kTerminal;
+  else if (value == "text")
+    form = OutputForm::kText;
+  else if (value == "svg")
+    form = OutputForm::kSvg;
+  else if (value == "png")
+    form = OutputForm::kPng;
+  else
+    return false;
   return true;
 }
 
@@ -158,13 +177,11 @@ class ArgumentReader {
     const LongOptionName* option = FindLongOption(name, result_.error);
     if (option == nullptr) return;
     const std::string spelled = "--" + std::string(option->name);
-    const bool takesValue = option->option == LongOption::kOutput ||
-                            option->option == LongOption::kColor ||
-                            option->option == LongOption::kFormat ||
-                            option->option == LongOption::kControl ||
-                            option->option == LongOption::kFont ||
-                            option->option == LongOption::kScale ||
-                            option->option == LongOption::kScreen;
+    const bool takesValue =
+        option->option == LongOption::kOutput || option->option == LongOption::kColor ||
+        option->option == LongOption::kFormat || option->option == LongOption::kControl ||
+        option->option == LongOption::kFont || option->option == LongOption::kScale ||
+        option->option == LongOption::kScreen;
     if (attached != nullptr && !takesValue) {
       result_.error = "option '" + spelled + "' doesn't allow an argument";
       return;
@@ -186,13 +203,11 @@ class ArgumentReader {
         break;
       case LongOption::kFormat:
         if (Value(spelled, attached, value) && !ReadForm(value, options.form)) {
-          result_.error = "invalid argument '" + value +
-                          "' for '--format' (valid: terminal, text, svg, png)";
+          result_.error =
+              "invalid argument '" + value + "' for '--format' (valid: terminal, text, svg, png)";
         }
         break;
-      case LongOption::kConverted:
-        options.converted = true;
-        break;
+      case LongOption::kConverted: options.converted = true; break;
       case LongOption::kControl:
         if (Value(spelled, attached, value) && !ReadControlNumber(value, options.control)) {
           result_.error = "invalid argument '" + value +
@@ -217,15 +232,9 @@ class ArgumentReader {
                           "' for '--screen' (COLSxROWS, each 1 to 255, as 80x25 or 132x50)";
         }
         break;
-      case LongOption::kCrop:
-        options.crop = true;
-        break;
-      case LongOption::kHelp:
-        options.help = true;
-        break;
-      case LongOption::kVersion:
-        options.version = true;
-        break;
+      case LongOption::kCrop: options.crop = true; break;
+      case LongOption::kHelp: options.help = true; break;
+      case LongOption::kVersion: options.version = true; break;
     }
   }
 

@@ -19,8 +19,8 @@
 #include "common/run_exit.h"
 #include "dlgshow/input_drawing.h"
 #include "dlgshow/input_names.h"
-#include "dlgshow/picture_output.h"
 #include "dlgshow/picture_index.h"
+#include "dlgshow/picture_output.h"
 #include "dlgshow/show_messages.h"
 #include "dlgshow/show_options.h"
 #include "dlgshow/show_terminal.h"
@@ -91,8 +91,8 @@ void WriteStandardOutput(std::string_view bytes, MessageOutput& messages) {
   errno = 0;
   if (WriteAll(STDOUT_FILENO, bytes.data(), bytes.size()) == bytes.size()) return;
   if (errno == EPIPE) EndRun(kBrokenPipeExit);
-  Fail(messages, std::string("cannot write standard output: ") +
-                     std::strerror(errno != 0 ? errno : EIO));
+  Fail(messages,
+       std::string("cannot write standard output: ") + std::strerror(errno != 0 ? errno : EIO));
 }
 
 // The font of a dialog's PNG, read once for the run.
@@ -289,8 +289,8 @@ void Show(const std::vector<std::string>& args, MessageOutput& messages) {
     return;
   }
   if (options.version) {
-    WriteStandardOutput(std::string("dlgshow ") + kShowVersion + "\ndlgtools " DLGTOOLS_VERSION "\n",
-                        messages);
+    WriteStandardOutput(
+        std::string("dlgshow ") + kShowVersion + "\ndlgtools " DLGTOOLS_VERSION "\n", messages);
     return;
   }
   if (options.inputs.empty()) FailUsage(messages, "no script or bitmap named");
@@ -303,8 +303,8 @@ void Show(const std::vector<std::string>& args, MessageOutput& messages) {
   run.terminal = ReadTerminalTraits();
   // One picture per input into a directory: for several inputs, a
   // directory of them, or an output named as a directory (DIR/).
-  const bool many = options.inputs.size() > 1 || IsDirectory(options.inputs[0]) ||
-                    options.output.ends_with('/');
+  const bool many =
+      options.inputs.size() > 1 || IsDirectory(options.inputs[0]) || options.output.ends_with('/');
   OutputForm form = options.form;
   if (form == OutputForm::kChosenByName && !many) form = FormForOutputName(options.output);
   if (form == OutputForm::kChosenByName && !many) {
@@ -317,15 +317,9 @@ void Show(const std::vector<std::string>& args, MessageOutput& messages) {
     FailUsage(messages, "a PNG is not written to a terminal: give -o FILE.png, or redirect it");
   }
   switch (options.colour) {
-    case ColourChoice::kAlways:
-      run.colour = true;
-      break;
-    case ColourChoice::kNever:
-      run.colour = false;
-      break;
-    case ColourChoice::kAuto:
-      run.colour = run.toTerminal && !run.terminal.noColour;
-      break;
+    case ColourChoice::kAlways: run.colour = true; break;
+    case ColourChoice::kNever: run.colour = false; break;
+    case ColourChoice::kAuto: run.colour = run.toTerminal && !run.terminal.noColour; break;
   }
   std::optional<ConsoleFont> font;
   if (many) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/default_extension.h"
 #include "common/host_file.h"
 #include "common/output_file.h"
 #include "common/package_version.h"
@@ -9,7 +10,6 @@
 #include "common/run_exit.h"
 #include "common/run_services.h"
 #include "common/text_output.h"
-#include "common/default_extension.h"
 #include "generator/dialog_source.h"
 #include "scriptreader/script_loader.h"
 

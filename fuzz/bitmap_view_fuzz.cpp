@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
        {dlg::BitmapView::kOwnPalette, dlg::BitmapView::kDisplay, dlg::BitmapView::kConverted}) {
     const dlg::RgbImage image = dlg::DecodeBitmap(header, bitmap, view);
     if (image.width != dlg::ImageWidth(header) || image.height <= 0 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
+        image.pixels.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
       std::abort();
     }
     if (view == dlg::BitmapView::kConverted) {

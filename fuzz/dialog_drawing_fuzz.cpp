@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_support.h"
 #include "screen/dialog_drawing.h"
 #include "screen/grid_writers.h"
-#include "fuzz/fuzz_support.h"
 
 namespace {
 

@@ -57,15 +57,9 @@ void WriteDataFieldType(TextOutput& out, const ItemList::Iterator& control) {
       }
       return;
     }
-    case kListBoxKind:
-      out.Write("TListBoxRec");
-      return;
-    case kMemoKind:
-      out.Write("Word");
-      return;
-    case kNumericKind:
-      out.Write("LongInt");
-      return;
+    case kListBoxKind: out.Write("TListBoxRec"); return;
+    case kMemoKind: out.Write("Word"); return;
+    case kNumericKind: out.Write("LongInt"); return;
     default:
       out.Write(KindOf(control.Kind()).cluster == ClusterForm::kPlain ? "Word" : "LongInt");
       return;
@@ -168,8 +162,7 @@ void WriteFunctionHead(TextOutput& out, const LoadedScript& script, const Writer
 }
 
 // The dialog's bounds, its creation and its properties, then an empty line.
-void WriteDialogConstruction(TextOutput& out, const ScriptItem& dialog,
-                             const WriterState& state) {
+void WriteDialogConstruction(TextOutput& out, const ScriptItem& dialog, const WriterState& state) {
   WriteBounds(out, dialog, BoundsIndent::kNone);
   out.Line("New(", state.dialogVarName, ", Init(R, ", QuoteText(dialog.As<DialogFields>().title),
            "));");

@@ -12,24 +12,24 @@ namespace {
 constexpr FlagName kWindowFlagNames[] = {
     {0x0001, "wfMove"}, {0x0002, "wfGrow"}, {0x0004, "wfClose"}, {0x0008, "wfZoom"}};
 
-constexpr FlagName kEventMaskNames[] = {
-    {0x0001, "evMouseDown"}, {0x0002, "evMouseUp"}, {0x0004, "evMouseMove"},
-    {0x0008, "evMouseAuto"}, {0x0010, "evKeyDown"}, {0x0100, "evCommand"},
-    {0x0200, "evBroadcast"}};
+constexpr FlagName kEventMaskNames[] = {{0x0001, "evMouseDown"}, {0x0002, "evMouseUp"},
+                                        {0x0004, "evMouseMove"}, {0x0008, "evMouseAuto"},
+                                        {0x0010, "evKeyDown"},   {0x0100, "evCommand"},
+                                        {0x0200, "evBroadcast"}};
 
 constexpr FlagName kOptionNames[] = {
-    {0x0001, "ofSelectable"}, {0x0002, "ofTopSelect"},   {0x0004, "ofFirstClick"},
-    {0x0008, "ofFramed"},     {0x0010, "ofPreProcess"},  {0x0020, "ofPostProcess"},
-    {0x0040, "ofBuffered"},   {0x0080, "ofTileable"},    {0x0100, "ofCenterX"},
-    {0x0200, "ofCenterY"},    {0x0400, "ofValidate"},    {0x8000, "ofShoehorn"}};
+    {0x0001, "ofSelectable"}, {0x0002, "ofTopSelect"},  {0x0004, "ofFirstClick"},
+    {0x0008, "ofFramed"},     {0x0010, "ofPreProcess"}, {0x0020, "ofPostProcess"},
+    {0x0040, "ofBuffered"},   {0x0080, "ofTileable"},   {0x0100, "ofCenterX"},
+    {0x0200, "ofCenterY"},    {0x0400, "ofValidate"},   {0x8000, "ofShoehorn"}};
 
-constexpr FlagName kButtonFlagNames[] = {
-    {0x0001, "bfDefault"}, {0x0002, "bfLeftJust"}, {0x0004, "bfBroadcast"},
-    {0x0008, "bfGrabFocus"}};
+constexpr FlagName kButtonFlagNames[] = {{0x0001, "bfDefault"},
+                                         {0x0002, "bfLeftJust"},
+                                         {0x0004, "bfBroadcast"},
+                                         {0x0008, "bfGrabFocus"}};
 
 constexpr FlagName kClusterFlagNames[] = {
-    {0x0101, "cfOneBit"}, {0x0203, "cfTwoBits"}, {0x040F, "cfFourBits"},
-    {0x08FF, "cfEightBits"}};
+    {0x0101, "cfOneBit"}, {0x0203, "cfTwoBits"}, {0x040F, "cfFourBits"}, {0x08FF, "cfEightBits"}};
 
 constexpr std::string_view kJoin = " or ";
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
@@ -122,8 +122,10 @@ std::string FormatFlags(std::uint16_t word, const FlagTable& table) {
 std::uint16_t UnnamedFlagBits(std::uint16_t word, const FlagTable& table) {
   std::uint16_t named = 0;
   for (const FlagName& name : table.names) {
-    if (!table.wholeWords) named = static_cast<std::uint16_t>(named | name.word);
-    else if (name.word == word) return 0;
+    if (!table.wholeWords)
+      named = static_cast<std::uint16_t>(named | name.word);
+    else if (name.word == word)
+      return 0;
   }
   return static_cast<std::uint16_t>(word & ~named);
 }
@@ -204,9 +206,7 @@ std::string FormatClusterFlags(std::uint16_t flags) {
   return FormatFlags(flags, kClusterFlagTable);
 }
 
-std::string Hex2(std::uint8_t value) {
-  return {kHexDigits[value >> 4], kHexDigits[value & 0x0Fu]};
-}
+std::string Hex2(std::uint8_t value) { return {kHexDigits[value >> 4], kHexDigits[value & 0x0Fu]}; }
 
 std::string Hex4(std::uint16_t value) {
   return Hex2(static_cast<std::uint8_t>(value >> 8)) + Hex2(static_cast<std::uint8_t>(value));

@@ -66,8 +66,7 @@ void WriteOptionsAndEventMask(TextOutput& out, const ScriptItem& item, std::stri
     WriteMaskLine(out, target, "Options", item.options, item.defaultOptions, FormatOptions);
   }
   if (item.eventMask != item.defaultEventMask) {
-    WriteMaskLine(out, target, "EventMask", item.eventMask, item.defaultEventMask,
-                  FormatEventMask);
+    WriteMaskLine(out, target, "EventMask", item.eventMask, item.defaultEventMask, FormatEventMask);
   }
 }
 

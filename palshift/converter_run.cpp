@@ -36,8 +36,7 @@ void WriteBanner(MessageOutput& console) {
 }
 
 bool IsUsageError(const std::vector<std::string>& args, std::string_view extPart) {
-  return args.empty() || args.size() > 2 ||
-         (!extPart.empty() && extPart != kInputExtension);
+  return args.empty() || args.size() > 2 || (!extPart.empty() && extPart != kInputExtension);
 }
 
 // The buffer is zero-filled, so bytes a short file does not supply are

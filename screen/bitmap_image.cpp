@@ -43,7 +43,8 @@ RgbImage DecodeBitmap(const HeaderBlock& header, std::span<const std::uint8_t> b
   RgbImage image;
   image.width = ImageWidth(header);
   image.height = static_cast<int>(topFirst ? -storedHeight : storedHeight);
-  image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  image.pixels.resize(static_cast<std::size_t>(image.width) *
+                      static_cast<std::size_t>(image.height));
   const std::uint64_t rowSize = RowSize(header);
   const std::uint64_t offset = PixelDataOffset(header);
   for (int y = 0; y < image.height; ++y) {

@@ -12,8 +12,7 @@ namespace dlg {
 namespace {
 
 std::string ColourParameters(const Rgb& rgb) {
-  return std::to_string(rgb.red) + ";" + std::to_string(rgb.green) + ";" +
-         std::to_string(rgb.blue);
+  return std::to_string(rgb.red) + ";" + std::to_string(rgb.green) + ";" + std::to_string(rgb.blue);
 }
 
 int Brightness(const Rgb& rgb) { return (299 * rgb.red + 587 * rgb.green + 114 * rgb.blue) / 1000; }
@@ -92,16 +91,15 @@ std::string HalfBlockImage(const RgbImage& image, TerminalColours colours) {
       const Rgb& upper = image.At(x, y);
       if (colour) {
         // Colours are given again only where they change.
-        const std::string wanted = "\x1b[" + Sgr(upper, colours, false) + ";" +
-                                   (lowerRow ? Sgr(image.At(x, y + 1), colours, true)
-                                             : std::string("49")) +
-                                   "m";
+        const std::string wanted =
+            "\x1b[" + Sgr(upper, colours, false) + ";" +
+            (lowerRow ? Sgr(image.At(x, y + 1), colours, true) : std::string("49")) + "m";
         if (wanted != shown) out += wanted;
         shown = wanted;
         out += "\u2580";
       } else {
-        const int level = lowerRow ? (Brightness(upper) + Brightness(image.At(x, y + 1))) / 2
-                                   : Brightness(upper);
+        const int level =
+            lowerRow ? (Brightness(upper) + Brightness(image.At(x, y + 1))) / 2 : Brightness(upper);
         out += kDensity[static_cast<std::size_t>(level * (kDensity.size() - 1) / 255)];
       }
     }

@@ -119,14 +119,10 @@ constexpr LegendEntry kLegend[] = {{ChangeMarkKind::kAdded, U"added"},
 
 const char* KindClass(ChangeMarkKind kind) {
   switch (kind) {
-    case ChangeMarkKind::kAdded:
-      return "added";
-    case ChangeMarkKind::kRemoved:
-      return "removed";
-    case ChangeMarkKind::kMoved:
-      return "moved";
-    case ChangeMarkKind::kChanged:
-      break;
+    case ChangeMarkKind::kAdded: return "added";
+    case ChangeMarkKind::kRemoved: return "removed";
+    case ChangeMarkKind::kMoved: return "moved";
+    case ChangeMarkKind::kChanged: break;
   }
   return "changed";
 }
@@ -148,14 +144,10 @@ std::string TitleText(std::string_view title) {
 
 int MarkColour(ChangeMarkKind kind) {
   switch (kind) {
-    case ChangeMarkKind::kAdded:
-      return 10;
-    case ChangeMarkKind::kRemoved:
-      return 12;
-    case ChangeMarkKind::kMoved:
-      return 14;
-    case ChangeMarkKind::kChanged:
-      break;
+    case ChangeMarkKind::kAdded: return 10;
+    case ChangeMarkKind::kRemoved: return 12;
+    case ChangeMarkKind::kMoved: return 14;
+    case ChangeMarkKind::kChanged: break;
   }
   return 11;
 }
@@ -173,7 +165,8 @@ ChangeLayout LayOutChange(const ChangeScreens& screens) {
   }
   int notesLeft = screensRight + kGap;
   int notesTop = 1;
-  int notesWidth = std::min({static_cast<int>(longest), kNotesWidthMost, kScreenSideMax - notesLeft});
+  int notesWidth =
+      std::min({static_cast<int>(longest), kNotesWidthMost, kScreenSideMax - notesLeft});
   if (notesWidth < std::min(kNotesWidthLeast, static_cast<int>(longest))) {
     notesLeft = 0;
     notesTop = screensBottom + 1;
@@ -184,21 +177,25 @@ ChangeLayout LayOutChange(const ChangeScreens& screens) {
   const int legendRows = static_cast<int>(std::size(kLegend));
   // A picture has at most kScreenSideMax rows: the lines past them are
   // counted on the last one instead.
-  const auto room = static_cast<std::size_t>(std::max(kScreenSideMax - notesTop - legendRows - 1, 1));
+  const auto room =
+      static_cast<std::size_t>(std::max(kScreenSideMax - notesTop - legendRows - 1, 1));
   if (lines.size() > room) {
     const std::size_t left = lines.size() - room + 1;
     lines.resize(room - 1);
     const std::string more = "... " + std::to_string(left) + " more lines";
-    lines.push_back(std::u32string(more.begin(), more.end()).substr(0, static_cast<std::size_t>(notesWidth)));
+    lines.push_back(
+        std::u32string(more.begin(), more.end()).substr(0, static_cast<std::size_t>(notesWidth)));
   }
   const int notesBottom = notesTop + legendRows + 1 + static_cast<int>(lines.size());
 
   ChangeLayout layout{ScreenGrid(std::max(screensRight, notesLeft + notesWidth),
                                  std::max(screensBottom, notesBottom)),
-                      {}, {}};
+                      {},
+                      {}};
   ScreenGrid& grid = layout.grid;
   for (int row = 0; row < grid.Rows(); ++row) {
-    for (int column = 0; column < grid.Columns(); ++column) grid.At(column, row) = {U' ', kPanelAttr};
+    for (int column = 0; column < grid.Columns(); ++column)
+      grid.At(column, row) = {U' ', kPanelAttr};
   }
   if (!place.oldArea.Empty()) {
     Copy(screens.oldScreen, grid, place.oldArea.left, place.oldArea.top);
@@ -230,9 +227,7 @@ ChangeLayout LayOutChange(const ChangeScreens& screens) {
     const ChangeMark& mark = screens.marks[i];
     const CellRect oldOnNew = Moved(mark.oldCells, screens.shiftX, screens.shiftY);
     switch (mark.kind) {
-      case ChangeMarkKind::kAdded:
-        add(i, mark.newCells, place.newArea, false);
-        break;
+      case ChangeMarkKind::kAdded: add(i, mark.newCells, place.newArea, false); break;
       case ChangeMarkKind::kRemoved:
         add(i, mark.oldCells, place.oldArea, false);
         if (screens.overlay) add(i, oldOnNew, place.newArea, true);
@@ -267,9 +262,8 @@ std::string ChangeSvg(const ChangeScreens& screens) {
       rects += "<rect x=\"" + std::to_string(outline.cells.left * kSvgCellWidth + 1) + "\" y=\"" +
                std::to_string(outline.cells.top * kSvgCellHeight + 1) + "\" width=\"" +
                std::to_string(outline.cells.Width() * kSvgCellWidth - 2) + "\" height=\"" +
-               std::to_string(outline.cells.Height() * kSvgCellHeight - 2) + "\" fill=\"" +
-               colour + "\" fill-opacity=\"" + (tinted && !outline.dashed ? "0.15" : "0") +
-               "\" stroke=\"" +
+               std::to_string(outline.cells.Height() * kSvgCellHeight - 2) + "\" fill=\"" + colour +
+               "\" fill-opacity=\"" + (tinted && !outline.dashed ? "0.15" : "0") + "\" stroke=\"" +
                colour + "\" stroke-width=\"2\"" +
                (outline.dashed ? " stroke-dasharray=\"5 5\"" : "") + "/>";
     }

@@ -10,7 +10,6 @@
 
 #include "common/host_calls.h"
 #include "common/host_file.h"
-
 #include "screen/dos_glyphs.h"
 
 namespace dlg {

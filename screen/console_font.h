@@ -13,7 +13,8 @@
 namespace dlg {
 
 // Where Debian's psf-unifont package puts its 8x16 font, the default.
-inline constexpr std::string_view kDefaultFontPath = "/usr/share/consolefonts/Unifont-APL8x16.psf.gz";
+inline constexpr std::string_view kDefaultFontPath =
+    "/usr/share/consolefonts/Unifont-APL8x16.psf.gz";
 inline constexpr std::string_view kDefaultFontPackage = "psf-unifont";
 
 // Whether the default font is installed, so that a program can name the
@@ -38,8 +39,9 @@ class ConsoleFont {
   // Whether pixel (x, y) of glyph `glyph` is set (x from the left, y from
   // the top, inside Width() by Height()).
   bool Pixel(int glyph, int x, int y) const {
-    const std::size_t row = static_cast<std::size_t>(glyph) * static_cast<std::size_t>(glyphBytes_) +
-                            static_cast<std::size_t>(y) * static_cast<std::size_t>(rowBytes_);
+    const std::size_t row =
+        static_cast<std::size_t>(glyph) * static_cast<std::size_t>(glyphBytes_) +
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(rowBytes_);
     return (bits_[row + static_cast<std::size_t>(x / 8)] >> (7 - x % 8) & 1) != 0;
   }
 

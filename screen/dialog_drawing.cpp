@@ -69,8 +69,7 @@ void DrawFrame(const ScriptItem& dialog, const DialogColours& colours, ViewPaint
   if (length > 0) {
     std::string_view title = own.title.View().substr(0, static_cast<std::size_t>(length));
     // A title cut after a word does not end in a second blank.
-    while (title.size() > 1 && title.back() == ' ' &&
-           static_cast<int>(own.title.size()) > length) {
+    while (title.size() > 1 && title.back() == ' ' && static_cast<int>(own.title.size()) > length) {
       title.remove_suffix(1);
     }
     painter.Put(x - 1, 0, U' ', colours.frame);
@@ -105,7 +104,8 @@ void DrawButton(const ScriptItem& control, const DialogColours& colours, ViewPai
   const int x = (own.buttonFlags & kLeftJustFlag) != 0
                     ? 1
                     : std::max(0, (faceWidth - HotTextWidth(title)) / 2);
-  painter.HotText(x, (faceHeight - 1) / 2, title, face, Attr(Foreground(colours.buttonHotKey), Background(face)));
+  painter.HotText(x, (faceHeight - 1) / 2, title, face,
+                  Attr(Foreground(colours.buttonHotKey), Background(face)));
 
   if (!shadowed) return;
   auto shadow = [&](int sx, int sy, char32_t glyph) {
@@ -122,8 +122,7 @@ void DrawButton(const ScriptItem& control, const DialogColours& colours, ViewPai
 }
 
 // The rows as StaticTextLines reads them, from the top of the view.
-void DrawStaticText(const ScriptItem& control, const DialogColours& colours,
-                    ViewPainter& painter) {
+void DrawStaticText(const ScriptItem& control, const DialogColours& colours, ViewPainter& painter) {
   const CellRect bounds = BoundsOf(control);
   const int w = bounds.Width();
   const int h = bounds.Height();
@@ -214,8 +213,7 @@ void DrawListBox(const ScriptItem& control, const DialogColours& colours, ViewPa
 }
 
 // One column wide is an upright bar; anything wider lies across.
-void DrawScrollBar(const ScriptItem& control, const DialogColours& colours,
-                   ViewPainter& painter) {
+void DrawScrollBar(const ScriptItem& control, const DialogColours& colours, ViewPainter& painter) {
   const CellRect bounds = BoundsOf(control);
   const int w = bounds.Width();
   const int h = bounds.Height();
@@ -265,35 +263,17 @@ void DrawControl(const ScriptItem& control, const DialogColours& colours, ViewPa
     return;
   }
   switch (control.kind) {
-    case kButtonKind:
-      DrawButton(control, colours, painter);
-      break;
-    case kStaticTextKind:
-      DrawStaticText(control, colours, painter);
-      break;
-    case kInputLineKind:
-      painter.Fill(WholeView(BoundsOf(control)), U' ', colours.inputLine);
-      break;
-    case kLabelKind:
-      DrawLabel(control, colours, painter);
-      break;
-    case kHistoryKind:
-      DrawHistory(colours, painter);
-      break;
+    case kButtonKind: DrawButton(control, colours, painter); break;
+    case kStaticTextKind: DrawStaticText(control, colours, painter); break;
+    case kInputLineKind: painter.Fill(WholeView(BoundsOf(control)), U' ', colours.inputLine); break;
+    case kLabelKind: DrawLabel(control, colours, painter); break;
+    case kHistoryKind: DrawHistory(colours, painter); break;
     case kCheckBoxesKind:
     case kRadioButtonsKind:
-    case kMultiStateKind:
-      DrawCluster(control, colours, painter);
-      break;
-    case kListBoxKind:
-      DrawListBox(control, colours, painter);
-      break;
-    case kMemoKind:
-      painter.Fill(WholeView(BoundsOf(control)), U' ', colours.memo);
-      break;
-    case kScrollBarKind:
-      DrawScrollBar(control, colours, painter);
-      break;
+    case kMultiStateKind: DrawCluster(control, colours, painter); break;
+    case kListBoxKind: DrawListBox(control, colours, painter); break;
+    case kMemoKind: painter.Fill(WholeView(BoundsOf(control)), U' ', colours.memo); break;
+    case kScrollBarKind: DrawScrollBar(control, colours, painter); break;
   }
 }
 
@@ -319,8 +299,9 @@ CellRect DrawScreen(const ScriptItem& dialog, Controls&& controls, const std::si
     if (only != nullptr && index != *only) return;
     const CellRect generated = GeneratedBoundsOf(control);
     if (within != nullptr &&
-        within->Intersect({bounds.left + generated.left, bounds.top + generated.top,
-                           bounds.left + generated.right, bounds.top + generated.bottom})
+        within
+            ->Intersect({bounds.left + generated.left, bounds.top + generated.top,
+                         bounds.left + generated.right, bounds.top + generated.bottom})
             .Empty()) {
       return;
     }
@@ -373,7 +354,8 @@ std::string_view KindName(ItemKind kind) {
 }
 
 std::string ControlDescription(const ScriptItem& control, std::size_t number) {
-  std::string text = "control " + std::to_string(number) + ": " + std::string(KindName(control.kind));
+  std::string text =
+      "control " + std::to_string(number) + ": " + std::string(KindName(control.kind));
   // A kind the target library lacks is drawn hatched; the hover says why.
   if (IsItemKind(control.kind) && !KindOf(control.kind).supported) text += " (unsupported)";
   for (const StoredText* name : {&control.className, &control.varName}) {

@@ -153,7 +153,8 @@ std::string GridPng(const ScreenGrid& grid, const CellRect& region, const Consol
       for (std::size_t x = 0; x + 1 < colours.size(); x += 2) {
         packed[x / 2] = static_cast<std::uint8_t>(colours[x] << 4 | colours[x + 1]);
       }
-      if (colours.size() % 2 != 0) packed[rowBytes - 1] = static_cast<std::uint8_t>(colours.back() << 4);
+      if (colours.size() % 2 != 0)
+        packed[rowBytes - 1] = static_cast<std::uint8_t>(colours.back() << 4);
       for (int copy = 0; copy < scale; ++copy) put();
     }
   }

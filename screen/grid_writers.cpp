@@ -52,8 +52,7 @@ bool AppendBlock(std::string& out, char32_t glyph, int column, int row, int colo
       x = w / 2;
       w /= 2;
       break;
-    default:
-      return false;
+    default: return false;
   }
   out += "<rect x=\"" + std::to_string(column * kSvgCellWidth + x) + "\" y=\"" +
          std::to_string(row * kSvgCellHeight + y) + "\" width=\"" + std::to_string(w) +
@@ -202,17 +201,10 @@ bool AppendBoxLines(std::string& out, char32_t glyph, int column, int row, int c
 bool AppendShade(std::string& out, char32_t glyph, int column, int row, int colour) {
   const char* opacity = nullptr;
   switch (glyph) {
-    case U'\u2591':
-      opacity = "0.25";
-      break;
-    case U'\u2592':
-      opacity = "0.5";
-      break;
-    case U'\u2593':
-      opacity = "0.75";
-      break;
-    default:
-      return false;
+    case U'\u2591': opacity = "0.25"; break;
+    case U'\u2592': opacity = "0.5"; break;
+    case U'\u2593': opacity = "0.75"; break;
+    default: return false;
   }
   out += "<rect x=\"" + std::to_string(column * kSvgCellWidth) + "\" y=\"" +
          std::to_string(row * kSvgCellHeight) + "\" width=\"" + std::to_string(kSvgCellWidth) +
@@ -238,14 +230,10 @@ std::string XmlText(std::string_view text) {
 
 const char* XmlEntity(char32_t c) {
   switch (c) {
-    case U'&':
-      return "&amp;";
-    case U'<':
-      return "&lt;";
-    case U'>':
-      return "&gt;";
-    default:
-      return nullptr;
+    case U'&': return "&amp;";
+    case U'<': return "&lt;";
+    case U'>': return "&gt;";
+    default: return nullptr;
   }
 }
 
@@ -266,7 +254,8 @@ std::string PlainGrid(const ScreenGrid& grid, const CellRect& region) {
   std::string out;
   for (int row = region.top; row < region.bottom; ++row) {
     const int end = DrawnEnd(grid, region, row, true);
-    for (int column = region.left; column < end; ++column) AppendUtf8(out, grid.At(column, row).glyph);
+    for (int column = region.left; column < end; ++column)
+      AppendUtf8(out, grid.At(column, row).glyph);
     out += '\n';
   }
   return out;
@@ -300,12 +289,12 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
   const int y = region.top * kSvgCellHeight;
   const int width = region.Width() * kSvgCellWidth;
   const int height = region.Height() * kSvgCellHeight;
-  const std::string size = "width=\"" + std::to_string(width) + "\" height=\"" +
-                           std::to_string(height) + "\"";
+  const std::string size =
+      "width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"";
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"" +
-         std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
-         std::to_string(height) + "\">\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"" + std::to_string(x) +
+         " " + std::to_string(y) + " " + std::to_string(width) + " " + std::to_string(height) +
+         "\">\n";
   out += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" " + size +
          " fill=\"" + HexColour(Background(kScreenAttr)) + "\"/>\n";
 
@@ -330,8 +319,9 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
 
   // Glyphs: each centred in its cell, so every column lines up whatever the
   // font's own advance.
-  out += "<g font-family=\"DejaVu Sans Mono, monospace\" font-size=\"16.6\" "
-         "text-anchor=\"middle\">\n";
+  out +=
+      "<g font-family=\"DejaVu Sans Mono, monospace\" font-size=\"16.6\" "
+      "text-anchor=\"middle\">\n";
   for (int row = region.top; row < region.bottom; ++row) {
     for (int column = region.left; column < region.right; ++column) {
       const Cell& cell = grid.At(column, row);
@@ -339,8 +329,8 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
       if (AppendBlock(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
       if (AppendBoxLines(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
       if (AppendShade(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
-      out += "<text x=\"" + std::to_string(column * kSvgCellWidth + kSvgCellWidth / 2) +
-             "\" y=\"" + std::to_string(row * kSvgCellHeight + 15) + "\" fill=\"" +
+      out += "<text x=\"" + std::to_string(column * kSvgCellWidth + kSvgCellWidth / 2) + "\" y=\"" +
+             std::to_string(row * kSvgCellHeight + 15) + "\" fill=\"" +
              HexColour(Foreground(cell.attr)) + "\">";
       AppendXmlGlyph(out, cell.glyph);
       out += "</text>\n";

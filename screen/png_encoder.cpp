@@ -35,9 +35,7 @@ extern "C" void FreeForPng(png_structp, png_voidp memory) { ::operator delete(me
 
 // Warnings are of no use to the caller; errors arrive through the jump.
 extern "C" void IgnorePngWarning(png_structp, png_const_charp) {}
-extern "C" void RaisePngError(png_structp png, png_const_charp) {
-  png_longjmp(png, 1);
-}
+extern "C" void RaisePngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 extern "C" void FlushNothing(png_structp) {}
 
@@ -118,8 +116,8 @@ void PrepareRows(const RgbImage& image, PngRows& out) {
 bool EncodeRows(png_structp png, png_infop info, int width, int height, PngRows& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-               rows.bitDepth, rows.colourType,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               rows.bitDepth, rows.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   if (rows.colourType == PNG_COLOR_TYPE_PALETTE) {
     png_set_PLTE(png, info, rows.palette.data(), static_cast<int>(rows.palette.size()));
     // Filters buy a palette image nothing (the PNG book's advice), and
@@ -141,9 +139,9 @@ namespace {
 
 std::string EncodeRowsToPng(int width, int height, PngRows& rows) {
   std::string out;
-  png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, RaisePngError,
-                                              IgnorePngWarning, nullptr, AllocateForPng,
-                                              FreeForPng);
+  png_structp png =
+      png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, RaisePngError, IgnorePngWarning,
+                                nullptr, AllocateForPng, FreeForPng);
   if (png == nullptr) throw std::bad_alloc();
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
@@ -193,8 +191,8 @@ bool PngStep(png_structp png, const Step& step) {
 PngRowWriter::PngRowWriter(int width, int height, const std::vector<Rgb>& palette)
     : state_(new State) {
   State& s = *state_;
-  s.png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, RaisePngError,
-                                    IgnorePngWarning, nullptr, AllocateForPng, FreeForPng);
+  s.png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, RaisePngError, IgnorePngWarning,
+                                    nullptr, AllocateForPng, FreeForPng);
   if (s.png != nullptr) s.info = png_create_info_struct(s.png);
   if (s.info == nullptr) {
     png_destroy_write_struct(&s.png, nullptr);

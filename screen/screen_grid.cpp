@@ -17,10 +17,7 @@ ScreenGrid::ScreenGrid(int columns, int rows)
       cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {}
 
 ViewPainter::ViewPainter(ScreenGrid& grid, int originX, int originY, const CellRect& clip)
-    : grid_(&grid),
-      originX_(originX),
-      originY_(originY),
-      clip_(clip.Intersect(grid.Whole())) {}
+    : grid_(&grid), originX_(originX), originY_(originY), clip_(clip.Intersect(grid.Whole())) {}
 
 ViewPainter ViewPainter::Sub(const CellRect& bounds) const {
   const CellRect onScreen{originX_ + bounds.left, originY_ + bounds.top, originX_ + bounds.right,

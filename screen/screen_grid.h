@@ -105,7 +105,8 @@ class ViewPainter {
 // The number of cells a text with "~" marks takes. Inline, so that what
 // measures a text against its bounds needs no more than this header.
 inline int HotTextWidth(std::string_view bytes) {
-  return static_cast<int>(std::count_if(bytes.begin(), bytes.end(), [](char c) { return c != '~'; }));
+  return static_cast<int>(
+      std::count_if(bytes.begin(), bytes.end(), [](char c) { return c != '~'; }));
 }
 
 }  // namespace dlg

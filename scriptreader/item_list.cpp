@@ -314,8 +314,7 @@ void ItemList::clear() {
   size_ = 0;
 }
 
-ItemList::Iterator::Iterator(const ItemList* list, std::size_t index)
-    : list_(list), index_(index) {
+ItemList::Iterator::Iterator(const ItemList* list, std::size_t index) : list_(list), index_(index) {
   if (index_ < list_->size_) Locate();
 }
 
@@ -348,7 +347,8 @@ StoredText ItemList::Iterator::Text(CommonText which) const {
   const auto present = LoadAt<std::uint16_t>(record_ + kPresentOffset);
   const auto bit = static_cast<unsigned>(which);
   if ((present >> bit & 1u) == 0) return StoredText();
-  const auto before = static_cast<std::size_t>(CountBits(static_cast<std::uint16_t>(present & ((1u << bit) - 1u))));
+  const auto before =
+      static_cast<std::size_t>(CountBits(static_cast<std::uint16_t>(present & ((1u << bit) - 1u))));
   return list_->texts_->At(LoadAt<TextRef>(record_ + kCommonRefsOffset + before * sizeof(TextRef)));
 }
 

@@ -52,10 +52,8 @@ namespace {
 
 bool SameValue(const FieldInfo& field, const ScriptItem& a, const ScriptItem& b) {
   switch (field.token) {
-    case FieldToken::kNumber:
-      return field.number(a) == field.number(b);
-    case FieldToken::kQuoted:
-      return field.text(a).View() == field.text(b).View();
+    case FieldToken::kNumber: return field.number(a) == field.number(b);
+    case FieldToken::kQuoted: return field.text(a).View() == field.text(b).View();
     case FieldToken::kTextList: {
       const TextList x = field.list(a);
       const TextList y = field.list(b);

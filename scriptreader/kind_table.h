@@ -95,7 +95,7 @@ struct FieldInfo {
   bool isName = false;
 
   // Access through the field's own group. Only those of its token are set.
-  std::int64_t (*number)(const ScriptItem&) = nullptr;   // the stored value
+  std::int64_t (*number)(const ScriptItem&) = nullptr;     // the stored value
   void (*setNumber)(ScriptItem&, std::int64_t) = nullptr;  // keeps the low bits
   StoredText (*text)(const ScriptItem&) = nullptr;
   void (*setText)(ScriptItem&, StoredText) = nullptr;
@@ -179,7 +179,9 @@ struct Access {
   static void SetNumber(ScriptItem& item, std::int64_t value) {
     Slot<Member, Index>(GroupIn<Group>(item)) = static_cast<Value>(value);
   }
-  static StoredText Text(const ScriptItem& item) { return Slot<Member, Index>(GroupIn<Group>(item)); }
+  static StoredText Text(const ScriptItem& item) {
+    return Slot<Member, Index>(GroupIn<Group>(item));
+  }
   static void SetText(ScriptItem& item, StoredText text) {
     Slot<Member, Index>(GroupIn<Group>(item)) = text;
   }
@@ -400,8 +402,7 @@ inline constexpr std::array kMultiStateFields = {
 
 inline constexpr std::array kListBoxFields = {
     Number<&ListBoxFields::columns>("columns", kUnsigned, kNewLine),
-    Name(Role(Quoted<&ListBoxFields::scrollBarName>("scrollBarName"),
-              FieldRole::kOptionalLink)),
+    Name(Role(Quoted<&ListBoxFields::scrollBarName>("scrollBarName"), FieldRole::kOptionalLink)),
 };
 
 inline constexpr std::array kMemoFields = {
@@ -418,7 +419,8 @@ constexpr std::size_t GroupIndex() {
     std::size_t index = 0;
     ((std::is_same_v<Group, std::variant_alternative_t<I, OwnFields>> ? (index = I) : 0), ...);
     return index;
-  }(std::make_index_sequence<std::variant_size_v<OwnFields>>{});
+  }
+  (std::make_index_sequence<std::variant_size_v<OwnFields>>{});
 }
 
 inline constexpr ClusterForm kNoCluster = ClusterForm::kNone;
@@ -438,8 +440,8 @@ inline constexpr std::array<KindInfo, kLastControlKind + 1> kKinds = [] {
        false, true, kNoCluster, kVariable},
       {kButtonKind, "button", "TButton", "PButton", GroupIndex<ButtonFields>(), kButtonFields,
        false, true, kNoCluster, kVariable},
-      {kStaticTextKind, "static text", "TStaticText", "PStaticText",
-       GroupIndex<StaticTextFields>(), kStaticTextFields, false, true, kNoCluster, kVariable},
+      {kStaticTextKind, "static text", "TStaticText", "PStaticText", GroupIndex<StaticTextFields>(),
+       kStaticTextFields, false, true, kNoCluster, kVariable},
       {kColorTextKind, "coloured static text", "TColourText", "PStaticText",
        GroupIndex<StaticTextFields>(), kStaticTextFields, false, false, kNoCluster, kVariable},
       {kInputLineKind, "input line", "TInputLine", "PInputLine", GroupIndex<InputLineFields>(),
@@ -461,8 +463,16 @@ inline constexpr std::array<KindInfo, kLastControlKind + 1> kKinds = [] {
        kListBoxFields, true, true, kNoCluster, kVariable},
       {kMemoKind, "memo", "TMemo", "PMemo", GroupIndex<MemoFields>(), kMemoFields, true, true,
        kNoCluster, kVariable},
-      {kScrollBarKind, "scroll bar", "TScrollBar", "PScrollBar", GroupIndex<ScrollBarFields>(),
-       {}, false, true, kNoCluster, kVariable},
+      {kScrollBarKind,
+       "scroll bar",
+       "TScrollBar",
+       "PScrollBar",
+       GroupIndex<ScrollBarFields>(),
+       {},
+       false,
+       true,
+       kNoCluster,
+       kVariable},
   }};
 }();
 
@@ -620,9 +630,8 @@ struct FieldAt {
 };
 template <typename List, typename Visit>
 inline void VisitFields(Visit&& visit) {
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (visit(FieldAt<List, I>{}), ...);
-  }(std::make_index_sequence<List::fields.size()>{});
+  [&]<std::size_t... I>(std::index_sequence<I...>) { (visit(FieldAt<List, I>{}), ...); }
+  (std::make_index_sequence<List::fields.size()>{});
 }
 struct CommonFieldList {
   static constexpr std::span<const FieldInfo> fields = kCommonFields;
@@ -645,7 +654,8 @@ inline decltype(auto) WithKind(ItemKind kind, Visit&& visit) {
     return std::array<Call, sizeof...(K)>{[](Visitor& v) -> Result {
       return v(std::integral_constant<ItemKind, static_cast<ItemKind>(K)>{});
     }...};
-  }(std::make_index_sequence<kKinds.size()>{});
+  }
+  (std::make_index_sequence<kKinds.size()>{});
   return kCalls[static_cast<std::size_t>(kind)](visit);
 }
 

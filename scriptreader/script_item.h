@@ -61,7 +61,7 @@ struct InputLineFields {
   std::uint16_t maxLen = 0;
   std::uint8_t validatorKind = 0;
   StoredText validatorClass;
-  std::uint8_t autoFill = 0;             // picture validator
+  std::uint8_t autoFill = 0;              // picture validator
   StoredText picture;                     // picture validator
   std::int32_t rangeMin = 0;              // range validator
   std::int32_t rangeMax = 0;              // range validator

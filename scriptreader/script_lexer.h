@@ -33,10 +33,10 @@ struct LexState {
   DosTextReader* scriptFile;
   MessageOutput* messages;
   TextStore* texts;
-  const char* line = "";        // the current line and its CR, in the reader's buffer
-  const char* lineEnd = line;   // behind its last character (the CR, when it has one)
-  const char* next = line;      // the next character to take
-  long long lineNumber = 1;     // the header is line 1; counted without wrap-around
+  const char* line = "";       // the current line and its CR, in the reader's buffer
+  const char* lineEnd = line;  // behind its last character (the CR, when it has one)
+  const char* next = line;     // the next character to take
+  long long lineNumber = 1;    // the header is line 1; counted without wrap-around
   // The character just before `next`. Held as an int: a store of a char
   // could, for the compiler, change any other field, which it would then
   // reload.

@@ -115,9 +115,9 @@ std::size_t LineStart(std::string_view bytes, long long lineNumber) {
 // line, as the file holds it, and all that follows.
 std::string BytesBehindMarker(std::string_view wholeFile, const LexState& lex) {
   const long long column = Column(lex);
-  const std::size_t at = column == 2 ? LineStart(wholeFile, lex.lineNumber - 1) + kTextLineMax
-                                     : LineStart(wholeFile, lex.lineNumber) +
-                                           static_cast<std::size_t>(column - 2);
+  const std::size_t at =
+      column == 2 ? LineStart(wholeFile, lex.lineNumber - 1) + kTextLineMax
+                  : LineStart(wholeFile, lex.lineNumber) + static_cast<std::size_t>(column - 2);
   return std::string(wholeFile.substr(at < wholeFile.size() ? at : wholeFile.size()));
 }
 

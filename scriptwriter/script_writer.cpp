@@ -52,7 +52,8 @@ std::string FirstUnholdableText(const LoadedScript& script) {
   if (!ScriptCanHold(script.leadingText)) return "leading text";
   std::string found;
   auto check = [&](const ScriptItem& item, const std::string& where) {
-    if (const FieldInfo* field = UnholdableField(item)) found = where + " " + std::string(field->name);
+    if (const FieldInfo* field = UnholdableField(item))
+      found = where + " " + std::string(field->name);
   };
   check(script.dialogItem, "dialog");
   std::size_t number = 0;

@@ -18,10 +18,22 @@ using Palette = std::array<Rgb, 16>;
 // The example palette of docs/kvx-format.md, "The colour classification",
 // as (red, green, blue): not in display order, entry 7 not bright.
 inline constexpr Palette kWorkedExamplePalette = {{
-    {0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0},
-    {0, 0, 128}, {128, 0, 128}, {0, 128, 128}, {128, 128, 128},
-    {192, 192, 192}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
-    {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+    {0, 0, 0},
+    {128, 0, 0},
+    {0, 128, 0},
+    {128, 128, 0},
+    {0, 0, 128},
+    {128, 0, 128},
+    {0, 128, 128},
+    {128, 128, 128},
+    {192, 192, 192},
+    {255, 0, 0},
+    {0, 255, 0},
+    {255, 255, 0},
+    {0, 0, 255},
+    {255, 0, 255},
+    {0, 255, 255},
+    {255, 255, 255},
 }};
 
 inline void Put16(dlg::HeaderBlock& block, std::size_t offset, std::uint16_t value) {
@@ -30,7 +42,8 @@ inline void Put16(dlg::HeaderBlock& block, std::size_t offset, std::uint16_t val
 }
 
 inline void Put32(dlg::HeaderBlock& block, std::size_t offset, std::uint32_t value) {
-  for (std::size_t i = 0; i < 4; ++i) block[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  for (std::size_t i = 0; i < 4; ++i)
+    block[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 // Palette entries in the layout selected by the size field at offset 14:

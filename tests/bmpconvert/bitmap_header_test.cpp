@@ -145,13 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Can't read PIC.BMP,Compressed format."},
         CheckCase{"core layout: bytes 30 to 33 are palette",
                   With32(CoreHeader(320, 200), kCompression, 2), "PIC.BMP", ""},
-        CheckCase{"core layout reads its bit count at 24",
-                  With16(CoreHeader(320, 200), 24, 8), "PIC.BMP",
-                  "Can't read PIC.BMP,Not 4 bits per pixel."},
+        CheckCase{"core layout reads its bit count at 24", With16(CoreHeader(320, 200), 24, 8),
+                  "PIC.BMP", "Can't read PIC.BMP,Not 4 bits per pixel."},
         CheckCase{"64-byte header", InfoHeader(320, 200, 118, 64), "PIC.BMP", ""},
-        CheckCase{"124-byte header, compressed", With32(InfoHeader(320, 200, 118, 124),
-                                                        kCompression, 1),
-                  "PIC.BMP", "Can't read PIC.BMP,Compressed format."},
+        CheckCase{"124-byte header, compressed",
+                  With32(InfoHeader(320, 200, 118, 124), kCompression, 1), "PIC.BMP",
+                  "Can't read PIC.BMP,Compressed format."},
         CheckCase{"total exactly 65535", InfoHeader(640, 204, 255), "PIC.BMP", ""},
         CheckCase{"total 65536", InfoHeader(640, 204, 256), "PIC.BMP",
                   "Can't read PIC.BMP,Size over 64K bytes."},
@@ -171,11 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CheckBitmapHeader, MessageHasTwoLinesEachStartingWithCode3) {
   EXPECT_EQ(dlg::CheckBitmapHeader(With32(kGood, kCompression, 2), "PIC.BMP"),
-            "\x03" "Can't read PIC.BMP\r\x03" "Compressed format.");
+            "\x03"
+            "Can't read PIC.BMP\r\x03"
+            "Compressed format.");
 }
 
 TEST(FlattenMessage, DropsCode3AndTurnsCrIntoComma) {
-  EXPECT_EQ(dlg::FlattenMessage("\x03" "Can't read PIC.BMP\r\x03" "Compressed format."),
+  EXPECT_EQ(dlg::FlattenMessage("\x03"
+                                "Can't read PIC.BMP\r\x03"
+                                "Compressed format."),
             "Can't read PIC.BMP,Compressed format.");
   EXPECT_EQ(dlg::FlattenMessage("a\r\rb\n\x03\x04\xE9"), "a,,b\n\x04\xE9");
 }

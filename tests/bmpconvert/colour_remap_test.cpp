@@ -38,19 +38,30 @@ TEST_P(WorkedExample, GivesItsTable) {
   EXPECT_EQ(dlg::BuildColourMap(GetParam().header), kWorkedExampleMap) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, WorkedExample,
-    ::testing::Values(LayoutCase{"4-byte entries at 54", InfoHeader(8, 1)},
-                      LayoutCase{"3-byte entries at 26", CoreHeader(8, 1)},
-                      LayoutCase{"124-byte header, entries still at 54",
-                                 InfoHeader(8, 1, 118, 124)}));
+INSTANTIATE_TEST_SUITE_P(Layouts, WorkedExample,
+                         ::testing::Values(LayoutCase{"4-byte entries at 54", InfoHeader(8, 1)},
+                                           LayoutCase{"3-byte entries at 26", CoreHeader(8, 1)},
+                                           LayoutCase{"124-byte header, entries still at 54",
+                                                      InfoHeader(8, 1, 118, 124)}));
 
 TEST(BuildColourMap, DisplayOrderPaletteGivesIdentity) {
   constexpr Palette kDisplayOrder = {{
-      {0, 0, 0}, {0, 0, 128}, {0, 128, 0}, {0, 128, 128},
-      {128, 0, 0}, {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
-      {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255},
-      {255, 0, 0}, {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+      {0, 0, 0},
+      {0, 0, 128},
+      {0, 128, 0},
+      {0, 128, 128},
+      {128, 0, 0},
+      {128, 0, 128},
+      {128, 128, 0},
+      {192, 192, 192},
+      {128, 128, 128},
+      {0, 0, 255},
+      {0, 255, 0},
+      {0, 255, 255},
+      {255, 0, 0},
+      {255, 0, 255},
+      {255, 255, 0},
+      {255, 255, 255},
   }};
   HeaderBlock header = InfoHeader(8, 1);
   SetPalette(header, kDisplayOrder);
@@ -81,23 +92,22 @@ TEST_P(Entry, Classifies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, Entry,
-    ::testing::Values(
-        EntryCase{"7 of 128 grey: 7 becomes 8", 7, {128, 128, 128}, 7, 8},
-        EntryCase{"7 of 128 grey: 8 becomes 7", 7, {128, 128, 128}, 8, 7},
-        EntryCase{"7 of 129 red: 7 stays", 7, {129, 0, 0}, 7, 7},
-        EntryCase{"7 of 129 red: 8 stays", 7, {129, 0, 0}, 8, 8},
-        EntryCase{"7 of 192 grey: 7 stays", 7, {192, 192, 192}, 7, 7},
-        EntryCase{"7 of 192 grey: 8 stays", 7, {192, 192, 192}, 8, 8},
-        EntryCase{"colour of 8 plays no part", 8, {0, 0, 0}, 8, 7},
-        EntryCase{"faintest blue", 4, {0, 0, 1}, 4, 1},
-        EntryCase{"128 grey at 3", 3, {128, 128, 128}, 3, 7},
-        EntryCase{"white at 4", 4, {255, 255, 255}, 4, 15},
-        EntryCase{"black at 9", 9, {0, 0, 0}, 9, 0},
-        EntryCase{"128 is not bright", 1, {128, 0, 0}, 1, 4},
-        EntryCase{"129 is bright", 1, {129, 0, 0}, 1, 12},
-        EntryCase{"bright green alone", 2, {0, 200, 0}, 2, 10},
-        EntryCase{"entry 0 whatever its colour", 0, {255, 255, 255}, 0, 0},
-        EntryCase{"entry 15 whatever its colour", 15, {0, 0, 0}, 15, 15}));
+    ::testing::Values(EntryCase{"7 of 128 grey: 7 becomes 8", 7, {128, 128, 128}, 7, 8},
+                      EntryCase{"7 of 128 grey: 8 becomes 7", 7, {128, 128, 128}, 8, 7},
+                      EntryCase{"7 of 129 red: 7 stays", 7, {129, 0, 0}, 7, 7},
+                      EntryCase{"7 of 129 red: 8 stays", 7, {129, 0, 0}, 8, 8},
+                      EntryCase{"7 of 192 grey: 7 stays", 7, {192, 192, 192}, 7, 7},
+                      EntryCase{"7 of 192 grey: 8 stays", 7, {192, 192, 192}, 8, 8},
+                      EntryCase{"colour of 8 plays no part", 8, {0, 0, 0}, 8, 7},
+                      EntryCase{"faintest blue", 4, {0, 0, 1}, 4, 1},
+                      EntryCase{"128 grey at 3", 3, {128, 128, 128}, 3, 7},
+                      EntryCase{"white at 4", 4, {255, 255, 255}, 4, 15},
+                      EntryCase{"black at 9", 9, {0, 0, 0}, 9, 0},
+                      EntryCase{"128 is not bright", 1, {128, 0, 0}, 1, 4},
+                      EntryCase{"129 is bright", 1, {129, 0, 0}, 1, 12},
+                      EntryCase{"bright green alone", 2, {0, 200, 0}, 2, 10},
+                      EntryCase{"entry 0 whatever its colour", 0, {255, 255, 255}, 0, 0},
+                      EntryCase{"entry 15 whatever its colour", 15, {0, 0, 0}, 15, 15}));
 
 // A header holding kWorkedExamplePalette, with pixel bytes after it.
 std::vector<std::uint8_t> LoadedBitmap(const HeaderBlock& header,
@@ -164,9 +174,10 @@ TEST(RemapPixels, EveryByteValueWhereverThePixelsStartAndEnd) {
     ASSERT_EQ(bitmap.back(), kGuard);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
       const std::uint8_t byte = pixels[i];
-      const auto expected = i < skipped ? byte
-                                        : static_cast<std::uint8_t>(kWorkedExampleMap[byte >> 4] << 4 |
-                                                                    kWorkedExampleMap[byte & 15]);
+      const auto expected = i < skipped
+                                ? byte
+                                : static_cast<std::uint8_t>(kWorkedExampleMap[byte >> 4] << 4 |
+                                                            kWorkedExampleMap[byte & 15]);
       ASSERT_EQ(bitmap[118 + i], expected) << "offset " << offBits << ", pixel byte " << i;
     }
   }

@@ -57,7 +57,8 @@ TEST(GalleryInABrowser, HostileNamesShowAsTextAndLeadToTheirPictures) {
   EXPECT_EQ(dlgtest::ExpectQuietAndLoaded(report),
             static_cast<int>(dlgtest::HostileNames().size()));
   for (const dlgtest::HostileName& name : dlgtest::HostileNames()) {
-    EXPECT_TRUE(dlgtest::HasLine(report.lines, "text " + dlgtest::JsonString("in/" + name.shown))) << name.shown;
+    EXPECT_TRUE(dlgtest::HasLine(report.lines, "text " + dlgtest::JsonString("in/" + name.shown)))
+        << name.shown;
     EXPECT_TRUE(dlgtest::HasLine(report.lines, "loaded " + name.link)) << name.link;
   }
 }

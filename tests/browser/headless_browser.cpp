@@ -76,7 +76,9 @@ std::string UrlPath(const std::string& path) {
   return out;
 }
 
-std::string FileUrl(const fs::path& path) { return "file://" + UrlPath(fs::absolute(path).string()); }
+std::string FileUrl(const fs::path& path) {
+  return "file://" + UrlPath(fs::absolute(path).string());
+}
 
 // Runs the browser under `timeout`, so a browser that hangs fails the test
 // in a minute instead of holding the suite.
@@ -151,7 +153,8 @@ std::string ScreenshotPage(const fs::path& page, const fs::path& png, int width,
                            "--window-size=" + std::to_string(width) + "," + std::to_string(height),
                            FileUrl(page)});
   const ProgramResult run = RunBrowser(args, page.parent_path());
-  if (run.exitCode != 0) return "the browser exited " + std::to_string(run.exitCode) + ":\n" + run.err;
+  if (run.exitCode != 0)
+    return "the browser exited " + std::to_string(run.exitCode) + ":\n" + run.err;
   if (!fs::exists(png)) return "no screenshot written:\n" + run.err;
   return "";
 }

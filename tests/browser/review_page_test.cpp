@@ -50,7 +50,8 @@ TEST(ReviewPageInABrowser, ThePictureIsLaidOutQuietlyAndShows) {
     }
   }
   EXPECT_TRUE(laidOut) << ::testing::PrintToString(report.lines);
-  EXPECT_TRUE(dlgtest::HasLine(report.lines, "text " + dlgtest::JsonString("before.scp \xE2\x86\x92 after.scp")));
+  EXPECT_TRUE(dlgtest::HasLine(report.lines,
+                               "text " + dlgtest::JsonString("before.scp \xE2\x86\x92 after.scp")));
   dlgtest::ExpectScreenshotNotBlank(page);
 }
 
@@ -64,8 +65,9 @@ TEST(ReviewPageInABrowser, HostileScriptNamesShowAsText) {
     const fs::path page = ReviewPage(dir, names[i].file, next.file);
     const dlgtest::PageReport report = dlgtest::LoadPage(page);
     dlgtest::ExpectQuietAndLoaded(report);
-    EXPECT_TRUE(dlgtest::HasLine(report.lines, "text " + dlgtest::JsonString(names[i].shown + " \xE2\x86\x92 " +
-                                                                 next.shown)))
+    EXPECT_TRUE(dlgtest::HasLine(
+        report.lines,
+        "text " + dlgtest::JsonString(names[i].shown + " \xE2\x86\x92 " + next.shown)))
         << ::testing::PrintToString(report.lines);
   }
 }

@@ -40,13 +40,17 @@ using Lines = std::vector<std::string>;
 TEST(DosTextReader, FollowsDosLineRules) {
   EXPECT_EQ(ReadAllLines(""), Lines{});
   EXPECT_EQ(ReadAllLines("ab\r\ncd\r\n"), (Lines{"ab", "cd"}));
-  EXPECT_EQ(ReadAllLines("ab\rcd"), (Lines{"ab", "cd"}));           // CR alone ends a line
-  EXPECT_EQ(ReadAllLines("ab\ncd\n"), (Lines{"ab\ncd\n"}));         // LF alone is a character
-  EXPECT_EQ(ReadAllLines("ab\r\n\ncd"), (Lines{"ab", "\ncd"}));     // only one LF is skipped
+  EXPECT_EQ(ReadAllLines("ab\rcd"), (Lines{"ab", "cd"}));        // CR alone ends a line
+  EXPECT_EQ(ReadAllLines("ab\ncd\n"), (Lines{"ab\ncd\n"}));      // LF alone is a character
+  EXPECT_EQ(ReadAllLines("ab\r\n\ncd"), (Lines{"ab", "\ncd"}));  // only one LF is skipped
   EXPECT_EQ(ReadAllLines("\r\n\r\n"), (Lines{"", ""}));
-  EXPECT_EQ(ReadAllLines("ab\r\ncd\x1a" "ef\r\n"), (Lines{"ab", "cd"}));  // Ctrl-Z ends the file
-  EXPECT_EQ(ReadAllLines("\x1a" "ab"), Lines{});
-  EXPECT_EQ(ReadAllLines("ab"), Lines{"ab"});                      // no CR at the end
+  EXPECT_EQ(ReadAllLines("ab\r\ncd\x1a"
+                         "ef\r\n"),
+            (Lines{"ab", "cd"}));  // Ctrl-Z ends the file
+  EXPECT_EQ(ReadAllLines("\x1a"
+                         "ab"),
+            Lines{});
+  EXPECT_EQ(ReadAllLines("ab"), Lines{"ab"});  // no CR at the end
   EXPECT_EQ(ReadAllLines("ab\r"), Lines{"ab"});
   EXPECT_EQ(ReadAllLines("ab\x1a\r\n"), Lines{"ab"});
 }

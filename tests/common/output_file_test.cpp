@@ -125,11 +125,8 @@ TEST(OutputFile, CommitSyncsAndFailsWhole) {
     HostCall call;
     int error;  // 0: nothing fails
   } cases[] = {
-      {HostCall::kSync, 0},
-      {HostCall::kSync, EIO},
-      {HostCall::kSync, ENOSPC},
-      {HostCall::kClose, EIO},
-      {HostCall::kRename, EIO},
+      {HostCall::kSync, 0},    {HostCall::kSync, EIO},   {HostCall::kSync, ENOSPC},
+      {HostCall::kClose, EIO}, {HostCall::kRename, EIO},
   };
   for (const auto& c : cases) {
     dlgtest::TempDir dir;
@@ -299,14 +296,10 @@ TEST(OutputFile, LinksFollowedAsTheHostFollowsThem) {
     bool plantedByAnother;
     int code;
   } cases[] = {
-      {"shared/link.txt", true, kAccessDenied},
-      {"shared/link.txt", false, kNoError},
-      {"own/link.txt", true, kNoError},
-      {"shared/up/victim.txt", true, kAccessDenied},
-      {"shared/up/victim.txt", false, kNoError},
-      {"own/up/victim.txt", true, kNoError},
-      {"loop.txt", false, kPathNotFound},
-      {"loop/out.txt", false, kPathNotFound},
+      {"shared/link.txt", true, kAccessDenied},  {"shared/link.txt", false, kNoError},
+      {"own/link.txt", true, kNoError},          {"shared/up/victim.txt", true, kAccessDenied},
+      {"shared/up/victim.txt", false, kNoError}, {"own/up/victim.txt", true, kNoError},
+      {"loop.txt", false, kPathNotFound},        {"loop/out.txt", false, kPathNotFound},
   };
   for (const auto& c : cases) {
     OutputFile output;
@@ -387,12 +380,24 @@ TEST(OutputFile, AnOwnerOrGroupNotKeptIsSaidAndItsPermissionsGo) {
     gid_t groupAfter;
     Names notKept;
   } cases[] = {
-      {kNobody, 0, 0640, 0600, kNobody,
+      {kNobody,
+       0,
+       0640,
+       0600,
+       kNobody,
        {"its group root (so no group permissions): Operation not permitted"}},
-      {kNobody, 0, 02670, 0600, kNobody,
+      {kNobody,
+       0,
+       02670,
+       0600,
+       kNobody,
        {"its group root (so no group permissions): Operation not permitted"}},
       {0, kNobody, 0664, 0664, kNobody, {"its owner root: Operation not permitted"}},
-      {0, 0, 0666, 0606, kNobody,
+      {0,
+       0,
+       0666,
+       0606,
+       kNobody,
        {"its owner root: Operation not permitted",
         "its group root (so no group permissions): Operation not permitted"}},
   };

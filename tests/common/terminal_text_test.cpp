@@ -16,13 +16,21 @@ TEST(TerminalText, OnlyBytesThatActOnTheTerminalAreEscaped) {
     std::string shown;
   } cases[] = {
       {"printable ASCII and a backslash", "a b\\c~", "a b\\c~"},
-      {"a title query and the bell", "a\x1b]0;NAMEPWN\x07" "b.scp",
+      {"a title query and the bell",
+       "a\x1b]0;NAMEPWN\x07"
+       "b.scp",
        "a\\x1B]0;NAMEPWN\\x07b.scp"},
       {"line ends and tabs inside a text", "1\r\n2\t3", "1\\x0D\\x0A2\\x093"},
       {"NUL and DEL", std::string("x\0y\x7f", 4), "x\\x00y\\x7F"},
-      {"C1 controls as single bytes: CSI, OSC, ST", "\x9b" "2J\x9d" "0;t\x9c",
+      {"C1 controls as single bytes: CSI, OSC, ST",
+       "\x9b"
+       "2J\x9d"
+       "0;t\x9c",
        "\\x9B2J\\x9D0;t\\x9C"},
-      {"a C1 control written in UTF-8", "\xc2\x9b" "2J", "\\xC2\\x9B2J"},
+      {"a C1 control written in UTF-8",
+       "\xc2\x9b"
+       "2J",
+       "\\xC2\\x9B2J"},
       {"UTF-8 letters whose bytes lie in the C1 range", "\xc4\x80\xc3\xa9\xe2\x80\x9c",
        "\xc4\x80\xc3\xa9\xe2\x80\x9c"},
       {"display-set bytes that are no UTF-8 stay", "\xb0\xc4\xdb", "\xb0\xc4\xdb"},
@@ -37,7 +45,10 @@ TEST(TerminalText, OnlyBytesThatActOnTheTerminalAreEscaped) {
 TEST(TerminalText, AFullBufferTakesWholeUnitsOnly) {
   char out[6];
   std::size_t written = 0;
-  EXPECT_EQ(ShowForTerminal("ab\x1b" "c", out, 5, written), 2u);
+  EXPECT_EQ(ShowForTerminal("ab\x1b"
+                            "c",
+                            out, 5, written),
+            2u);
   EXPECT_EQ(std::string(out, written), "ab");
   EXPECT_EQ(ShowForTerminal("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", out, 5, written), 4u);
   EXPECT_EQ(std::string(out, written), "\xc3\xa9\xc3\xa9");
@@ -55,8 +66,12 @@ TEST(TerminalText, LinesKeepTheirEndsAndTheCaretItsCharacter) {
     const char* caret;
     const char* shown;
   } cases[] = {
-      {"\x1b" "ab\x07", "  ^Line 2 Error", "     ^Line 2 Error"},
-      {"\x1b\x1b" "xyz", " E^", "       E^"},
+      {"\x1b"
+       "ab\x07",
+       "  ^Line 2 Error", "     ^Line 2 Error"},
+      {"\x1b\x1b"
+       "xyz",
+       " E^", "       E^"},
       {"ab\x1b", "^Line 2 Error", "^Line 2 Error"},
   };
   for (const auto& c : cases) EXPECT_EQ(CaretLineShown(c.echoed, c.caret), c.shown) << c.caret;

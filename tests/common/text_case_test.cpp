@@ -10,7 +10,7 @@ TEST(EqualIgnoringCase, FoldsOnlyAsciiLetters) {
   EXPECT_TRUE(EqualIgnoringCase("", ""));
   EXPECT_FALSE(EqualIgnoringCase("PInputLine", "PInputLine "));
   EXPECT_FALSE(EqualIgnoringCase("\xE9t\xE9", "\xC9T\xC9"));  // accented letters differ
-  EXPECT_FALSE(EqualIgnoringCase("[", "{"));                   // no folding outside a..z
+  EXPECT_FALSE(EqualIgnoringCase("[", "{"));                  // no folding outside a..z
 }
 
 TEST(UpperCased, ChangesOnlyAToZ) {

@@ -27,10 +27,16 @@ TEST(FormatCommands, LineUpOnThePrimaryCentreAndSpace) {
     Bounds after;
   };
   const Case cases[] = {
-      {"centres across: the check boxes' middle to the button's", {10, 4},
-       FormatCommand::kAlignCentresAcross, 4, {20, 6, 38, 9}},
-      {"centres down: the button's middle row to the boxes'", {6, 10},
-       FormatCommand::kAlignCentresDown, 10, {24, 6, 34, 8}},
+      {"centres across: the check boxes' middle to the button's",
+       {10, 4},
+       FormatCommand::kAlignCentresAcross,
+       4,
+       {20, 6, 38, 9}},
+      {"centres down: the button's middle row to the boxes'",
+       {6, 10},
+       FormatCommand::kAlignCentresDown,
+       10,
+       {24, 6, 34, 8}},
       {"centred across the interior", {10}, FormatCommand::kCentreAcross, 10, {25, 16, 35, 18}},
       {"centred down the interior", {10}, FormatCommand::kCentreDown, 10, {24, 8, 34, 10}},
       {"same size as the primary", {10, 4}, FormatCommand::kSameSize, 4, {2, 6, 12, 8}},

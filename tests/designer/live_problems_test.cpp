@@ -97,12 +97,8 @@ class ProblemSession {
         if (n > 1) editor_.Reorder(AnyControl(), AnyControl());
         break;
       }
-      case 10:
-        editor_.Undo();
-        break;
-      default:
-        editor_.Redo();
-        break;
+      case 10: editor_.Undo(); break;
+      default: editor_.Redo(); break;
     }
   }
 

@@ -152,12 +152,9 @@ std::string Declaration(const FieldCase& field, const std::string& name) {
   switch (field.own) {
     case Own::kClass:
     case Own::kValidator:
-    case Own::kDialogClass:
-      return "type\r\n  " + name + " = " + field.made + ";\r\n";
-    case Own::kNumber:
-      return "const\r\n  " + name + " = 1;\r\n";
-    case Own::kNothing:
-      break;
+    case Own::kDialogClass: return "type\r\n  " + name + " = " + field.made + ";\r\n";
+    case Own::kNumber: return "const\r\n  " + name + " = 1;\r\n";
+    case Own::kNothing: break;
   }
   return {};
 }

@@ -75,8 +75,8 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
        Button("Ok", 1, 1, 11, 3, "Yes") + Button("OK", 12, 1, 22, 3, "No"),
        {"control 2 OK: varName \"OK\" is also the name of control 1 Ok"}},
       {"empty names and the general variable may repeat",
-       Bar("Control", 1, 1, 2, 5) + Bar("control", 2, 1, 3, 5) + Label(3, 1, 10, 2, "A", "Control") +
-           Label(3, 2, 10, 3, "B", "Control"),
+       Bar("Control", 1, 1, 2, 5) + Bar("control", 2, 1, 3, 5) +
+           Label(3, 1, 10, 2, "A", "Control") + Label(3, 2, 10, 3, "B", "Control"),
        {}},
 
       {"the dialog's variable and R",

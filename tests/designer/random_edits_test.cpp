@@ -55,12 +55,9 @@ class RandomEdits {
         editor_.Add(static_cast<ItemKind>(Number(1, kLastControlKind)), Number(0, 50),
                     Number(0, 15));
         return true;
-      case 1:
-        return editor_.DeleteSelected();
-      case 2:
-        return editor_.MoveSelected(Number(-3, 3), Number(-3, 3));
-      case 3:
-        return editor_.ResizeSelected(Number(-2, 2), Number(-2, 2));
+      case 1: return editor_.DeleteSelected();
+      case 2: return editor_.MoveSelected(Number(-3, 3), Number(-3, 3));
+      case 3: return editor_.ResizeSelected(Number(-2, 2), Number(-2, 2));
       case 4: {
         const int l = Number(0, 40);
         const int t = Number(0, 12);
@@ -89,15 +86,10 @@ class RandomEdits {
         std::shuffle(order.begin(), order.end(), random_);
         return editor_.SetOrder(order);
       }
-      case 9:
-        return editor_.DuplicateSelected();
-      case 10:
-        editor_.CopySelected();
-        return editor_.Paste(Number(0, 30), Number(0, 10));
-      case 11:
-        return editor_.Align(static_cast<Edge>(Number(0, 3)));
-      case 12:
-        return Number(0, 1) == 0 ? editor_.SameWidth() : editor_.SameHeight();
+      case 9: return editor_.DuplicateSelected();
+      case 10: editor_.CopySelected(); return editor_.Paste(Number(0, 30), Number(0, 10));
+      case 11: return editor_.Align(static_cast<Edge>(Number(0, 3)));
+      case 12: return Number(0, 1) == 0 ? editor_.SameWidth() : editor_.SameHeight();
       case 13: {
         std::vector<std::string> texts(static_cast<std::size_t>(Number(0, 3)));
         for (std::string& text : texts) text = {'~', static_cast<char>('A' + Number(0, 25))};

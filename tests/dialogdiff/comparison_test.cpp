@@ -146,12 +146,10 @@ TEST(Comparison, LayoutAloneIsNoChange) {
 TEST(Comparison, EntriesFollowTheNewOrderWithRemovedOnesWhereTheyStood) {
   LoadedScript a;
   LoadedScript b;
-  dlgtest::LoadText(ScriptWith(Button("A", 1, 1, "A") + Button("B", 1, 4, "B") +
-                               Button("C", 1, 7, "C")),
-                    a);
-  dlgtest::LoadText(ScriptWith(Button("A", 1, 1, "A") + Button("N", 20, 4, "N") +
-                               Button("C", 1, 8, "C")),
-                    b);
+  dlgtest::LoadText(
+      ScriptWith(Button("A", 1, 1, "A") + Button("B", 1, 4, "B") + Button("C", 1, 7, "C")), a);
+  dlgtest::LoadText(
+      ScriptWith(Button("A", 1, 1, "A") + Button("N", 20, 4, "N") + Button("C", 1, 8, "C")), b);
   const ScriptComparison comparison = CompareScripts(a, b);
   ASSERT_EQ(comparison.controls.size(), 4u);
   const auto& c = comparison.controls;

@@ -46,7 +46,8 @@ void NamedBase(LoadedScript& base) {
   Editor editor(example);
   for (std::size_t i = 0; i < editor.Doc().Size(); ++i) {
     const std::string name = Numbered("C", i + 1);
-    ASSERT_TRUE(editor.SetField(i, "varName", name) || editor.Doc().Control(i).varName.View() == name);
+    ASSERT_TRUE(editor.SetField(i, "varName", name) ||
+                editor.Doc().Control(i).varName.View() == name);
     for (const char* link : {"linkName", "scrollBarName", "scrollBar1Name"}) {
       editor.SetField(i, link, std::string_view(""));
     }
@@ -60,8 +61,7 @@ using Step = std::function<void(Editor&)>;
 
 class Session {
  public:
-  Session(unsigned seed, std::vector<std::string> owned, std::string prefix,
-          bool reorders = false)
+  Session(unsigned seed, std::vector<std::string> owned, std::string prefix, bool reorders = false)
       : random_(seed), owned_(std::move(owned)), prefix_(std::move(prefix)), reorders_(reorders) {}
 
   bool Reordered() const { return reordered_; }
@@ -101,7 +101,8 @@ class Session {
         }
       };
     }
-    const std::string name = owned_[static_cast<std::size_t>(Number(0, static_cast<int>(owned_.size()) - 1))];
+    const std::string name =
+        owned_[static_cast<std::size_t>(Number(0, static_cast<int>(owned_.size()) - 1))];
     switch (choice) {
       case 10: {
         // Taken out of the creation order and put back elsewhere.
@@ -136,15 +137,15 @@ class Session {
       case 4:
       case 5:
       case 6: {
-        static const char* const kTextFields[] = {"title", "text", "helpCtxName", "optionIds[2]",
-                                                  "dataFieldName", "commandName"};
+        static const char* const kTextFields[] = {"title",        "text",          "helpCtxName",
+                                                  "optionIds[2]", "dataFieldName", "commandName"};
         const char* field = kTextFields[Number(0, 5)];
         const std::string text = Numbered("T", static_cast<std::size_t>(Number(0, 99)));
         return [=](Editor& editor) { editor.SetField(Find(editor, name), field, text); };
       }
       default: {
-        static const char* const kNumberFields[] = {"options", "helpCtx", "command", "maxLen",
-                                                    "bufSize", "columns"};
+        static const char* const kNumberFields[] = {"options", "helpCtx", "command",
+                                                    "maxLen",  "bufSize", "columns"};
         const char* field = kNumberFields[Number(0, 5)];
         const std::int64_t value = Number(0, 9);
         return [=](Editor& editor) { editor.SetField(Find(editor, name), field, value); };
@@ -247,12 +248,8 @@ TEST(RandomSessions, TheComparisonNamesExactlyTheControlsASessionChanged) {
           EXPECT_EQ(a[control.oldIndex].varName.View(), b[control.newIndex].varName.View());
           saidChanged.emplace(b[control.newIndex].varName.View());
           break;
-        case ControlFate::kAdded:
-          saidAdded.emplace(b[control.newIndex].varName.View());
-          break;
-        case ControlFate::kRemoved:
-          saidRemoved.emplace(a[control.oldIndex].varName.View());
-          break;
+        case ControlFate::kAdded: saidAdded.emplace(b[control.newIndex].varName.View()); break;
+        case ControlFate::kRemoved: saidRemoved.emplace(a[control.oldIndex].varName.View()); break;
       }
     }
     // A control is moved only after a reorder, the others keep their order,

@@ -76,8 +76,11 @@ std::vector<std::pair<std::string, std::string>> Marks(const std::string& svg) {
 std::string XmlEscaped(const std::string& text) {
   std::string out;
   for (const char c : text) {
-    out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : c == '"' ? "&quot;"
-                                                                          : std::string(1, c);
+    out += c == '<'   ? "&lt;"
+           : c == '>' ? "&gt;"
+           : c == '&' ? "&amp;"
+           : c == '"' ? "&quot;"
+                      : std::string(1, c);
   }
   return out;
 }
@@ -119,8 +122,9 @@ TEST_F(DiffPictures, ADialogFieldMarksTheDialog) {
   ASSERT_EQ(marks.size(), 5U);
   EXPECT_EQ(marks[0].first, "changed");
   EXPECT_EQ(marks[0].second, "dialog: title &quot;Every kind&quot; -&gt; &quot;All kinds&quot;");
-  EXPECT_TRUE(Has(svg, "<rect x=\"871\" y=\"61\" width=\"598\" height=\"378\" fill=\"#00ffff\" "
-                       "fill-opacity=\"0\" stroke=\"#00ffff\""))
+  EXPECT_TRUE(Has(svg,
+                  "<rect x=\"871\" y=\"61\" width=\"598\" height=\"378\" fill=\"#00ffff\" "
+                  "fill-opacity=\"0\" stroke=\"#00ffff\""))
       << svg;
 }
 
@@ -128,9 +132,10 @@ TEST_F(DiffPictures, OverlayDrawsTheRemovedControlDashedOnTheNewScreen) {
   const std::string svg = Draw({"--format=svg", "--overlay"}, "over.svg");
   // The memo at 23,10 35x5 in the dialog: screen columns 28 to 62, rows 12
   // to 16, one row down under the label.
-  EXPECT_TRUE(Has(svg, "<rect x=\"281\" y=\"261\" width=\"348\" height=\"98\" fill=\"#ff0000\" "
-                       "fill-opacity=\"0\" stroke=\"#ff0000\" stroke-width=\"2\" "
-                       "stroke-dasharray=\"5 5\"/>"))
+  EXPECT_TRUE(Has(svg,
+                  "<rect x=\"281\" y=\"261\" width=\"348\" height=\"98\" fill=\"#ff0000\" "
+                  "fill-opacity=\"0\" stroke=\"#ff0000\" stroke-width=\"2\" "
+                  "stroke-dasharray=\"5 5\"/>"))
       << svg;
   EXPECT_FALSE(Has(svg, "kinds_before")) << "one screen only";
 }
@@ -155,8 +160,9 @@ TEST_F(DiffPictures, ReviewPageHoldsThePictureAndTheWords) {
   const std::string page = Draw({"--format=html"}, "review.html");
   EXPECT_TRUE(Has(page, "<h2>before.scp &rarr; after.scp</h2>\n<svg xmlns=")) << page;
   EXPECT_FALSE(Has(page, "<?xml"));
-  EXPECT_TRUE(Has(page, "<pre class=\"words\">control 2 (AgeLine, input line): bounds 14,3 10x1 "
-                        "-&gt; 16,3 10x1\n"))
+  EXPECT_TRUE(Has(page,
+                  "<pre class=\"words\">control 2 (AgeLine, input line): bounds 14,3 10x1 "
+                  "-&gt; 16,3 10x1\n"))
       << page;
   EXPECT_EQ(Marks(page).size(), 4U);
 }

@@ -21,8 +21,7 @@ constexpr const char* kActing = "\x1b]0;PWN\x07\x9b[2J";
 constexpr const char* kShown = "\\x1B]0;PWN\\x07\\x9B[2J";
 
 std::string Button(const std::string& name, const std::string& title) {
-  return dlgtest::ControlTokens(1, "PButton", name, 15, 6, 25, 8,
-                                "\"cmOK\" \"" + title + "\" 0 1");
+  return dlgtest::ControlTokens(1, "PButton", name, 15, 6, 25, 8, "\"cmOK\" \"" + title + "\" 0 1");
 }
 
 // `text` with each @ made `with`.
@@ -48,18 +47,32 @@ TEST(DiffOnATerminal, NamesAndScriptBytesAreShownNotSent) {
     std::string err;
     int caretShift;  // the blanks the terminal's caret line gains
   } cases[] = {
-      {"a variable name in the words", {"old.scp", "new.scp"}, 1,
-       "control 1 (Ok@, button): title \"OK\" -> \"Accept\"\n", "", 0},
-      {"a path in git's header",
-       {"f@.scp", "old.scp", "1111111", "100644", "new.scp", "2222222", "100644"}, 0,
-       "dlgdiff a/f@.scp b/f@.scp\ncontrol 1 (Ok@, button): title \"OK\" -> \"Accept\"\n", "",
+      {"a variable name in the words",
+       {"old.scp", "new.scp"},
+       1,
+       "control 1 (Ok@, button): title \"OK\" -> \"Accept\"\n",
+       "",
        0},
-      {"a file name in a message", {"old.scp", "m@.scp"}, 2, "",
-       "dlgdiff: m@.scp: No such file or directory\n", 0},
+      {"a path in git's header",
+       {"f@.scp", "old.scp", "1111111", "100644", "new.scp", "2222222", "100644"},
+       0,
+       "dlgdiff a/f@.scp b/f@.scp\ncontrol 1 (Ok@, button): title \"OK\" -> \"Accept\"\n",
+       "",
+       0},
+      {"a file name in a message",
+       {"old.scp", "m@.scp"},
+       2,
+       "",
+       "dlgdiff: m@.scp: No such file or directory\n",
+       0},
       // The caret stands under the x, after fifteen bytes; on the terminal
       // the three escaped bytes among them take three columns more each.
-      {"an echoed script line", {"bad.scp", "old.scp"}, 2, "",
-       "dlgdiff: bad.scp:\n\"@\" x\n               ^Line 2 Error, Number expected\n", 9},
+      {"an echoed script line",
+       {"bad.scp", "old.scp"},
+       2,
+       "",
+       "dlgdiff: bad.scp:\n\"@\" x\n               ^Line 2 Error, Number expected\n",
+       9},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args;
@@ -71,7 +84,8 @@ TEST(DiffOnATerminal, NamesAndScriptBytesAreShownNotSent) {
 
     std::string shown = Put(c.out + c.err, kShown);
     if (c.caretShift > 0) shown.insert(shown.rfind('\n', shown.find('^')) + 1, c.caretShift, ' ');
-    const dlgtest::TerminalRun terminal = dlgtest::RunOnTerminal(DLGDIFF_PROGRAM, args, {}, dir.Path());
+    const dlgtest::TerminalRun terminal =
+        dlgtest::RunOnTerminal(DLGDIFF_PROGRAM, args, {}, dir.Path());
     EXPECT_EQ(terminal.exitCode, c.exitCode) << c.what;
     EXPECT_EQ(terminal.screen, shown) << c.what;
   }

@@ -2,7 +2,6 @@
 // terminal: --help, --version, the command line's mistakes, --check, and a
 // script the translator rejects.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -113,7 +112,8 @@ TEST(DlgeditProgram, ScriptBytesOnATerminalAreShownNotSent) {
   odd.replace(odd.find("\"Control\""), 9, "\"C\x9b[2J\"");
   WriteFileBytes(dir / "ODD.SCP", odd);
 
-  const dlgtest::TerminalRun rejected = dlgtest::RunOnTerminal(DLGEDIT_PROGRAM, {"BAD"}, {}, dir.Path());
+  const dlgtest::TerminalRun rejected =
+      dlgtest::RunOnTerminal(DLGEDIT_PROGRAM, {"BAD"}, {}, dir.Path());
   EXPECT_EQ(rejected.exitCode, 1);
   EXPECT_EQ(rejected.screen,
             "x\\x1B]0;PWN\\x07\\x9B[2J\n"

@@ -6,7 +6,6 @@
 
 #include "designer/item_equality.h"
 #include "dlgedit/key_table.h"
-
 #include "tests/dlgedit/session_fixture.h"
 
 namespace dlgtest {
@@ -291,7 +290,8 @@ TEST(EditSession, HelpListsEveryKeyOfTheTableTheEditorReads) {
   // surface's last row (38 of 40), none of it scrolled into blanks.
   SessionFixture paged("allkinds.scp");
   const SessionRun end = paged.Type("<f1><pgdn><pgdn><pgdn><pgdn><pgdn><pgdn><pgdn><down>");
-  EXPECT_EQ(end.picture.RowText(38).find("  covers, the wheel scrolls the lists and the surface."), 0u);
+  EXPECT_EQ(end.picture.RowText(38).find("  covers, the wheel scrolls the lists and the surface."),
+            0u);
   EXPECT_EQ(paged.Type("<home><end>").picture.RowText(38), end.picture.RowText(38));
   EXPECT_EQ(paged.Type("<home>").picture.RowText(2).find(" On the design surface:"), 0u);
   // F1 closes the list it opened; F4 there goes on to the source.
@@ -376,8 +376,8 @@ TEST(EditSession, ARecoveryFileIsWrittenOnlyForUnsavedChangesAndOfferedOnOpen) {
 TEST(EditSession, RandomSessionsUndoBackToTheScriptOpened) {
   std::vector<std::string> words;
   for (const dlg::KeyBinding& binding : dlg::KeyBindings()) words.emplace_back(binding.key);
-  for (const char* extra : {"<ret>", "<esc>", "<backspace>", "<down>", "<up>", "y", "n", "s",
-                            "7", "-", "\u00E9", "<f4>", "<home>"}) {
+  for (const char* extra : {"<ret>", "<esc>", "<backspace>", "<down>", "<up>", "y", "n", "s", "7",
+                            "-", "\u00E9", "<f4>", "<home>"}) {
     words.emplace_back(extra);
   }
   for (unsigned seed = 1; seed <= 6; ++seed) {
@@ -396,8 +396,7 @@ TEST(EditSession, RandomSessionsUndoBackToTheScriptOpened) {
         case 2:
           keys += "<release:" + std::to_string(pick(100)) + "," + std::to_string(pick(40)) + ">";
           break;
-        default:
-          keys += words[static_cast<std::size_t>(pick(static_cast<int>(words.size())))];
+        default: keys += words[static_cast<std::size_t>(pick(static_cast<int>(words.size())))];
       }
       if (pick(100) == 0) keys += "<resize:" + std::to_string(60 + pick(60)) + ",30>";
     }

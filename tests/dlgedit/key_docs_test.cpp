@@ -27,7 +27,8 @@ TEST(KeyDocs, TheDocumentsHoldTheTablesMadeFromTheKeyTable) {
     const auto made = WithKeyDocTable(text, d.document);
     ASSERT_TRUE(made) << d.file << " has no key table markers";
     EXPECT_TRUE(*made == text) << d.file << " differs from the key table; run the doc-key-tables "
-                               << "target. The table is:\n" << KeyDocTable(d.document);
+                               << "target. The table is:\n"
+                               << KeyDocTable(d.document);
   }
 }
 
@@ -41,18 +42,24 @@ TEST(KeyDocs, EveryBindingIsARowOfTheGuideAndTheReadmeHasTheSurfaceAndThePanel) 
     EXPECT_EQ(readme.find(row) != std::string::npos, inReadme) << row;
   }
   // A hyphen standing for itself is escaped for roff.
-  EXPECT_NE(KeyDocTable(KeyDocument::kManual).find(".B \\-\nmove the item up"),
-            std::string::npos);
+  EXPECT_NE(KeyDocTable(KeyDocument::kManual).find(".B \\-\nmove the item up"), std::string::npos);
 }
 
 TEST(KeyDocs, KeysReadAsPeopleWriteThem) {
   const struct {
     const char* key;
     const char* label;
-  } cases[] = {{"<c-s>", "Ctrl-S"},      {"<s-tab>", "Shift+Tab"}, {"<a-left>", "Alt+Left"},
-               {"<a-w>", "Alt-W"},       {"<ret>", "Enter"},       {"<space>", "Space"},
-               {"<f12>", "F12"},         {"<pgdn>", "PgDn"},       {"s", "s"},
-               {"<c-left>", "Ctrl+Left"}, {"-", "-"}};
+  } cases[] = {{"<c-s>", "Ctrl-S"},
+               {"<s-tab>", "Shift+Tab"},
+               {"<a-left>", "Alt+Left"},
+               {"<a-w>", "Alt-W"},
+               {"<ret>", "Enter"},
+               {"<space>", "Space"},
+               {"<f12>", "F12"},
+               {"<pgdn>", "PgDn"},
+               {"s", "s"},
+               {"<c-left>", "Ctrl+Left"},
+               {"-", "-"}};
   for (const auto& c : cases) EXPECT_EQ(KeyLabel(c.key), c.label) << c.key;
 }
 

@@ -46,8 +46,8 @@ TEST(Key, CtrlWithACapitalIsTheSameKeyAndNonsenseIsNoKey) {
 }
 
 TEST(InputEvents, ASessionReadsAsOneString) {
-  const auto events = ParseEvents(
-      "a<c-s><press:12,5><s-press:3,4><drag:14,6><release:14,6><resize:100,40><lt>");
+  const auto events =
+      ParseEvents("a<c-s><press:12,5><s-press:3,4><drag:14,6><release:14,6><resize:100,40><lt>");
   ASSERT_TRUE(events);
   const std::vector<InputEvent> expected = {
       InputEvent::OfKey(Key::Char(U'a')),

@@ -12,8 +12,10 @@ LineEditor Typed(const char* text, const char* keys) {
   LineEditor line(text);
   const std::vector<InputEvent> events = ParseEvents(keys).value();
   for (const InputEvent& event : events) {
-    if (event.kind == EventKind::kPaste) line.Insert(event.text);
-    else line.Handle(event.key);
+    if (event.kind == EventKind::kPaste)
+      line.Insert(event.text);
+    else
+      line.Handle(event.key);
   }
   return line;
 }

@@ -59,7 +59,8 @@ TEST(PropertyFields, NumbersAreCheckedAgainstTheirStoredWidth) {
       {kButtonKind, "buttonFlags", "1", "", "1 = bfDefault"},
       {kDialogKind, "palette", "2", "", "2 = grey (none chosen)"},
       // ... and take them back by those names, numbers among them.
-      {kLabelKind, "options", "ofSelectable or ofFirstClick", "", "5 = ofSelectable or ofFirstClick"},
+      {kLabelKind, "options", "ofSelectable or ofFirstClick", "",
+       "5 = ofSelectable or ofFirstClick"},
       {kButtonKind, "buttonFlags", "bfNormal", "", "0 = bfNormal"},
       {kButtonKind, "buttonFlags", "bfDefault or 8", "", "9 = bfDefault or bfGrabFocus"},
       {kMultiStateKind, "clusterFlags", "cfTwoBits", "", "515 = cfTwoBits"},
@@ -69,8 +70,8 @@ TEST(PropertyFields, NumbersAreCheckedAgainstTheirStoredWidth) {
       {kLabelKind, "options", "ofNothing", "not understood: \"ofNothing\"", "0"},
       {kButtonKind, "buttonFlags", "3 = nonsense", "not understood: \"3 = nonsense\"",
        "0 = bfNormal"},
-      {kButtonKind, "buttonFlags", "bfDefault or  or x",
-       "not understood: an empty part, \"x\"", "0 = bfNormal"},
+      {kButtonKind, "buttonFlags", "bfDefault or  or x", "not understood: an empty part, \"x\"",
+       "0 = bfNormal"},
       {kButtonKind, "buttonFlags", "65536", "not understood: \"65536\"", "0 = bfNormal"},
       // The validator form is a choice; 255 is none.
       {kInputLineKind, "validatorKind", "range", "", "range"},
@@ -118,7 +119,7 @@ TEST(PropertyFields, TextsAreTypedInUnicodeAndKeptInTheDisplaysCharacterSet) {
     const char* error;
   } cases[] = {
       {"~O~K", "~O~K", ""},
-      {"Caf\u00E9 \u00BD", "Caf\x82 \xAB", ""},   // e acute 130, one half 171
+      {"Caf\u00E9 \u00BD", "Caf\x82 \xAB", ""},    // e acute 130, one half 171
       {"\u2554\u2550\u2557", "\xC9\xCD\xBB", ""},  // box drawing
       {"\u263A", "\x01", ""},                      // a control code's glyph
       {"\u20AC5", "", "'\u20AC' has no place in the display's character set"},

@@ -148,7 +148,8 @@ TEST(RescueFile, TakesTheScriptsOwnerAndAcl) {
     std::filesystem::remove(dlg::RescueName(script));
   }
   DLGTEST_REQUIRE_TOOL(SETFACL_PROGRAM, "acl");
-  const ProgramResult acl = RunProgram(SETFACL_PROGRAM, {"-m", "u:daemon:r--", "A.SCP"}, dir.Path());
+  const ProgramResult acl =
+      RunProgram(SETFACL_PROGRAM, {"-m", "u:daemon:r--", "A.SCP"}, dir.Path());
   if (acl.exitCode != 0) GTEST_SKIP() << "no ACLs here: " << acl.err;
   ASSERT_FALSE(AclOf(script).empty());
   ASSERT_EQ(dlg::WriteRescueFile(example.script, script, dlg::RescueName(script)), "");
@@ -182,7 +183,7 @@ TEST(RescueFile, KeptAsideUnderTheTimeItWasMade) {
   TempDir dir;
   const std::string rescue = (dir / "A.SCP.rescue").string();
   WriteFileBytes(rescue, "kept");
-  std::tm made {};
+  std::tm made{};
   made.tm_year = 2026 - 1900;
   made.tm_mon = 11;
   made.tm_mday = 31;

@@ -164,8 +164,7 @@ TEST(SaveFlow, RevertAsksOnlyWhenChangesWouldBeLost) {
   const int left = f.document->FirstLeft();
   f.document->Edit();
   f.flow->Revert();
-  EXPECT_EQ(f.status,
-            "Revert to " + f.name + " as it is on disk, losing the unsaved changes? y/n");
+  EXPECT_EQ(f.status, "Revert to " + f.name + " as it is on disk, losing the unsaved changes? y/n");
   f.Type("n");
   EXPECT_EQ(f.status, "Not reverted.");
   EXPECT_EQ(f.document->FirstLeft(), left + 1);

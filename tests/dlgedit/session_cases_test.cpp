@@ -103,7 +103,8 @@ TEST_P(SessionCase, SavesAndShowsWhatIsExpected) {
       const int column = at == std::string::npos ? 0 : std::stoi(place.substr(at + 1));
       const std::size_t dash = place.find('-', at == std::string::npos ? 0 : at);
       std::string shown = ui.LastPicture().RowText(row, column);
-      if (dash != std::string::npos) shown = CellsOf(shown, std::stoi(place.substr(dash + 1)) - column);
+      if (dash != std::string::npos)
+        shown = CellsOf(shown, std::stoi(place.substr(dash + 1)) - column);
       EXPECT_EQ(shown, line.substr(bar + 1)) << "row " << row;
     }
   }

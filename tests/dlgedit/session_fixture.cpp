@@ -17,8 +17,8 @@ SessionFixture::SessionFixture(const std::string& example) {
   original_ = std::make_unique<dlg::LoadedScript>();
   dlg::Editor editor;
   if (!example.empty()) {
-    WriteFileBytes(fileName_, ReadFileBytes(std::string(TEST_DATA_DIR) + "/../../examples/" +
-                                            example));
+    WriteFileBytes(fileName_,
+                   ReadFileBytes(std::string(TEST_DATA_DIR) + "/../../examples/" + example));
     dlg::MessageOutput messages = dlg::MessageOutput::HostConsole();
     dlg::LoadScript(fileName_, messages, *original_);
     editor = dlg::Editor(*original_);

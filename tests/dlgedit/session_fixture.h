@@ -15,7 +15,7 @@ namespace dlgtest {
 
 struct SessionRun {
   bool finished = false;
-  dlg::TermGrid picture;  // the last one drawn
+  dlg::TermGrid picture;                         // the last one drawn
   std::optional<std::string> terminalClipboard;  // what was offered to the terminal's
 };
 

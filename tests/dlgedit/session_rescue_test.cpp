@@ -61,8 +61,9 @@ TEST(SessionRescue, ARefusedRescueIsNamedAndNeverWritten) {
   found.why = "it is not yours";
   const std::string rescue = f.FileName() + ".rescue";
   f.Session().OfferRescue(rescue, std::move(found));
-  EXPECT_EQ(f.Session().View().status, rescue + " is not offered (it is not yours); it is left "
-                                                "alone.");
+  EXPECT_EQ(f.Session().View().status, rescue +
+                                           " is not offered (it is not yours); it is left "
+                                           "alone.");
   f.Type("<tab><right><wait:2000>");
   EXPECT_TRUE(f.Rescues().empty());
   EXPECT_EQ(f.Session().View().status,

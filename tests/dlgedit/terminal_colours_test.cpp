@@ -32,9 +32,7 @@ TEST(ColourDepth, DisplayColoursOnSmallerPalettes) {
       {6, 3, 100, 0x808000},  // brown
       {7, 7, 250, 0xC0C0C0},  // light grey: grey ramp 188 beats the cube's 175
       {8, 8, 244, 0x808080},  // dark grey: exactly ramp step 12
-      {9, 12, 21, 0x0000FF},
-      {14, 11, 226, 0xFFFF00},
-      {15, 15, 231, 0xFFFFFF},
+      {9, 12, 21, 0x0000FF}, {14, 11, 226, 0xFFFF00}, {15, 15, 231, 0xFFFFFF},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Basic16(c.index), c.basic) << c.index;

@@ -50,10 +50,9 @@ TEST(DlgeditOnATerminal, EveryKindAddedToANewDialogTranslatesAndCompiles) {
   WriteFileBytes(dir / "check.pas",
                  "program EveryKind;\r\nuses DlgStub;\r\n{$I prelude.inc}\r\n{$I NEW.SRC}\r\n"
                  "begin\r\nend.\r\n");
-  const ProgramResult compiled =
-      RunProgram(compiler, {"-Sew", "-vew", "-Fu" + kStandInDir, "-FU" + dir.Path().string(),
-                            "check.pas"},
-                 dir.Path());
+  const ProgramResult compiled = RunProgram(
+      compiler, {"-Sew", "-vew", "-Fu" + kStandInDir, "-FU" + dir.Path().string(), "check.pas"},
+      dir.Path());
   EXPECT_EQ(compiled.exitCode, 0) << compiled.out << compiled.err << ReadFileBytes(dir / "NEW.SRC");
 }
 

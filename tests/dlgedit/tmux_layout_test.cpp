@@ -47,7 +47,7 @@ TEST(DlgeditOnALinuxConsole, ResizesAndAlignsWithoutShiftOrAlt) {
   pane.Keys({"C-q"});
   ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
   const auto saved = Lines(ReadFileBytes(dir / "ALLKINDS.SCP"));
-  EXPECT_EQ(saved.at(39), "21 4 39 7\r");  // the check boxes
+  EXPECT_EQ(saved.at(39), "21 4 39 7\r");    // the check boxes
   EXPECT_EQ(saved.at(81), "21 14 33 16\r");  // the button
 }
 

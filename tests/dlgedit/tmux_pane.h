@@ -24,8 +24,8 @@ class TmuxPane {
  public:
   // Starts `command` in `dir`, in a new pane of 100 by 40 cells.
   TmuxPane(const TempDir& dir, const std::string& command)
-      : dir_(dir.Path()), socket_("dlgedit-test-" + std::to_string(::getpid()) + "-" +
-                                  std::to_string(next_++)) {
+      : dir_(dir.Path()),
+        socket_("dlgedit-test-" + std::to_string(::getpid()) + "-" + std::to_string(next_++)) {
     Tmux({"new-session", "-d", "-x", "100", "-y", "40", "-c", dir_.string(), command});
     Tmux({"set-option", "-g", "remain-on-exit", "on"});
   }

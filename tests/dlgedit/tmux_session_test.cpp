@@ -3,7 +3,6 @@
 // shows and the files it saves are compared. Each test has a tmux server of
 // its own (its own socket), ended with the test.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -218,9 +217,10 @@ TEST(DlgeditOnATerminal, ColoursAsTheTerminalTakesThemAndWithNoColorReverseVideo
                    "\tsetab=\\E[%?%p1%{8}%<%t4%p1%d%e48\\:2\\:\\:%p1%{65536}%/%d\\:"
                    "%p1%{256}%/%{255}%&%d\\:%p1%{255}%&%d%;m,\n"
                    "\tuse=tmux-256color,\n");
-    TmuxPane pane(dir, "mkdir ti && tic -x -o ti direct.src && exec env TERMINFO=ti "
-                       "TERM=dlgtest-direct COLORTERM=truecolor " +
-                           std::string(DLGEDIT_PROGRAM) + " DEMO");
+    TmuxPane pane(dir,
+                  "mkdir ti && tic -x -o ti direct.src && exec env TERMINFO=ti "
+                  "TERM=dlgtest-direct COLORTERM=truecolor " +
+                      std::string(DLGEDIT_PROGRAM) + " DEMO");
     ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
     EXPECT_NE(pane.ScreenWithColours().find("\033[48;2;192;192;192m"), std::string::npos)
         << pane.ScreenWithColours();
@@ -238,8 +238,8 @@ TEST(DlgeditOnATerminal, ColoursAsTheTerminalTakesThemAndWithNoColorReverseVideo
     pane.Keys({"C-q"});
     ASSERT_TRUE(pane.WaitForEnd());
   }
-  TmuxPane pane(dir, "exec env TERM=xterm-256color NO_COLOR=1 " + std::string(DLGEDIT_PROGRAM) +
-                         " DEMO");
+  TmuxPane pane(
+      dir, "exec env TERM=xterm-256color NO_COLOR=1 " + std::string(DLGEDIT_PROGRAM) + " DEMO");
   ASSERT_TRUE(pane.WaitFor(" dlgedit  DEMO.SCP")) << pane.Screen();
   pane.Keys({"Tab"});
   ASSERT_TRUE(pane.WaitFor("  1 button")) << pane.Screen();
@@ -300,7 +300,8 @@ TEST(DlgeditOnATerminal, ADeclinedRescueSurvivesTheNextSave) {
   pane.Keys({"Tab", "Right"});
   ASSERT_TRUE(pane.WaitFor("(changed)")) << pane.Screen();
   pane.Keys({"C-s"});
-  ASSERT_TRUE(pane.WaitFor("Discard the earlier session's rescue DEMO.SCP.rescue-")) << pane.Screen();
+  ASSERT_TRUE(pane.WaitFor("Discard the earlier session's rescue DEMO.SCP.rescue-"))
+      << pane.Screen();
   pane.Keys({"n"});
   ASSERT_TRUE(pane.WaitFor(" is kept.")) << pane.Screen();
   pane.Keys({"C-q"});

@@ -97,7 +97,7 @@ TEST(TryMode, AClickFocusesAndPicks) {
     std::size_t focused;
     std::uint32_t value;  // of Alignment
   } clicks[] = {
-      {2, 0, 0, kInput, 0},           // the label takes no focus
+      {2, 0, 0, kInput, 0},                // the label takes no focus
       {kAlignment, 12, 0, kAlignment, 1},  // "( ) Left" is 4 + 6 wide: Centre
       {kAlignment, 9, 0, kAlignment, 0},
       {kAlignment, 40, 0, kAlignment, 2},  // the last column runs on

@@ -109,7 +109,8 @@ Image Expected(const std::vector<Glyph>& cells, int scale) {
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       const Glyph& glyph = cells[static_cast<std::size_t>(x / scale / 8)];
-      const char bit = glyph[static_cast<std::size_t>(y / scale)][static_cast<std::size_t>(x / scale % 8)];
+      const char bit =
+          glyph[static_cast<std::size_t>(y / scale)][static_cast<std::size_t>(x / scale % 8)];
       image.pixels.push_back(bit == '#' ? white : grey);
     }
   }
@@ -133,7 +134,9 @@ TEST(DialogPng, EachFontFormGivesThePixelsOfItsGlyphs) {
   const Case cases[] = {
       {"version 2, scale 1", "v2.psf", 1, frame},
       {"version 2, scale 2", "v2.psf", 2, frame},
-      {"version 1 gzipped, a glyph missing", gzipped, 1,
+      {"version 1 gzipped, a glyph missing",
+       gzipped,
+       1,
        {kDoubleDownRight, kReplacement, kDoubleDownLeft}},
       {"version 1 in display order", "plain.psf", 1, frame},
   };
@@ -187,7 +190,8 @@ TEST(DialogPng, AFontThatCannotBeUsedIsNamed) {
   cut.resize(40);
   WriteFileBytes(dir / "cut.psf", cut);
   WriteFileBytes(dir / "broken.psf.gz", std::string("\x1f\x8b\x08\x00garbage", 11));
-  WriteFileBytes(dir / "tall.psf", std::string("\x36\x04\x00\x41", 4) + std::string(256 * 65, '\0'));
+  WriteFileBytes(dir / "tall.psf",
+                 std::string("\x36\x04\x00\x41", 4) + std::string(256 * 65, '\0'));
   const std::pair<std::string, std::string> cases[] = {
       {"none.psf", "dlgshow: cannot use the font none.psf: No such file or directory\n"},
       {"text.psf", "dlgshow: cannot use the font text.psf: it is no PSF font\n"},
@@ -212,8 +216,9 @@ TEST(DialogPng, AFontThatCannotBeUsedIsNamed) {
 std::string BlankPsf2Font(int width, int height) {
   std::string bytes = "\x72\xb5\x4a\x86";
   const auto glyphBytes = static_cast<std::uint32_t>((width + 7) / 8 * height);
-  for (const std::uint32_t field : {0u, 32u, 0u, 256u, glyphBytes, static_cast<std::uint32_t>(height),
-                                    static_cast<std::uint32_t>(width)}) {
+  for (const std::uint32_t field :
+       {0u, 32u, 0u, 256u, glyphBytes, static_cast<std::uint32_t>(height),
+        static_cast<std::uint32_t>(width)}) {
     Put32(bytes, field);
   }
   return bytes + std::string(256 * glyphBytes, '\0');

@@ -49,7 +49,8 @@ TEST(GalleryNames, HostileNamesAreTextInValidUtf8AndLinkedPercentEncoded) {
     }
     EXPECT_NE(headings.out.find(shown + "\n"), std::string::npos) << shown << "\n" << headings.out;
     EXPECT_NE(links.out.find(" src=\"" + name.link + "\"\n"), std::string::npos)
-        << name.link << "\n" << links.out;
+        << name.link << "\n"
+        << links.out;
     EXPECT_TRUE(std::filesystem::exists(dir / "out" / (name.file + ".png"))) << name.file;
   }
 }

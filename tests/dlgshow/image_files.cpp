@@ -35,11 +35,11 @@ std::size_t ReadField(const std::string& bytes, std::size_t& at) {
 }  // namespace
 
 std::string PlainPpm(const Image& image) {
-  std::string text = "P3\n" + std::to_string(image.width) + " " + std::to_string(image.height) +
-                     "\n255\n";
+  std::string text =
+      "P3\n" + std::to_string(image.width) + " " + std::to_string(image.height) + "\n255\n";
   for (const Colour& c : image.pixels) {
-    text += std::to_string(c.red) + " " + std::to_string(c.green) + " " +
-            std::to_string(c.blue) + "\n";
+    text +=
+        std::to_string(c.red) + " " + std::to_string(c.green) + " " + std::to_string(c.blue) + "\n";
   }
   return text;
 }
@@ -54,7 +54,8 @@ Image ReadBinaryPpm(const std::string& bytes) {
   image.height = static_cast<int>(ReadField(bytes, at));
   if (ReadField(bytes, at) != 255) throw std::runtime_error("PPM maximum is not 255");
   ++at;  // the one blank before the samples
-  const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  const std::size_t count =
+      static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
   const std::size_t samples = grey ? 1 : 3;
   if (bytes.size() < at + samples * count) throw std::runtime_error("PPM too short");
   for (std::size_t i = 0; i < count && grey; ++i, ++at) {

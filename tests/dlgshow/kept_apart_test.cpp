@@ -107,8 +107,9 @@ TEST(KeptApart, AnInputThatIsNoRegularFileIsRefusedByName) {
   const dlgtest::ProgramResult gallery =
       RunProgram(DLGSHOW_PROGRAM, {"in", "--format=svg", "-o", "out/"}, dir.Path());
   EXPECT_EQ(gallery.exitCode, 1);
-  EXPECT_EQ(gallery.err, "dlgshow: in/f.scp: it is no regular file but a FIFO, and holds no "
-                         "picture\n");
+  EXPECT_EQ(gallery.err,
+            "dlgshow: in/f.scp: it is no regular file but a FIFO, and holds no "
+            "picture\n");
   EXPECT_EQ(dlgtest::ListDirectory(dir / "out"), (Names{"index.html", "ok.scp.svg"}));
   for (const char* device : {"z.scp", "z.bmp"}) {
     const dlgtest::ProgramResult one =
@@ -148,15 +149,17 @@ TEST(KeptApart, NoDescriptorLeftIsSaidAsSuch) {
       [] {
         const int lowestFree = ::dup(STDIN_FILENO);
         ::close(lowestFree);
-        const rlimit limit{static_cast<rlim_t>(lowestFree + 1), static_cast<rlim_t>(lowestFree + 1)};
+        const rlimit limit{static_cast<rlim_t>(lowestFree + 1),
+                           static_cast<rlim_t>(lowestFree + 1)};
         if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 125;
         dlg::MessageOutput messages = dlg::MessageOutput::HostConsole();
         return dlg::RunShow({"e.scp", "--format=text"}, messages);
       },
       dir.Path());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "dlgshow: e.scp: cannot take its report from the loader: Too many open "
-                     "files\n");
+  EXPECT_EQ(run.err,
+            "dlgshow: e.scp: cannot take its report from the loader: Too many open "
+            "files\n");
 }
 
 }  // namespace

@@ -40,21 +40,23 @@ TEST(ManyInputs, ADirectoryGivesAPictureEachAndAnIndexThatNamesTheFailure) {
   EXPECT_TRUE(Has(run.err, "dlgshow: in/bröken.scp: Line 2 Error, Unexpected end of file\n"))
       << run.err;
   // Scripts as SVG; a bitmap has no SVG form and is a PNG in any case.
-  EXPECT_EQ(dlgtest::ListDirectory(dir / "out"),
-            (std::vector<std::string>{"ONE.SCP.svg", "bars12.Bmp.png", "index.html",
-                                      "kinds.scp.svg"}));
+  EXPECT_EQ(
+      dlgtest::ListDirectory(dir / "out"),
+      (std::vector<std::string>{"ONE.SCP.svg", "bars12.Bmp.png", "index.html", "kinds.scp.svg"}));
   EXPECT_EQ(ReadFileBytes(dir / "out" / "bars12.Bmp.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_TRUE(Has(ReadFileBytes(dir / "out" / "kinds.scp.svg"), "<svg "));
 
   const std::string index = ReadFileBytes(dir / "out" / "index.html");
   EXPECT_TRUE(Has(index, "<p>4 inputs, 1 failed.</p>")) << index;
-  EXPECT_TRUE(Has(index, "<h2>in/kinds.scp</h2>\n<p>&ldquo;Kinds&rdquo;, 15 controls</p>\n"
-                         "<img src=\"kinds.scp.svg\" alt=\"in/kinds.scp\">"))
+  EXPECT_TRUE(Has(index,
+                  "<h2>in/kinds.scp</h2>\n<p>&ldquo;Kinds&rdquo;, 15 controls</p>\n"
+                  "<img src=\"kinds.scp.svg\" alt=\"in/kinds.scp\">"))
       << index;
   EXPECT_TRUE(Has(index, "<h2>in/bars12.Bmp</h2>\n<img src=\"bars12.Bmp.png\""));
-  EXPECT_TRUE(Has(index, "<section class=\"failed\">\n<h2>in/bröken.scp</h2>\n<pre>in/bröken.scp: "
-                         "Line 2 Error, Unexpected end of file\n&quot;x&quot; 1 0 &quot;TDialog&quot; "
-                         "&quot;a&lt;b&amp;c\n"))
+  EXPECT_TRUE(Has(index,
+                  "<section class=\"failed\">\n<h2>in/bröken.scp</h2>\n<pre>in/bröken.scp: "
+                  "Line 2 Error, Unexpected end of file\n&quot;x&quot; 1 0 &quot;TDialog&quot; "
+                  "&quot;a&lt;b&amp;c\n"))
       << index;
   EXPECT_FALSE(Has(index, "notes.txt"));
   EXPECT_FALSE(Has(index, "sub.scp"));
@@ -80,8 +82,7 @@ TEST(ManyInputs, FilesNamedOneByOneAreDrawnAsPngByDefault) {
 
 TEST(ManyInputs, SeveralInputsNeedAnOutputDirectory) {
   dlgtest::TempDir dir;
-  const dlgtest::ProgramResult run =
-      RunProgram(DLGSHOW_PROGRAM, {"a.scp", "b.scp"}, dir.Path());
+  const dlgtest::ProgramResult run = RunProgram(DLGSHOW_PROGRAM, {"a.scp", "b.scp"}, dir.Path());
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err,
             "dlgshow: several inputs or a directory are drawn into a directory: give -o DIR/\n"
@@ -96,11 +97,13 @@ TEST(ManyInputs, EachControlOfAnSvgIsAGroupWithATitle) {
       RunProgram(DLGSHOW_PROGRAM, {kDataDir + "every_kind.scp", "-o", "k.svg"}, dir.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string svg = ReadFileBytes(dir / "k.svg");
-  EXPECT_TRUE(Has(svg, "<g id=\"control-1\"><title>control 1: static text, PStaticText, "
-                       "Control</title><rect x=\"30\" y=\"40\" width=\"180\" height=\"40\""))
+  EXPECT_TRUE(Has(svg,
+                  "<g id=\"control-1\"><title>control 1: static text, PStaticText, "
+                  "Control</title><rect x=\"30\" y=\"40\" width=\"180\" height=\"40\""))
       << svg;
-  EXPECT_TRUE(Has(svg, "<g id=\"control-15\"><title>control 15: static text, PStaticText, "
-                       "Control</title>"));
+  EXPECT_TRUE(Has(svg,
+                  "<g id=\"control-15\"><title>control 15: static text, PStaticText, "
+                  "Control</title>"));
   // A kind the library lacks says so, under the table of kinds' name for it.
   EXPECT_TRUE(Has(svg, "<title>control 13: numeric control (unsupported), PDial, Control</title>"));
   EXPECT_FALSE(Has(svg, "id=\"control-14\""));

@@ -20,10 +20,10 @@ using dlgtest::Image;
 const std::string kExamplesDir = std::string(TEST_DATA_DIR) + "/../../examples/";
 
 // The display's 16 colours, as the display arrangement numbers them.
-const Colour kDisplay[16] = {
-    {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
-    {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},  {0, 255, 255},
-    {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+const Colour kDisplay[16] = {{0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
+                             {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
+                             {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+                             {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
 
 const Colour kLightGrey = kDisplay[7];
 const Colour kGreen = kDisplay[2];
@@ -40,8 +40,8 @@ TEST(SvgPicture, IsWellFormedAndRendersTheCellColours) {
   DLGTEST_REQUIRE_TOOL(RSVG_CONVERT_PROGRAM, "librsvg2-bin");
   DLGTEST_REQUIRE_TOOL(PNGTOPAM_PROGRAM, "netpbm");
   dlgtest::TempDir dir;
-  const dlgtest::ProgramResult shown =
-      dlgtest::RunProgram(DLGSHOW_PROGRAM, {kExamplesDir + "allkinds.scp", "-o", "all.svg"}, dir.Path());
+  const dlgtest::ProgramResult shown = dlgtest::RunProgram(
+      DLGSHOW_PROGRAM, {kExamplesDir + "allkinds.scp", "-o", "all.svg"}, dir.Path());
   ASSERT_EQ(shown.exitCode, 0) << shown.err;
 
   const dlgtest::ProgramResult lint =
@@ -81,10 +81,10 @@ struct PaletteColour {
 
 // Standard colours shuffled; entry 7 is bright, so 7 and 8 keep their places.
 const std::vector<PaletteColour> kShuffledStandard = {
-    {{0, 0, 0}, 0},       {{255, 255, 0}, 14}, {{0, 0, 128}, 1},   {{128, 0, 0}, 4},
+    {{0, 0, 0}, 0},       {{255, 255, 0}, 14}, {{0, 0, 128}, 1},    {{128, 0, 0}, 4},
     {{0, 255, 255}, 11},  {{0, 128, 0}, 2},    {{255, 0, 255}, 13}, {{192, 192, 192}, 7},
-    {{128, 128, 128}, 8}, {{128, 0, 128}, 5},  {{0, 0, 255}, 9},   {{0, 128, 128}, 3},
-    {{255, 0, 0}, 12},    {{128, 128, 0}, 6},  {{0, 255, 0}, 10},  {{255, 255, 255}, 15},
+    {{128, 128, 128}, 8}, {{128, 0, 128}, 5},  {{0, 0, 255}, 9},    {{0, 128, 128}, 3},
+    {{255, 0, 0}, 12},    {{128, 128, 0}, 6},  {{0, 255, 0}, 10},   {{255, 255, 255}, 15},
 };
 
 // Shades off the standard ones; entry 7 is the darker grey, so 7 and 8 trade.
@@ -136,9 +136,9 @@ class BitmapPictures : public ::testing::TestWithParam<LayoutCase> {
   }
 
   void TurnTopFirst() {
-    const std::size_t offBits =
-        static_cast<unsigned char>(bitmap_[10]) |
-        static_cast<std::size_t>(static_cast<unsigned char>(bitmap_[11])) << 8;
+    const std::size_t offBits = static_cast<unsigned char>(bitmap_[10]) |
+                                static_cast<std::size_t>(static_cast<unsigned char>(bitmap_[11]))
+                                    << 8;
     constexpr std::size_t kRowSize = 4;  // 7 pixels in 4 bytes
     ASSERT_EQ(bitmap_.size(), offBits + kRowSize * kHeight);
     std::string turned = bitmap_.substr(0, offBits);
@@ -164,7 +164,8 @@ class BitmapPictures : public ::testing::TestWithParam<LayoutCase> {
     ASSERT_EQ(image.height, kHeight) << what;
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
-        const PaletteColour& entry = (*GetParam().palette)[static_cast<std::size_t>(PositionAt(x, y))];
+        const PaletteColour& entry =
+            (*GetParam().palette)[static_cast<std::size_t>(PositionAt(x, y))];
         const Colour expected = converted ? kDisplay[entry.displayIndex] : entry.colour;
         EXPECT_EQ(image.At(x, y), expected) << what << ": pixel " << x << "," << y;
       }
@@ -184,19 +185,18 @@ TEST_P(BitmapPictures, ShowOwnColoursConvertedColoursAndTheKvxAlike) {
   ExpectPixels(Shown({"pic.bmp", "-o", "own.png"}), false, "own palette");
   ExpectPixels(Shown({"pic.bmp", "--converted", "-o", "converted.png"}), true, "--converted");
 
-  const dlgtest::ProgramResult converted = dlgtest::RunProgram(PALSHIFT_PROGRAM, {"pic"}, dir_.Path());
+  const dlgtest::ProgramResult converted =
+      dlgtest::RunProgram(PALSHIFT_PROGRAM, {"pic"}, dir_.Path());
   ASSERT_EQ(converted.exitCode, 0) << converted.out;
   ExpectPixels(Shown({"pic.KVX", "-o", "kvx.png"}), true, "the .KVX");
 }
 
-INSTANTIATE_TEST_SUITE_P(HeaderLayouts, BitmapPictures,
-                         ::testing::Values(
-                             LayoutCase{"InfoHeader", "-windows", &kShuffledStandard, false},
-                             LayoutCase{"InfoHeaderTopRowFirst", "-windows", &kOddShades, true},
-                             LayoutCase{"CoreHeader", "-os2", &kOddShades, false}),
-                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    HeaderLayouts, BitmapPictures,
+    ::testing::Values(LayoutCase{"InfoHeader", "-windows", &kShuffledStandard, false},
+                      LayoutCase{"InfoHeaderTopRowFirst", "-windows", &kOddShades, true},
+                      LayoutCase{"CoreHeader", "-os2", &kOddShades, false}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(ExampleBitmaps, ShowSixteenBars) {
   DLGTEST_REQUIRE_TOOL(PNGTOPAM_PROGRAM, "netpbm");
@@ -215,7 +215,8 @@ TEST(ExampleBitmaps, ShowSixteenBars) {
     ASSERT_EQ(image.width, 64) << name;
     ASSERT_EQ(image.height, 16) << name;
     for (int y = 0; y < 16; y += 5) {
-      for (int x = 0; x < 64; ++x) EXPECT_EQ(image.At(x, y), bars[x / 4]) << name << " " << x << "," << y;
+      for (int x = 0; x < 64; ++x)
+        EXPECT_EQ(image.At(x, y), bars[x / 4]) << name << " " << x << "," << y;
     }
   }
 }

@@ -20,7 +20,8 @@ using dlgtest::WriteFileBytes;
 // A dialog at `bounds` with close icon and title "T", and no controls.
 std::string DialogAt(const std::string& bounds) {
   return "SCRIPT1\r\n\"t\" 1 0 \"TDialog\" \"PDialog\" " + bounds +
-         " 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"Dialog\" 2 5 \"Make\" \"\" \"T\"\r\n"
+         " 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"Dialog\" 2 5 \"Make\" \"\" "
+         "\"T\"\r\n"
          "-1\r\n";
 }
 
@@ -36,23 +37,41 @@ TEST(ScreenFit, ADialogOffTheScreenIsReportedWithTheOptionsThatShowIt) {
   const Case cases[] = {
       {"on the screen", "0 0 10 3", {}, 0, ""},
       {"filling the screen", "0 0 80 25", {}, 0, ""},
-      {"partly, right and below", "70 22 90 28", {}, 0,
+      {"partly, right and below",
+       "70 22 90 28",
+       {},
+       0,
        where + "70,22 to 90,28 lies partly outside the 80x25 screen; --crop shows it, or "
                "--screen=90x28\n"},
-      {"partly, left and above", "-5 -1 5 3", {}, 0,
+      {"partly, left and above",
+       "-5 -1 5 3",
+       {},
+       0,
        where + "-5,-1 to 5,3 lies partly outside the 80x25 screen; --crop shows it\n"},
-      {"partly, on a larger screen", "70 22 90 28", {"--screen=85x25"}, 0,
+      {"partly, on a larger screen",
+       "70 22 90 28",
+       {"--screen=85x25"},
+       0,
        where + "70,22 to 90,28 lies partly outside the 85x25 screen; --crop shows it, or "
                "--screen=90x28\n"},
-      {"wholly", "100 30 120 36", {}, 3,
+      {"wholly",
+       "100 30 120 36",
+       {},
+       3,
        where + "100,30 to 120,36 lies wholly outside the 80x25 screen; --crop shows it, or "
                "--screen=120x36\n"},
-      {"wholly, beyond the largest screen", "300 0 310 5", {}, 3,
+      {"wholly, beyond the largest screen",
+       "300 0 310 5",
+       {},
+       3,
        where + "300,0 to 310,5 lies wholly outside the 80x25 screen; --crop shows it\n"},
       {"wholly, on the screen it asks for", "100 30 120 36", {"--screen=120x36"}, 0, ""},
       {"wholly, cropped", "100 30 120 36", {"--crop"}, 0, ""},
       // Right of left and bottom above top: no cell anywhere to show.
-      {"no cells", "68 28 15 41", {}, 3,
+      {"no cells",
+       "68 28 15 41",
+       {},
+       3,
        where + "68,28 to 15,41 has no cells; the screen is drawn without it\n"},
   };
   for (const Case& c : cases) {
@@ -123,7 +142,8 @@ TEST(ScreenFit, InputNamesAreUsedAsTyped) {
   EXPECT_EQ(wrongCase.exitCode, 1);
   EXPECT_EQ(wrongCase.err, "dlgshow: upper.scp: No such file or directory\n");
   // Without extension, the script's own spelling of it is found.
-  const dlgtest::ProgramResult bare = RunProgram(DLGSHOW_PROGRAM, {"Upper", "-o", "c.txt"}, dir.Path());
+  const dlgtest::ProgramResult bare =
+      RunProgram(DLGSHOW_PROGRAM, {"Upper", "-o", "c.txt"}, dir.Path());
   EXPECT_EQ(bare.exitCode, 0) << bare.err;
 }
 

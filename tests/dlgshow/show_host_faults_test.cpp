@@ -31,19 +31,27 @@ TEST(ShowHostFaults, EachFailingCallIsNamedWithItsReason) {
     std::string err;  // "" where the failure is told in the index
     const char* inIndex;
   } cases[] = {
-      {"the output directory cannot be made", {HostCall::kMakeDirectory, EACCES},
+      {"the output directory cannot be made",
+       {HostCall::kMakeDirectory, EACCES},
        {"in", "--format=svg", "-o", "out/"},
-       "dlgshow: cannot make the directory out/: Permission denied\n", nullptr},
-      {"an input directory cannot be read", {HostCall::kReadDirectory, EIO},
-       {"in", "--format=svg", "-o", "out/"}, "", "in: Input/output error"},
-      {"the default font is not found", {HostCall::kStat, ENOENT, 1, 1, "/usr/share/consolefonts/"},
+       "dlgshow: cannot make the directory out/: Permission denied\n",
+       nullptr},
+      {"an input directory cannot be read",
+       {HostCall::kReadDirectory, EIO},
+       {"in", "--format=svg", "-o", "out/"},
+       "",
+       "in: Input/output error"},
+      {"the default font is not found",
+       {HostCall::kStat, ENOENT, 1, 1, "/usr/share/consolefonts/"},
        {"in/a.scp", "-o", "a.png"},
        "dlgshow: the console font /usr/share/consolefonts/Unifont-APL8x16.psf.gz is not there: "
        "install the Debian package psf-unifont, or name a PSF font with --font=FILE\n",
        nullptr},
-      {"the font cannot be read", {HostCall::kRead, EIO},
+      {"the font cannot be read",
+       {HostCall::kRead, EIO},
        {"in/a.scp", "--font=f.psf", "-o", "a.png"},
-       "dlgshow: cannot use the font f.psf: Input/output error\n", nullptr},
+       "dlgshow: cannot use the font f.psf: Input/output error\n",
+       nullptr},
   };
   for (const auto& c : cases) {
     dlgtest::TempDir dir;

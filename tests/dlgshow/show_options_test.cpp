@@ -1,11 +1,11 @@
 // The dlgshow command line: the GNU forms of each option, operands among
 // options, abbreviations, and the errors that stop a run before it starts.
+#include "dlgshow/show_options.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "dlgshow/show_options.h"
 
 namespace {
 
@@ -27,8 +27,18 @@ TEST(ShowOptions, EveryFormOfAnOptionReadsTheSame) {
       {{"a.scp"}, "a.scp", "-", ColourChoice::kAuto, OutputForm::kChosenByName, false},
       {{"-o", "x.svg", "a"}, "a", "x.svg", ColourChoice::kAuto, OutputForm::kChosenByName, false},
       {{"-ox.svg", "a"}, "a", "x.svg", ColourChoice::kAuto, OutputForm::kChosenByName, false},
-      {{"--output=x.svg", "a"}, "a", "x.svg", ColourChoice::kAuto, OutputForm::kChosenByName, false},
-      {{"--output", "x.svg", "a"}, "a", "x.svg", ColourChoice::kAuto, OutputForm::kChosenByName, false},
+      {{"--output=x.svg", "a"},
+       "a",
+       "x.svg",
+       ColourChoice::kAuto,
+       OutputForm::kChosenByName,
+       false},
+      {{"--output", "x.svg", "a"},
+       "a",
+       "x.svg",
+       ColourChoice::kAuto,
+       OutputForm::kChosenByName,
+       false},
       {{"--out=x.svg", "a"}, "a", "x.svg", ColourChoice::kAuto, OutputForm::kChosenByName, false},
       {{"a", "-o", "-"}, "a", "-", ColourChoice::kAuto, OutputForm::kChosenByName, false},
       {{"--color", "a"}, "a", "-", ColourChoice::kAlways, OutputForm::kChosenByName, false},
@@ -96,16 +106,20 @@ TEST(ShowOptions, ABadCommandLineSaysWhatIsWrong) {
       {{"--co", "a"}, "option '--co' is ambiguous"},
       {{"--con", "a"}, "option '--con' is ambiguous"},
       {{"--help=yes"}, "option '--help' doesn't allow an argument"},
-      {{"--color=sometimes"}, "invalid argument 'sometimes' for '--color' (valid: auto, always, never)"},
+      {{"--color=sometimes"},
+       "invalid argument 'sometimes' for '--color' (valid: auto, always, never)"},
       {{"--format=gif"}, "invalid argument 'gif' for '--format' (valid: terminal, text, svg, png)"},
       {{"--scale=0", "a"}, "invalid argument '0' for '--scale' (1 to 8)"},
       {{"--scale=9", "a"}, "invalid argument '9' for '--scale' (1 to 8)"},
-      {{"--screen=80", "a"}, "invalid argument '80' for '--screen' "
-                             "(COLSxROWS, each 1 to 255, as 80x25 or 132x50)"},
-      {{"--screen=256x25", "a"}, "invalid argument '256x25' for '--screen' "
-                                 "(COLSxROWS, each 1 to 255, as 80x25 or 132x50)"},
-      {{"--screen=0x25", "a"}, "invalid argument '0x25' for '--screen' "
-                               "(COLSxROWS, each 1 to 255, as 80x25 or 132x50)"},
+      {{"--screen=80", "a"},
+       "invalid argument '80' for '--screen' "
+       "(COLSxROWS, each 1 to 255, as 80x25 or 132x50)"},
+      {{"--screen=256x25", "a"},
+       "invalid argument '256x25' for '--screen' "
+       "(COLSxROWS, each 1 to 255, as 80x25 or 132x50)"},
+      {{"--screen=0x25", "a"},
+       "invalid argument '0x25' for '--screen' "
+       "(COLSxROWS, each 1 to 255, as 80x25 or 132x50)"},
       {{"--font=", "a"}, "an empty font name"},
       {{"-o", "", "a"}, "an empty output name"},
   };

@@ -31,7 +31,8 @@ std::string WithoutCarriageReturns(std::string text) {
 
 TEST(ShowProgram, WritesTheTypedGridAsText) {
   dlgtest::TempDir dir;
-  const dlgtest::ProgramResult run = Show({kDataDir + "every_kind.scp", "-o", "grid.txt"}, dir.Path());
+  const dlgtest::ProgramResult run =
+      Show({kDataDir + "every_kind.scp", "-o", "grid.txt"}, dir.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "");
@@ -54,11 +55,13 @@ TEST(ShowProgram, ColoursTheTerminalDrawingOnlyWhenAskedOrOnATerminal) {
   // Standard output is a pipe here, so "auto" means plain.
   EXPECT_EQ(Show({kDataDir + "every_kind"}, dir.Path()).out, grid);
   EXPECT_EQ(Show({"--color=never", kDataDir + "every_kind.scp"}, dir.Path()).out, grid);
-  const std::string coloured = Show({"--color=always", kDataDir + "every_kind.scp"}, dir.Path()).out;
+  const std::string coloured =
+      Show({"--color=always", kDataDir + "every_kind.scp"}, dir.Path()).out;
   EXPECT_NE(coloured.find("\x1b[97;47m\u2554"), std::string::npos) << "frame corner white on grey";
-  EXPECT_EQ(Show({"--color", kDataDir + "every_kind.scp", "-o", "-", "--format=terminal"},
-                 dir.Path()).out,
-            coloured);
+  EXPECT_EQ(
+      Show({"--color", kDataDir + "every_kind.scp", "-o", "-", "--format=terminal"}, dir.Path())
+          .out,
+      coloured);
   EXPECT_TRUE(dlgtest::ListDirectory(dir.Path()).empty());
 }
 
@@ -66,7 +69,8 @@ TEST(ShowProgram, HelpAndVersionGoToStandardOutput) {
   dlgtest::TempDir dir;
   const dlgtest::ProgramResult help = Show({"--help"}, dir.Path());
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.out.starts_with("Usage: dlgshow [OPTION]... SCRIPT[.SCP]|PICTURE.BMP|PICTURE.KVX\n"))
+  EXPECT_TRUE(
+      help.out.starts_with("Usage: dlgshow [OPTION]... SCRIPT[.SCP]|PICTURE.BMP|PICTURE.KVX\n"))
       << help.out;
   EXPECT_EQ(help.out.find('\r'), std::string::npos);
   EXPECT_EQ(help.err, "");
@@ -90,7 +94,8 @@ TEST(ShowProgram, AnInvalidScriptGetsTheTranslatorsReport) {
   for (const auto& [what, text] : scripts) {
     dlgtest::TempDir dir;
     WriteFileBytes(dir / "bad.scp", text);
-    const dlgtest::ProgramResult translated = RunProgram(DLGWEAVE_PROGRAM, {"bad", "out"}, dir.Path());
+    const dlgtest::ProgramResult translated =
+        RunProgram(DLGWEAVE_PROGRAM, {"bad", "out"}, dir.Path());
     ASSERT_EQ(translated.exitCode, 1) << what;
     WriteFileBytes(dir / "old.svg", "kept");
     const dlgtest::ProgramResult shown = Show({"bad.scp", "-o", "old.svg"}, dir.Path());
@@ -128,45 +133,80 @@ struct BadRun {
 TEST(ShowProgram, BadInputsSayWhatFailedAndLeaveNoOutput) {
   const std::string tryHelp = "Try 'dlgshow --help' for more information.\n";
   const BadRun runs[] = {
-      {"refused bitmap", {"deep.bmp", "-o", "out.png"}, 1,
+      {"refused bitmap",
+       {"deep.bmp", "-o", "out.png"},
+       1,
        "dlgshow: deep.bmp: Can't read deep.bmp,Not 4 bits per pixel.\n"},
-      {"not a bitmap", {"text.kvx", "-o", "out.png"}, 1,
+      {"not a bitmap",
+       {"text.kvx", "-o", "out.png"},
+       1,
        "dlgshow: text.kvx: text.kvx,Not standard .BMP file.\n"},
-      {"no pixels", {"flat.bmp", "-o", "out.png"}, 1,
+      {"no pixels",
+       {"flat.bmp", "-o", "out.png"},
+       1,
        "dlgshow: flat.bmp: The bitmap has no pixels to show.\n"},
-      {"missing script", {"none.scp", "-o", "out.svg"}, 1,
+      {"missing script",
+       {"none.scp", "-o", "out.svg"},
+       1,
        "dlgshow: none.scp: No such file or directory\n"},
-      {"missing, extension added", {"none", "-o", "out.svg"}, 1,
+      {"missing, extension added",
+       {"none", "-o", "out.svg"},
+       1,
        "dlgshow: none.scp: No such file or directory\n"},
-      {"missing, a bitmap of that name", {"deep", "-o", "out.svg"}, 1,
+      {"missing, a bitmap of that name",
+       {"deep", "-o", "out.svg"},
+       1,
        "dlgshow: deep: no script deep.scp or deep.SCP; there is deep.bmp "
        "(name it with its extension)\n"},
-      {"a directory named like a bitmap", {"folder.bmp", "-o", "out.png"}, 2,
+      {"a directory named like a bitmap",
+       {"folder.bmp", "-o", "out.png"},
+       2,
        "dlgshow: several inputs or a directory are drawn into a directory: give -o DIR/\n" +
            tryHelp},
-      {"unknown extension", {"pic.gif", "-o", "out.png"}, 2,
-       "dlgshow: unknown extension '.gif' of 'pic.gif' (a script is .SCP, a bitmap .BMP or .KVX)\n" +
+      {"unknown extension",
+       {"pic.gif", "-o", "out.png"},
+       2,
+       "dlgshow: unknown extension '.gif' of 'pic.gif' (a script is .SCP, a bitmap .BMP or "
+       ".KVX)\n" +
            tryHelp},
-      {"output form unknown", {"good.scp", "-o", "out.gif"}, 2,
+      {"output form unknown",
+       {"good.scp", "-o", "out.gif"},
+       2,
        "dlgshow: cannot tell the form of 'out.gif' (name it .svg, .txt, .png or DIR/, or give "
        "--format)\n" +
            tryHelp},
-      {"a bitmap as SVG", {"good.bmp", "-o", "out.svg"}, 2,
+      {"a bitmap as SVG",
+       {"good.bmp", "-o", "out.svg"},
+       2,
        "dlgshow: a bitmap is shown as PNG, text or on the terminal, not as SVG\n" + tryHelp},
-      {"converted twice", {"good.kvx", "--converted", "-o", "out.png"}, 2,
+      {"converted twice",
+       {"good.kvx", "--converted", "-o", "out.png"},
+       2,
        "dlgshow: --converted is for a .BMP bitmap\n" + tryHelp},
-      {"control number past the last", {"good.scp", "--control=16", "-o", "out.svg"}, 1,
+      {"control number past the last",
+       {"good.scp", "--control=16", "-o", "out.svg"},
+       1,
        "dlgshow: good.scp: there is no control 16 (it has 15)\n"},
-      {"control outside the dialog", {"good.scp", "--control=14", "-o", "out.svg"}, 1,
+      {"control outside the dialog",
+       {"good.scp", "--control=14", "-o", "out.svg"},
+       1,
        "dlgshow: good.scp: control 14 lies outside its dialog or the screen\n"},
-      {"a control of a bitmap", {"good.bmp", "--control=1", "-o", "out.png"}, 2,
+      {"a control of a bitmap",
+       {"good.bmp", "--control=1", "-o", "out.png"},
+       2,
        "dlgshow: --control is for a script\n" + tryHelp},
       {"nothing named", {"-o", "out.svg"}, 2, "dlgshow: no script or bitmap named\n" + tryHelp},
-      {"output directory missing", {"good.scp", "-o", "nowhere/out.svg"}, 1,
+      {"output directory missing",
+       {"good.scp", "-o", "nowhere/out.svg"},
+       1,
        "dlgshow: cannot write nowhere/out.svg: No such file or directory\n"},
-      {"output is a directory", {"good.scp", "-o", "taken.svg"}, 1,
+      {"output is a directory",
+       {"good.scp", "-o", "taken.svg"},
+       1,
        "dlgshow: cannot write taken.svg: Is a directory\n"},
-      {"output is the shown bitmap", {"good.bmp", "--format=png", "-o", "good.bmp"}, 1,
+      {"output is the shown bitmap",
+       {"good.bmp", "--format=png", "-o", "good.bmp"},
+       1,
        "dlgshow: cannot write good.bmp: it is the file being shown\n"},
   };
   for (const BadRun& run : runs) {
@@ -194,10 +234,11 @@ TEST(ShowProgram, BadInputsSayWhatFailedAndLeaveNoOutput) {
 
 TEST(ShowProgram, AFullStandardOutputIsAFailure) {
   dlgtest::TempDir dir;
-  const dlgtest::ProgramResult result = RunProgram(
-      "/bin/sh",
-      {"-c", std::string("exec \"") + DLGSHOW_PROGRAM + "\" \"" + kDataDir + "every_kind.scp\" >/dev/full"},
-      dir.Path());
+  const dlgtest::ProgramResult result =
+      RunProgram("/bin/sh",
+                 {"-c", std::string("exec \"") + DLGSHOW_PROGRAM + "\" \"" + kDataDir +
+                            "every_kind.scp\" >/dev/full"},
+                 dir.Path());
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "dlgshow: cannot write standard output: No space left on device\n");
 }

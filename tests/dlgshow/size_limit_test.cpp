@@ -26,10 +26,16 @@ TEST(SizeLimit, AWriteBeyondTheLimitFailsAndLeavesNoTemporary) {
     int exitCode;
     std::string report;  // the last words on the console
   } cases[] = {
-      {DLGWEAVE_PROGRAM, {"demo", "out"}, "out.SRC", 101,
+      {DLGWEAVE_PROGRAM,
+       {"demo", "out"},
+       "out.SRC",
+       101,
        "Runtime error 101: cannot write out.SRC\r\n"},
       {PALSHIFT_PROGRAM, {"pic"}, "pic.KVX", 1, "DOS error writing output file.\r\n"},
-      {DLGSHOW_PROGRAM, {"demo.scp", "-o", "out.svg"}, "out.svg", 1,
+      {DLGSHOW_PROGRAM,
+       {"demo.scp", "-o", "out.svg"},
+       "out.svg",
+       1,
        "dlgshow: cannot write out.svg: File too large\n"},
   };
   for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 // them, no colour when NO_COLOR asks, a dialog fitted to a narrow terminal,
 // no PNG bytes on the screen, and echoed script bytes shown as glyphs.
 #include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -33,9 +34,9 @@ TerminalRun RunOnTerminal(const std::vector<std::string>& args, const Terminal& 
 // A bitmap of two pixels in one row: bright red, then a middle grey.
 std::string TwoPixelBitmap() {
   std::string bytes = dlgtest::BitmapFile(2, 1);
-  bytes[54 + 2] = '\xff';                                   // colour 0: blue, green, red
+  bytes[54 + 2] = '\xff';                                      // colour 0: blue, green, red
   bytes[58] = bytes[59] = bytes[60] = static_cast<char>(128);  // colour 1
-  bytes[118] = 0x01;                                        // pixels 0 and 1
+  bytes[118] = 0x01;                                           // pixels 0 and 1
   return bytes;
 }
 
@@ -49,15 +50,23 @@ TEST(TerminalOutput, ABitmapTakesTheColoursTheTerminalShows) {
     std::string screen;
   };
   const Case cases[] = {
-      {"24-bit", {100, "xterm", "truecolor", {}}, {},
+      {"24-bit",
+       {100, "xterm", "truecolor", {}},
+       {},
        "\x1b[38;2;255;0;0;49m▀\x1b[38;2;128;128;128;49m▀\x1b[0m\n"},
-      {"256 colours", {100, "xterm-256color", {}, {}}, {},
+      {"256 colours",
+       {100, "xterm-256color", {}, {}},
+       {},
        "\x1b[38;5;196;49m▀\x1b[38;5;244;49m▀\x1b[0m\n"},
       {"16 colours", {100, "xterm", {}, {}}, {}, "\x1b[91;49m▀\x1b[90;49m▀\x1b[0m\n"},
       {"NO_COLOR", {100, "xterm", "truecolor", "1"}, {}, ":=\n"},
-      {"NO_COLOR empty is not set", {100, "xterm", {}, ""}, {},
+      {"NO_COLOR empty is not set",
+       {100, "xterm", {}, ""},
+       {},
        "\x1b[91;49m▀\x1b[90;49m▀\x1b[0m\n"},
-      {"NO_COLOR and --color=always", {100, "xterm", {}, "1"}, {"--color=always"},
+      {"NO_COLOR and --color=always",
+       {100, "xterm", {}, "1"},
+       {"--color=always"},
        "\x1b[91;49m▀\x1b[90;49m▀\x1b[0m\n"},
   };
   for (const Case& c : cases) {
@@ -179,7 +188,10 @@ TEST(TerminalOutput, NoPngGoesToATerminal) {
 TEST(TerminalOutput, NamesInMessagesAreShownNotSent) {
   dlgtest::TempDir dir;
   fs::create_directory(dir / "in");
-  WriteFileBytes(dir / "in" / "a\x1b]0;NAMEPWN\x07" "b.scp", "script1\r\n");
+  WriteFileBytes(dir / "in" /
+                     "a\x1b]0;NAMEPWN\x07"
+                     "b.scp",
+                 "script1\r\n");
   const TerminalRun run = RunOnTerminal({"in", "--format=svg", "-o", "out/"}, {}, dir.Path());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.screen.starts_with("dlgshow: in/a\\x1B]0;NAMEPWN\\x07b.scp: ")) << run.screen;
@@ -212,8 +224,7 @@ TEST(TerminalOutput, ALongRunShowsItsProgress) {
   fs::create_directory(dir / "in");
   const std::string script = ReadFileBytes(kDataDir + "every_kind.scp");
   for (int i = 1; i <= 21; ++i) WriteFileBytes(dir / "in" / (std::to_string(i) + ".scp"), script);
-  const TerminalRun run =
-      RunOnTerminal({"in", "--format=svg", "-o", "out/"}, {}, dir.Path());
+  const TerminalRun run = RunOnTerminal({"in", "--format=svg", "-o", "out/"}, {}, dir.Path());
   EXPECT_EQ(run.exitCode, 0);
   std::string expected;
   for (int i = 1; i <= 21; ++i) expected += "\rdlgshow: " + std::to_string(i) + " of 21";

@@ -16,7 +16,8 @@ using dlgtest::TempDir;
 
 const std::string kDialogWithControls =
     "SCRIPT1\r\n\"demo\" 1\r\n0\r\n\"TDialog\" \"PDialog\" 10 2 50 12 0 0 0 0 0 0\r\n"
-    "\"\" \"\" \"\" \"\" \"\" \"\" \"\" \"Data\" \"Dialog\"\r\n2 5 \"MakeDialog\" \"\" \"Sample\"\r\n"
+    "\"\" \"\" \"\" \"\" \"\" \"\" \"\" \"Data\" \"Dialog\"\r\n2 5 \"MakeDialog\" \"\" "
+    "\"Sample\"\r\n"
     "1 \"TButton\" \"PButton\" 15 6 25 8 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\" "
     "\"Control\" \"cmOK\" \"O\\\"K\" 0 1\r\n"
     "8 \"TCheckBoxes\" \"PCheckBoxes\" 2 2 20 4 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" "
@@ -26,13 +27,11 @@ const std::string kDialogWithControls =
 // "Line N Error, " and one of the lexer's or loader's messages.
 bool IsCaretLine(const std::string& line) {
   static const char* const kMessages[] = {
-      "Unexpected end of file",       "Quoted string expected",
-      "Quoted string continuation expected", "Number expected",
-      "Numerical error",              "First item is not TDialog type",
+      "Unexpected end of file",   "Quoted string expected", "Quoted string continuation expected",
+      "Number expected",          "Numerical error",        "First item is not TDialog type",
       "Unrecognized control type"};
-  std::string text = line.substr(line.find_first_not_of(' ') == std::string::npos
-                                     ? line.size()
-                                     : line.find_first_not_of(' '));
+  std::string text = line.substr(
+      line.find_first_not_of(' ') == std::string::npos ? line.size() : line.find_first_not_of(' '));
   if (text.starts_with("^")) {
     text.erase(0, 1);
   } else if (text.ends_with("^")) {
@@ -94,8 +93,8 @@ TEST(TranslatorDamagedInput, GarbageAfterAValidHeader) {
     std::string text = "SCRIPT1\r\n";
     for (std::size_t i = 0; i < size; ++i) {
       // Mostly characters the lexer cares about, sometimes any byte.
-      text += random() % 4 ? alphabet[random() % alphabet.size()]
-                           : static_cast<char>(random() % 256);
+      text +=
+          random() % 4 ? alphabet[random() % alphabet.size()] : static_cast<char>(random() % 256);
     }
     dlgtest::WriteFileBytes(dir / "junk.scp", text);
     fs::remove(dir / "out.SRC");

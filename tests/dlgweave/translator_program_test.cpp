@@ -1,7 +1,7 @@
 // The translator as a build script meets it: exact console bytes, exit
 // codes, and which files exist afterwards.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -106,9 +106,13 @@ TEST(TranslatorProgram, ReportsFilesThatCannotBeOpened) {
     std::string out;
   } cases[] = {
       {"missing script", {"NONE", "OUT"}, "Can't find NONE.SCP"},
-      {"script in a missing directory", {"nodir\\DEMO", "OUT"}, "I/O Error 3 in file nodir\\DEMO.SCP"},
+      {"script in a missing directory",
+       {"nodir\\DEMO", "OUT"},
+       "I/O Error 3 in file nodir\\DEMO.SCP"},
       {"script named like a directory", {"sub.scp", "OUT"}, "I/O Error 5 in file sub.scp"},
-      {"source in a missing directory", {"demo", "nodir\\OUT"}, "I/O Error 3 in file nodir\\OUT.SRC"},
+      {"source in a missing directory",
+       {"demo", "nodir\\OUT"},
+       "I/O Error 3 in file nodir\\OUT.SRC"},
       {"source below a file", {"demo", "demo.scp\\OUT"}, "I/O Error 3 in file demo.scp\\OUT.SRC"},
       {"source named like a directory", {"demo", "sub.src"}, "I/O Error 5 in file sub.src"},
   };
@@ -246,7 +250,8 @@ TEST(TranslatorProgram, FullDiskForTheErrorFileEndsWithTheWriteFault) {
 TEST(TranslatorProgram, OutOfMemoryUnderAddressSpaceLimit) {
   TempDir dir;
   std::string text = kOneButtonScript.substr(0, kOneButtonScript.size() - 4);
-  const std::string bar = "13 \"\" \"\" 0 0 0 0 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\"\r\n";
+  const std::string bar =
+      "13 \"\" \"\" 0 0 0 0 0 0 0 0 0 0 \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\" \"\"\r\n";
   text.reserve(text.size() + bar.size() * 600000);
   for (int i = 0; i < 600000; ++i) text += bar;
   text += "-1\r\n";

@@ -36,8 +36,7 @@ TEST(TranslatorOnATerminal, EchoedScriptBytesAreShownNotSent) {
     const char* script;
     std::string report;  // as in a file; `kActing` stands at any @
   } cases[] = {
-      {"a script error's echoed line", "bad",
-       "x@\r\n^Line 2 Error, Quoted string expected\r\n"},
+      {"a script error's echoed line", "bad", "x@\r\n^Line 2 Error, Quoted string expected\r\n"},
       // The caret under the x, the eighth byte: on the terminal ESC shows
       // as four, so three more blanks lead the caret line there.
       {"a caret behind an escape", "late",
@@ -61,7 +60,8 @@ TEST(TranslatorOnATerminal, EchoedScriptBytesAreShownNotSent) {
         RunOnTerminal(DLGWEAVE_PROGRAM, {c.script, "out"}, {}, dir.Path());
     EXPECT_EQ(terminal.exitCode, 1) << c.what;
     EXPECT_EQ(terminal.screen, shown) << c.what;
-    const dlgtest::ProgramResult piped = dlgtest::RunProgram(DLGWEAVE_PROGRAM, {c.script, "out"}, dir.Path());
+    const dlgtest::ProgramResult piped =
+        dlgtest::RunProgram(DLGWEAVE_PROGRAM, {c.script, "out"}, dir.Path());
     EXPECT_EQ(piped.out, raw) << c.what;
     const dlgtest::TerminalRun toFile =
         RunOnTerminal(DLGWEAVE_PROGRAM, {c.script, "out", "errors.txt"}, {}, dir.Path());

@@ -34,21 +34,11 @@ class DialogSourceTest : public ::testing::Test {
     item.className = Text(className);
     item.varName = Text("Control");
     switch (kind) {
-      case kStaticTextKind:
-        item.own.emplace<StaticTextFields>();
-        break;
-      case kInputLineKind:
-        item.own.emplace<InputLineFields>().maxLen = 30;
-        break;
-      case kCheckBoxesKind:
-        item.own.emplace<ClusterFields>();
-        break;
-      case kScrollBarKind:
-        item.own.emplace<ScrollBarFields>();
-        break;
-      default:
-        item.own.emplace<ButtonFields>();
-        break;
+      case kStaticTextKind: item.own.emplace<StaticTextFields>(); break;
+      case kInputLineKind: item.own.emplace<InputLineFields>().maxLen = 30; break;
+      case kCheckBoxesKind: item.own.emplace<ClusterFields>(); break;
+      case kScrollBarKind: item.own.emplace<ScrollBarFields>(); break;
+      default: item.own.emplace<ButtonFields>(); break;
     }
     return item;
   }
@@ -111,12 +101,12 @@ TEST_F(DialogSourceTest, OptionButtonClassGivesItsOptionRecFieldWhateverTheKind)
        "    Opt : OptionRec;\r\n"},
       {"plain button with a stray name", kButtonKind, "PButton", "Stray", ""},
       {"scroll bar", kScrollBarKind, "POptionButton", "", "    Opt : OptionRec;\r\n"},
-      {"static text with a stray name", kStaticTextKind, "POPTIONBUTTON",
-       "Stray", "    Opt : OptionRec;\r\n"},
-      {"input line without a name", kInputLineKind,
-       "POptionButton", "", "    Opt : OptionRec;\r\n"},
-      {"input line with a name", kInputLineKind, "POptionButton",
-       "Name", "    Name : String[30];\r\n"},
+      {"static text with a stray name", kStaticTextKind, "POPTIONBUTTON", "Stray",
+       "    Opt : OptionRec;\r\n"},
+      {"input line without a name", kInputLineKind, "POptionButton", "",
+       "    Opt : OptionRec;\r\n"},
+      {"input line with a name", kInputLineKind, "POptionButton", "Name",
+       "    Name : String[30];\r\n"},
       {"check boxes without a name", kCheckBoxesKind, "pOptionButton", "",
        "    Opt : OptionRec;\r\n"},
       {"a longer class", kButtonKind, "POptionButtons", "", ""},
@@ -128,10 +118,10 @@ TEST_F(DialogSourceTest, OptionButtonClassGivesItsOptionRecFieldWhateverTheKind)
     control.dataFieldName = Text(c.dataFieldName);
     control.optionIds[2] = Text("Opt");
     const std::string source = Source();
-    const std::string expected = std::string(c.field).empty()
-                                     ? std::string()
-                                     : "var\r\n  Data : record\r\n" + std::string(c.field) +
-                                           "  end;\r\n\r\n";
+    const std::string expected =
+        std::string(c.field).empty()
+            ? std::string()
+            : "var\r\n  Data : record\r\n" + std::string(c.field) + "  end;\r\n\r\n";
     EXPECT_EQ(source.substr(0, source.find("function")), expected) << c.what;
   }
 }

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "tests/generator/golden_fixtures.h"
 #include "tests/support/external_tool.h"
@@ -29,9 +29,9 @@ ProgramResult CompileWithStandIn(const std::string& compiler, const TempDir& dir
   WriteFileBytes(dir / "check.pas",
                  "program GeneratedCheck;\r\nuses DlgStub;\r\n{$I prelude.inc}\r\n"
                  "{$I dialog.inc}\r\nbegin\r\nend.\r\n");
-  return RunProgram(
-      compiler, {"-Sew", "-vew", "-Fu" + kStandInDir, "-FU" + dir.Path().string(), "check.pas"},
-      dir.Path());
+  return RunProgram(compiler,
+                    {"-Sew", "-vew", "-Fu" + kStandInDir, "-FU" + dir.Path().string(), "check.pas"},
+                    dir.Path());
 }
 
 class GeneratedPascal : public ::testing::TestWithParam<GoldenFixture> {};
@@ -48,8 +48,8 @@ TEST_P(GeneratedPascal, CompilesAgainstTheStandInLibrary) {
   // The application's own constants and types, where the script uses any.
   const fs::path prelude = kGoldenDir + name + ".pre";
   const std::string source = ReadFileBytes(dir / "OUT.SRC");
-  const ProgramResult compile = CompileWithStandIn(
-      compiler, dir, fs::exists(prelude) ? ReadFileBytes(prelude) : "", source);
+  const ProgramResult compile =
+      CompileWithStandIn(compiler, dir, fs::exists(prelude) ? ReadFileBytes(prelude) : "", source);
   EXPECT_EQ(compile.exitCode, 0) << name << ":\n"
                                  << compile.out << compile.err << "--- generated source:\n"
                                  << source;

@@ -61,7 +61,9 @@ TEST(StaticTextArgument, TakesAnExpressionMarkedInTheFirstTwoCharacters) {
   EXPECT_EQ(StaticTextArgument("@GreetingText"), "GreetingText");
   EXPECT_EQ(StaticTextArgument("\x03@Name"), "Name");
   EXPECT_EQ(StaticTextArgument("@Line\rTwo\r"), "LineTwo");
-  EXPECT_EQ(StaticTextArgument("@\x03" "A\x03"), "A");
+  EXPECT_EQ(StaticTextArgument("@\x03"
+                               "A\x03"),
+            "A");
   // The first character goes, whatever it is, when "@" stands second.
   EXPECT_EQ(StaticTextArgument("x@Name"), "@Name");
   EXPECT_EQ(StaticTextArgument("@"), "'@'");

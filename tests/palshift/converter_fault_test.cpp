@@ -40,7 +40,8 @@ void ExpectDocumentedOutcome(const TempDir& dir, const std::string& input,
     // Everything before the pixels passes unchanged (zeros past the input).
     std::uint32_t offBits = 0;
     for (int i = 3; i >= 0; --i) {
-      offBits = offBits << 8 | (input.size() > 10u + i ? static_cast<std::uint8_t>(input[10 + i]) : 0);
+      offBits =
+          offBits << 8 | (input.size() > 10u + i ? static_cast<std::uint8_t>(input[10 + i]) : 0);
     }
     for (std::size_t p = 0; p < output.size() && p < offBits; ++p) {
       ASSERT_EQ(output[p], p < input.size() ? input[p] : '\0') << what << " at byte " << p;
@@ -48,11 +49,10 @@ void ExpectDocumentedOutcome(const TempDir& dir, const std::string& input,
     return;
   }
   EXPECT_EQ(result.exitCode, 1) << what;
-  static const std::string kRefusals[] = {
-      "  Error: PIC.BMP,Not standard .BMP file.\r\n",
-      "  Error: Can't read PIC.BMP,Not 4 bits per pixel.\r\n",
-      "  Error: Can't read PIC.BMP,Compressed format.\r\n",
-      "  Error: Can't read PIC.BMP,Size over 64K bytes.\r\n"};
+  static const std::string kRefusals[] = {"  Error: PIC.BMP,Not standard .BMP file.\r\n",
+                                          "  Error: Can't read PIC.BMP,Not 4 bits per pixel.\r\n",
+                                          "  Error: Can't read PIC.BMP,Compressed format.\r\n",
+                                          "  Error: Can't read PIC.BMP,Size over 64K bytes.\r\n"};
   const bool framed = result.out.starts_with(kBanner);
   EXPECT_TRUE(framed) << what;
   if (framed) {
@@ -105,8 +105,8 @@ TEST(ConverterDamagedInput, GarbageBitmaps) {
 }
 
 TEST(ConverterFaults, DirectoriesAndFilesInTheWrongPlace) {
-  const std::string bitmap =
-      palshift_test::BitmapFile(palshift_test::InfoHeader(8, 2), 118, {0x12, 0x9F, 0, 0, 0, 0, 0, 0});
+  const std::string bitmap = palshift_test::BitmapFile(palshift_test::InfoHeader(8, 2), 118,
+                                                       {0x12, 0x9F, 0, 0, 0, 0, 0, 0});
   struct Case {
     const char* what;
     std::vector<std::string> args;
@@ -115,9 +115,11 @@ TEST(ConverterFaults, DirectoriesAndFilesInTheWrongPlace) {
       {"a directory named like the bitmap", {"dir"}, "Can't open file dir.BMP\r\n"},
       {"the bitmap below a file", {"note.txt\\pic"}, "Can't open file note.txt\\pic.BMP\r\n"},
       {"the bitmap in a missing directory", {"nodir/pic"}, "Can't open file nodir/pic.BMP\r\n"},
-      {"a directory named like the output", {"pic", "dir"},
+      {"a directory named like the output",
+       {"pic", "dir"},
        "  Reading  PIC.BMP\r\nCan't open output file dir.KVX\r\n"},
-      {"the output below a file", {"pic", "note.txt/out"},
+      {"the output below a file",
+       {"pic", "note.txt/out"},
        "  Reading  PIC.BMP\r\nCan't open output file note.txt/out.KVX\r\n"},
   };
   for (const Case& c : cases) {
@@ -151,8 +153,8 @@ TEST(ConverterFaults, KeyboardBreakWhileReading) {
 // and no output file.
 TEST(ConverterFaults, BitmapThatCannotBeReopened) {
   TempDir dir;
-  const std::string bitmap = palshift_test::BitmapFile(palshift_test::InfoHeader(8, 2), 118,
-                                                       {0x12, 0x9F, 0x78, 0x00, 0x01, 0x23, 0x45, 0x67});
+  const std::string bitmap = palshift_test::BitmapFile(
+      palshift_test::InfoHeader(8, 2), 118, {0x12, 0x9F, 0x78, 0x00, 0x01, 0x23, 0x45, 0x67});
   const ProgramResult result =
       dlgtest::RunReadingFifo(PALSHIFT_PROGRAM, {"pic"}, dir, "pic.bmp", bitmap);
   EXPECT_EQ(result.exitCode, 100);

@@ -104,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
 // where the machine allows the mount, else with every write refused for
 // want of space.
 TEST(ConverterOutput, FullDiskLeavesTheExistingOutputAsItWas) {
-  dlgtest::ExpectFilesCaseOnFullDisk(
-      kPalshift, {"a full disk",
-                  {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}},
-                  {"pic"},
-                  1,
-                  kBanner + kConvertsPic + "DOS error writing output file.\r\n",
-                  "",
-                  {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}}});
+  dlgtest::ExpectFilesCaseOnFullDisk(kPalshift,
+                                     {"a full disk",
+                                      {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}},
+                                      {"pic"},
+                                      1,
+                                      kBanner + kConvertsPic + "DOS error writing output file.\r\n",
+                                      "",
+                                      {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}}});
 }
 
 // A temporary that cannot be made is the output that cannot be created,
@@ -136,16 +136,16 @@ TEST(ConverterOutput, TemporaryThatCannotBeMade) {
       {"a directory that refuses new files", EPERM, 0, kConvertsPic, "", kConverted},
   };
   for (const auto& c : cases) {
-    dlgtest::ExpectFilesCaseMeeting(kPalshift,
-                                    {c.what,
-                                     {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}},
-                                     {"pic"},
-                                     c.exitCode,
-                                     kBanner + c.out,
-                                     c.err,
-                                     {{"pic.bmp", kBitmap}, {"pic.KVX", c.output}}},
-                                    {{dlgtest::HostCall::kOpen, c.error, 1, 1,
-                                      dlgtest::kTemporaryPrefix}});
+    dlgtest::ExpectFilesCaseMeeting(
+        kPalshift,
+        {c.what,
+         {{"pic.bmp", kBitmap}, {"pic.KVX", "old output"}},
+         {"pic"},
+         c.exitCode,
+         kBanner + c.out,
+         c.err,
+         {{"pic.bmp", kBitmap}, {"pic.KVX", c.output}}},
+        {{dlgtest::HostCall::kOpen, c.error, 1, 1, dlgtest::kTemporaryPrefix}});
   }
 }
 
@@ -257,9 +257,9 @@ TEST(ConverterOutput, ReadOnlyOutputIsRefused) {
   fs::permissions(dir / "pic.KVX", fs::perms(0444));
   // The unprivileged user may not reach the build tree.
   TempDir bin;
-  const ProgramResult result = dlgtest::RunProgram(dlgtest::ReachableCopy(PALSHIFT_PROGRAM, bin),
-                                                   {"pic"}, dir.Path(),
-                                                   dlgtest::WithoutPrivileges());
+  const ProgramResult result =
+      dlgtest::RunProgram(dlgtest::ReachableCopy(PALSHIFT_PROGRAM, bin), {"pic"}, dir.Path(),
+                          dlgtest::WithoutPrivileges());
   EXPECT_EQ(result.out, kBanner + "  Reading  PIC.BMP\r\nCan't open output file pic.KVX\r\n");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(dlgtest::ContentsUnder(dir.Path()),

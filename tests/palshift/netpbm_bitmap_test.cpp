@@ -36,19 +36,19 @@ void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.what; }
 // Standard colours in a shuffled order. Entry 7 is bright, so 7 and 8 keep
 // their places and hold the lighter and darker grey.
 const std::vector<KnownColour> kShuffledStandardColours = {
-    {0, 0, 0, 0},        {255, 255, 0, 14},   {0, 0, 128, 1},   {128, 0, 0, 4},
-    {0, 255, 255, 11},   {0, 128, 0, 2},      {255, 0, 255, 13}, {192, 192, 192, 7},
-    {128, 128, 128, 8},  {128, 0, 128, 5},    {0, 0, 255, 9},   {0, 128, 128, 3},
-    {255, 0, 0, 12},     {128, 128, 0, 6},    {0, 255, 0, 10},  {255, 255, 255, 15},
+    {0, 0, 0, 0},       {255, 255, 0, 14}, {0, 0, 128, 1},    {128, 0, 0, 4},
+    {0, 255, 255, 11},  {0, 128, 0, 2},    {255, 0, 255, 13}, {192, 192, 192, 7},
+    {128, 128, 128, 8}, {128, 0, 128, 5},  {0, 0, 255, 9},    {0, 128, 128, 3},
+    {255, 0, 0, 12},    {128, 128, 0, 6},  {0, 255, 0, 10},   {255, 255, 255, 15},
 };
 
 // Shades off the standard ones, on both sides of 0 and of 128. Entry 7 is the
 // darker grey, not bright, so 7 and 8 change places.
 const std::vector<KnownColour> kOddShades = {
-    {0, 0, 0, 0},        {129, 0, 0, 12},     {1, 0, 0, 4},      {0, 1, 1, 3},
-    {0, 0, 200, 9},      {60, 0, 30, 5},      {0, 129, 0, 10},   {128, 128, 128, 8},
-    {192, 192, 192, 7},  {40, 40, 0, 6},      {0, 250, 3, 11},   {128, 0, 129, 13},
-    {0, 0, 128, 1},      {255, 255, 1, 15},   {200, 100, 0, 14}, {250, 250, 250, 15},
+    {0, 0, 0, 0},       {129, 0, 0, 12},   {1, 0, 0, 4},      {0, 1, 1, 3},
+    {0, 0, 200, 9},     {60, 0, 30, 5},    {0, 129, 0, 10},   {128, 128, 128, 8},
+    {192, 192, 192, 7}, {40, 40, 0, 6},    {0, 250, 3, 11},   {128, 0, 129, 13},
+    {0, 0, 128, 1},     {255, 255, 1, 15}, {200, 100, 0, 14}, {250, 250, 250, 15},
 };
 
 constexpr int kWidth = 7;  // odd: each row ends in a padding nibble
@@ -60,7 +60,8 @@ int ColourAt(int x, int y) { return (x + kWidth * y) % 16; }
 std::string PlainPpm(int width, int height, const std::vector<KnownColour>& pixels) {
   std::string text = "P3\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
   for (const KnownColour& c : pixels) {
-    text += std::to_string(c.red) + " " + std::to_string(c.green) + " " + std::to_string(c.blue) + "\n";
+    text +=
+        std::to_string(c.red) + " " + std::to_string(c.green) + " " + std::to_string(c.blue) + "\n";
   }
   return text;
 }
@@ -68,13 +69,15 @@ std::string PlainPpm(int width, int height, const std::vector<KnownColour>& pixe
 std::uint32_t Field32(const std::string& bytes, std::size_t offset) {
   std::uint32_t value = 0;
   for (std::size_t i = 0; i < 4; ++i) {
-    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(offset + i))) << (8 * i);
+    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(offset + i)))
+             << (8 * i);
   }
   return value;
 }
 
 int Nibble(const std::string& bytes, std::size_t rowStart, int x) {
-  const auto byte = static_cast<unsigned char>(bytes.at(rowStart + static_cast<std::size_t>(x) / 2));
+  const auto byte =
+      static_cast<unsigned char>(bytes.at(rowStart + static_cast<std::size_t>(x) / 2));
   return x % 2 == 0 ? byte >> 4 : byte & 15;
 }
 
@@ -88,7 +91,8 @@ TEST_P(NetpbmBitmap, ConvertedPixelsHoldTheDisplayIndexOfTheirColour) {
 
   std::vector<KnownColour> image;
   for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) image.push_back(c.palette[static_cast<std::size_t>(ColourAt(x, y))]);
+    for (int x = 0; x < kWidth; ++x)
+      image.push_back(c.palette[static_cast<std::size_t>(ColourAt(x, y))]);
   }
   dlgtest::WriteFileBytes(dir / "palette.ppm", PlainPpm(16, 1, c.palette));
   dlgtest::WriteFileBytes(dir / "image.ppm", PlainPpm(kWidth, kHeight, image));
@@ -133,9 +137,8 @@ TEST_P(NetpbmBitmap, ConvertedPixelsHoldTheDisplayIndexOfTheirColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     HeaderLayouts, NetpbmBitmap,
-    ::testing::Values(
-        LayoutCase{"40-byte header", "-windows", 40, 54, 4, kShuffledStandardColours},
-        LayoutCase{"12-byte header", "-os2", 12, 26, 3, kOddShades}),
+    ::testing::Values(LayoutCase{"40-byte header", "-windows", 40, 54, 4, kShuffledStandardColours},
+                      LayoutCase{"12-byte header", "-os2", 12, 26, 3, kOddShades}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) {
       return info.param.headerSize == 12 ? std::string("CoreHeader") : std::string("InfoHeader");
     });

@@ -1,6 +1,8 @@
 // The picture of a change: where each screen and each mark lands in the
 // layout, and the SVG and PNG forms as outside consumers read them
 // (xmllint, rsvg-convert, netpbm), pixel by pixel at the marks.
+#include "screen/change_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "screen/change_picture.h"
 #include "tests/dlgshow/image_files.h"
 #include "tests/support/external_tool.h"
 #include "tests/support/program_runner.h"
@@ -41,7 +42,9 @@ dlg::ChangeScreens Screens(bool overlay) {
   screens.marks = {
       {ChangeMarkKind::kAdded, {}, {2, 1, 6, 2}, "control 2 (OkButton, button): added\n"},
       {ChangeMarkKind::kRemoved, {1, 0, 3, 2}, {}, "control 3 (Name, input line): removed\n"},
-      {ChangeMarkKind::kMoved, {5, 2, 8, 3}, {7, 2, 10, 3},
+      {ChangeMarkKind::kMoved,
+       {5, 2, 8, 3},
+       {7, 2, 10, 3},
        "control 4: bounds 5,2 3x1 -> 7,2 3x1\nsecond <line> & \"more\"\n"},
   };
   screens.notes = {"control 2 (OkButton, button): added"};
@@ -77,23 +80,22 @@ TEST_P(ChangeLayout, PlacesEachMarkOnItsScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ChangeLayout,
-    ::testing::Values(
-        LayoutCase{"side_by_side",
-                   false,
-                   {{{14, 2, 18, 3}, 10, false},
-                    {{1, 1, 3, 3}, 12, false},
-                    {{5, 3, 8, 4}, 14, false},
-                    {{18, 3, 21, 4}, 14, true},
-                    // The new bounds reach past the screen's right side.
-                    {{19, 3, 22, 4}, 14, false}},
-                   {0, 1, 2, 2, 2}},
-        LayoutCase{"overlay",
-                   true,
-                   {{{2, 2, 6, 3}, 10, false},
-                    {{2, 1, 4, 3}, 12, true},
-                    {{6, 3, 9, 4}, 14, true},
-                    {{7, 3, 10, 4}, 14, false}},
-                   {0, 1, 2, 2}}),
+    ::testing::Values(LayoutCase{"side_by_side",
+                                 false,
+                                 {{{14, 2, 18, 3}, 10, false},
+                                  {{1, 1, 3, 3}, 12, false},
+                                  {{5, 3, 8, 4}, 14, false},
+                                  {{18, 3, 21, 4}, 14, true},
+                                  // The new bounds reach past the screen's right side.
+                                  {{19, 3, 22, 4}, 14, false}},
+                                 {0, 1, 2, 2, 2}},
+                      LayoutCase{"overlay",
+                                 true,
+                                 {{{2, 2, 6, 3}, 10, false},
+                                  {{2, 1, 4, 3}, 12, true},
+                                  {{6, 3, 9, 4}, 14, true},
+                                  {{7, 3, 10, 4}, 14, false}},
+                                 {0, 1, 2, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChangeLayoutGrid, HoldsBothScreensTheLabelsAndTheNotes) {

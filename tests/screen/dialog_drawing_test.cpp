@@ -1,13 +1,14 @@
 // The drawn screen of a script: the exact characters of a dialog with every
 // kind (the expected grid is typed out in data/every_kind.txt, after the
 // design in docs/dlgshow.md), the colours of its parts, and clipping.
+#include "screen/dialog_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
 
 #include "screen/dialog_colours.h"
-#include "screen/dialog_drawing.h"
 #include "screen/grid_writers.h"
 #include "scriptreader/script_loader.h"
 #include "tests/support/captured_messages.h"
@@ -43,18 +44,18 @@ TEST(DialogDrawing, EveryKindHasTheGreyPaletteColours) {
     std::uint8_t attr;
   };
   const Expected cells[] = {
-      {"frame corner", 1, 1, 0x7F},         {"close icon", 4, 1, 0x7A},
-      {"interior", 10, 4, 0x70},            {"static text", 3, 2, 0x70},
-      {"label text", 5, 5, 0x70},           {"label hot key N", 4, 5, 0x7E},
-      {"input line", 11, 5, 0x1F},          {"history side", 23, 5, 0x72},
-      {"history arrow", 24, 5, 0x20},       {"check box", 4, 7, 0x30},
-      {"check box hot key O", 8, 7, 0x3E},  {"list box", 4, 10, 0x30},
-      {"list divider", 11, 10, 0x31},       {"scroll arrow", 19, 10, 0x13},
-      {"scroll page", 19, 11, 0x13},        {"memo", 22, 10, 0x1F},
-      {"default button", 31, 10, 0x2B},     {"button hot key G", 34, 10, 0x2E},
-      {"shadow beside", 39, 10, 0x70},      {"shadow below", 32, 11, 0x70},
-      {"corner below left", 31, 11, 0x70},  {"unsupported name", 3, 13, 0x4F},
-      {"unsupported hatch", 21, 13, 0x47},  {"outside the dialog", 50, 4, dlg::kScreenAttr},
+      {"frame corner", 1, 1, 0x7F},        {"close icon", 4, 1, 0x7A},
+      {"interior", 10, 4, 0x70},           {"static text", 3, 2, 0x70},
+      {"label text", 5, 5, 0x70},          {"label hot key N", 4, 5, 0x7E},
+      {"input line", 11, 5, 0x1F},         {"history side", 23, 5, 0x72},
+      {"history arrow", 24, 5, 0x20},      {"check box", 4, 7, 0x30},
+      {"check box hot key O", 8, 7, 0x3E}, {"list box", 4, 10, 0x30},
+      {"list divider", 11, 10, 0x31},      {"scroll arrow", 19, 10, 0x13},
+      {"scroll page", 19, 11, 0x13},       {"memo", 22, 10, 0x1F},
+      {"default button", 31, 10, 0x2B},    {"button hot key G", 34, 10, 0x2E},
+      {"shadow beside", 39, 10, 0x70},     {"shadow below", 32, 11, 0x70},
+      {"corner below left", 31, 11, 0x70}, {"unsupported name", 3, 13, 0x4F},
+      {"unsupported hatch", 21, 13, 0x47}, {"outside the dialog", 50, 4, dlg::kScreenAttr},
   };
   for (const Expected& cell : cells) {
     EXPECT_EQ(grid.At(cell.column, cell.row).attr, cell.attr) << cell.part;
@@ -99,8 +100,8 @@ TEST(DialogDrawing, ADialogPartlyOffTheScreenIsCutAtItsEdges) {
 }
 
 TEST(DialogDrawing, ADialogAboveAndLeftOfTheScreenShowsItsLowerRightPart) {
-  const dlg::ScreenGrid grid = DrawScript(
-      "-5 -1 5 3", 2, {"2 " + Common("PStaticText", "1 1 9 2") + "0 \"abcdefgh\""});
+  const dlg::ScreenGrid grid =
+      DrawScript("-5 -1 5 3", 2, {"2 " + Common("PStaticText", "1 1 9 2") + "0 \"abcdefgh\""});
   EXPECT_EQ(Row(grid, 0), "efgh║");
   EXPECT_EQ(Row(grid, 1), "    ║");
   EXPECT_EQ(Row(grid, 2), "════╝");
@@ -108,14 +109,14 @@ TEST(DialogDrawing, ADialogAboveAndLeftOfTheScreenShowsItsLowerRightPart) {
 }
 
 TEST(DialogDrawing, ControlsAreCutAtTheDialogAndHugeBoundsStayOnTheGrid) {
-  const dlg::ScreenGrid grid = DrawScript(
-      "0 0 10 4", 2,
-      {"2 " + Common("PStaticText", "-32768 -32768 32767 32767") + "0 \"" +
-           std::string(100, 'x') + "\"",
-       "13 " + Common("PScrollBar", "30 1 40 2"),
-       "8 " + Common("PCheckBoxes", "5 2 32767 3") + "3 -1 \"a\" \"b\" \"c\"",
-       "11 " + Common("PListBox", "0 3 32767 4") + "65535 \"\"",
-       "1 " + Common("PButton", "-100 -100 -90 -90") + "\"\" \"x\" 0 0"});
+  const dlg::ScreenGrid grid =
+      DrawScript("0 0 10 4", 2,
+                 {"2 " + Common("PStaticText", "-32768 -32768 32767 32767") + "0 \"" +
+                      std::string(100, 'x') + "\"",
+                  "13 " + Common("PScrollBar", "30 1 40 2"),
+                  "8 " + Common("PCheckBoxes", "5 2 32767 3") + "3 -1 \"a\" \"b\" \"c\"",
+                  "11 " + Common("PListBox", "0 3 32767 4") + "65535 \"\"",
+                  "1 " + Common("PButton", "-100 -100 -90 -90") + "\"\" \"x\" 0 0"});
   for (int row = 4; row < dlg::kScreenRows; ++row) EXPECT_EQ(Row(grid, row), "") << row;
   // The text's view covers the whole dialog, frame included, but starts far
   // off the screen: its one line is placed from there and never reaches it.
@@ -154,8 +155,8 @@ TEST(DialogDrawing, TheTitleKeepsClearOfTheIcons) {
       {25, 13, "A long dialog title", "╔═[■] A long dialog [↑]═╗"},
       // Cut after a word: one blank behind it, not two.
       {14, 13, "A long title", "╔═[■] A ═[↑]═╗"},
-      {40, 0, "Kinds", "╔" + std::string("═══════════════") + " Kinds " +
-                           std::string("════════════════") + "╗"},
+      {40, 0, "Kinds",
+       "╔" + std::string("═══════════════") + " Kinds " + std::string("════════════════") + "╗"},
   };
   for (const Case& c : cases) {
     dlgtest::TempDir dir;
@@ -171,8 +172,8 @@ TEST(DialogDrawing, TheTitleKeepsClearOfTheIcons) {
 // A button d rows high gets d - 1 rows from its generated code when d is
 // over 2: its face one row less, its shadow on the last of those rows.
 TEST(DialogDrawing, ATallButtonStaysInItsGeneratedRows) {
-  const dlg::ScreenGrid grid = DrawScript(
-      "0 0 12 6", 2, {"1 " + Common("PButton", "2 1 10 5") + "\"cmOK\" \"OK\" 0 0"});
+  const dlg::ScreenGrid grid =
+      DrawScript("0 0 12 6", 2, {"1 " + Common("PButton", "2 1 10 5") + "\"cmOK\" \"OK\" 0 0"});
   EXPECT_EQ(Row(grid, 1), "║   OK   ▄ ║");  // the title at (7 - 2) / 2 on the face
   EXPECT_EQ(Row(grid, 2), "║        █ ║");
   EXPECT_EQ(Row(grid, 3), "║  ▀▀▀▀▀▀▀ ║");
@@ -180,10 +181,10 @@ TEST(DialogDrawing, ATallButtonStaysInItsGeneratedRows) {
 }
 
 TEST(DialogDrawing, AnUnsupportedKindShowsItsTypeNameAndText) {
-  const dlg::ScreenGrid grid = DrawScript(
-      "0 0 16 5", 2,
-      {"3 " + Common("PColourText", "2 1 14 3") + "30 \"Hello\"",
-       "7 " + Common("PDial", "2 3 14 4") + "\"turn\" 1 0 9 1"});
+  const dlg::ScreenGrid grid =
+      DrawScript("0 0 16 5", 2,
+                 {"3 " + Common("PColourText", "2 1 14 3") + "30 \"Hello\"",
+                  "7 " + Common("PDial", "2 3 14 4") + "\"turn\" 1 0 9 1"});
   EXPECT_EQ(Row(grid, 1), "║ !T▒▒▒▒▒▒▒▒▒▒ ║");
   EXPECT_EQ(Row(grid, 2), "║ Hello▒▒▒▒▒▒▒ ║");
   EXPECT_EQ(Row(grid, 3), "║ !T turn▒▒▒▒▒ ║");
@@ -207,22 +208,30 @@ TEST_P(StaticTextLayout, BreaksLinesAsTheScreenDoes) {
   for (std::size_t i = 0; i < c.rows.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
     std::string expected = "║" + c.rows[i];
-    expected += std::string(static_cast<std::size_t>(29 - 1 - static_cast<int>(c.rows[i].size())), ' ');
+    expected +=
+        std::string(static_cast<std::size_t>(29 - 1 - static_cast<int>(c.rows[i].size())), ' ');
     EXPECT_EQ(Row(grid, row), expected + "║") << "row " << row;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StaticTextLayout,
-    ::testing::Values(
-        TextCase{"a word that fits ends the line", "1 1 11 4", "one two three",
-                 {"one two", "three", ""}},
-        TextCase{"a word wider than the view is cut", "1 1 6 4", "abcdefghij k",
-                 {"abcde", "fghij", "k"}},
-        TextCase{"CR starts a new line", "1 1 11 4", "ab\\ncd", {"ab", "cd", ""}},
-        TextCase{"code 3 centres the line", "1 1 11 3", "\x03" "abc\\ndef",
-                 {"   abc", "def"}},
-        TextCase{"blanks at a break are dropped", "1 1 5 3", "ab    cd", {"ab", "cd"}}),
+    ::testing::Values(TextCase{"a word that fits ends the line",
+                               "1 1 11 4",
+                               "one two three",
+                               {"one two", "three", ""}},
+                      TextCase{"a word wider than the view is cut",
+                               "1 1 6 4",
+                               "abcdefghij k",
+                               {"abcde", "fghij", "k"}},
+                      TextCase{"CR starts a new line", "1 1 11 4", "ab\\ncd", {"ab", "cd", ""}},
+                      TextCase{"code 3 centres the line",
+                               "1 1 11 3",
+                               "\x03"
+                               "abc\\ndef",
+                               {"   abc", "def"}},
+                      TextCase{
+                          "blanks at a break are dropped", "1 1 5 3", "ab    cd", {"ab", "cd"}}),
     [](const ::testing::TestParamInfo<TextCase>& info) {
       std::string name = info.param.what;
       for (char& ch : name) {

@@ -1,11 +1,12 @@
 // The three written forms of a screen: plain glyphs, ANSI colours and the
 // display's character set behind both.
+#include "screen/grid_writers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "screen/dos_glyphs.h"
-#include "screen/grid_writers.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ TEST(GridWriters, ARegionShowsOnlyItsCells) {
   EXPECT_EQ(dlg::AnsiGrid(SmallGrid(), region),
             "\x1b[93;44mB\x1b[30;47mC\x1b[0m\n\x1b[37;40m  \x1b[97;41mx\x1b[0m\n");
   const std::string svg = dlg::SvgGrid(SmallGrid(), region);
-  EXPECT_NE(svg.find("width=\"30\" height=\"40\" viewBox=\"10 0 30 40\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("width=\"30\" height=\"40\" viewBox=\"10 0 30 40\""), std::string::npos)
+      << svg;
   EXPECT_EQ(svg.find(">A<"), std::string::npos) << "a cell left of the region";
   EXPECT_NE(svg.find(">B<"), std::string::npos);
 }
@@ -58,9 +60,9 @@ TEST(DisplayGlyphs, BytesShowAsTheDisplayCharacterSet) {
     const char* utf8;
   };
   const Case cases[] = {
-      {0x00, " "},  {0x07, "•"}, {0x1E, "▲"}, {0x41, "A"}, {0x7E, "~"}, {0x7F, "⌂"},
-      {0x80, "Ç"},  {0x9B, "¢"}, {0xB0, "░"}, {0xB3, "│"}, {0xC9, "╔"}, {0xCD, "═"},
-      {0xDB, "█"},  {0xE1, "ß"}, {0xF8, "°"}, {0xFE, "■"}, {0xFF, "\u00A0"},
+      {0x00, " "}, {0x07, "•"}, {0x1E, "▲"}, {0x41, "A"}, {0x7E, "~"},      {0x7F, "⌂"},
+      {0x80, "Ç"}, {0x9B, "¢"}, {0xB0, "░"}, {0xB3, "│"}, {0xC9, "╔"},      {0xCD, "═"},
+      {0xDB, "█"}, {0xE1, "ß"}, {0xF8, "°"}, {0xFE, "■"}, {0xFF, "\u00A0"},
   };
   for (const Case& c : cases) {
     std::string out;

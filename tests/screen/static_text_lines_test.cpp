@@ -1,12 +1,12 @@
 // How a static text falls into rows, which the drawing and the designer's
 // fit checks both read: wrapping at words, cutting a word longer than the
 // row, line breaks, centring and a view without columns.
+#include "screen/static_text_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "screen/static_text_lines.h"
 
 namespace {
 
@@ -38,7 +38,10 @@ TEST(StaticTextLines, WrapsBreaksAndCentres) {
       {"CR LF starts a row, LF skipped", "ab\r\ncd", 10, {"ab", "cd"}},
       {"a CR alone starts a row too", "ab\rcd", 10, {"ab", "cd"}},
       {"an empty row between two breaks", "ab\r\n\r\ncd", 10, {"ab", "", "cd"}},
-      {"centred to the next CR, wrapped rows too", "\x03" "aaa bbb\r\nccc", 4,
+      {"centred to the next CR, wrapped rows too",
+       "\x03"
+       "aaa bbb\r\nccc",
+       4,
        {"^aaa", "^bbb", "ccc"}},
       {"no columns, no rows", "text", 0, {}},
       {"no text, no rows", "", 8, {}},

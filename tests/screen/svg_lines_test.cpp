@@ -53,9 +53,11 @@ Pixels Rasterise(const std::string& svg) {
       break;
     }
     if (kind == 'H') {
-      for (int px = static_cast<int>(x); px < end; ++px) pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(px)] = true;
+      for (int px = static_cast<int>(x); px < end; ++px)
+        pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(px)] = true;
     } else {
-      for (int py = static_cast<int>(y); py < end; ++py) pixels[static_cast<std::size_t>(py)][static_cast<std::size_t>(x)] = true;
+      for (int py = static_cast<int>(y); py < end; ++py)
+        pixels[static_cast<std::size_t>(py)][static_cast<std::size_t>(x)] = true;
     }
   }
   return pixels;
@@ -112,7 +114,8 @@ TEST(SvgLines, EveryBoxCharacterJoinsAtItsEdgesAndHoldsTogether) {
     dlg::ScreenGrid grid(1, 1);
     grid.At(0, 0) = {dlg::DisplayGlyph(box.code), 0x0F};
     const std::string svg = dlg::SvgGrid(grid);
-    EXPECT_EQ(svg.find("<text"), std::string::npos) << "code " << int(box.code) << " as a font glyph";
+    EXPECT_EQ(svg.find("<text"), std::string::npos)
+        << "code " << int(box.code) << " as a font glyph";
     const Pixels pixels = Rasterise(svg);
     std::vector<bool> top(kWidth), bottom(kWidth), left(kHeight), right(kHeight);
     for (int x = 0; x < kWidth; ++x) {

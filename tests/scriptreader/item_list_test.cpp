@@ -54,14 +54,9 @@ ScriptItem Control(std::size_t i, TextStore& texts, std::vector<TextRef>& itemTe
       f.states = texts.Store("S");
       break;
     }
-    case kMemoKind:
-      item.As<MemoFields>().scrollBar1Name = texts.Store(Name('B', i));
-      break;
-    case kButtonKind:
-      item.As<ButtonFields>().command = static_cast<std::uint16_t>(i);
-      break;
-    default:
-      break;
+    case kMemoKind: item.As<MemoFields>().scrollBar1Name = texts.Store(Name('B', i)); break;
+    case kButtonKind: item.As<ButtonFields>().command = static_cast<std::uint16_t>(i); break;
+    default: break;
   }
   return item;
 }
@@ -126,13 +121,13 @@ TEST(ItemList, ReadsKindAndCommonTextsInPlace) {
       itemTexts.assign(3000, texts.RefOf(texts.Store("many")));
       item.own.emplace<ClusterFields>().items = TextList(texts, itemTexts.data(), itemTexts.size());
     }
-    StoredText* slots[kTextCount] = {&item.typeName,     &item.className,     &item.optionIds[0],
-                                     &item.optionIds[1], &item.optionIds[2], &item.optionIds[3],
-                                     &item.optionIds[4], &item.optionIds[5], &item.helpCtxName,
+    StoredText* slots[kTextCount] = {&item.typeName,      &item.className,    &item.optionIds[0],
+                                     &item.optionIds[1],  &item.optionIds[2], &item.optionIds[3],
+                                     &item.optionIds[4],  &item.optionIds[5], &item.helpCtxName,
                                      &item.dataFieldName, &item.varName};
     for (unsigned t = 0; t < kTextCount; ++t) {
-      *slots[t] = ((i >> t) & 1u) != 0 ? texts.Store(Name(static_cast<char>('a' + t), i))
-                                       : StoredText();
+      *slots[t] =
+          ((i >> t) & 1u) != 0 ? texts.Store(Name(static_cast<char>('a' + t), i)) : StoredText();
     }
     list.Append(item);
   }

@@ -71,14 +71,22 @@ TEST(KindTable, NumberWidthsAndWrittenForms) {
     bool writtenSigned;
   };
   const Case cases[] = {
-      {kButtonKind, "left", 16, true},          {kButtonKind, "bottom", 16, true},
-      {kButtonKind, "options", 16, false},      {kButtonKind, "helpCtx", 16, false},
-      {kDialogKind, "windowFlags", 16, false},  {kButtonKind, "buttonFlags", 16, false},
-      {kInputLineKind, "validatorKind", 8, true}, {kInputLineKind, "autoFill", 8, false},
-      {kInputLineKind, "rangeMin", 32, true},   {kInputLineKind, "transfer", 16, false},
-      {kInputLineKind, "charSet[8]", 32, true}, {kNumericKind, "numArg1", 16, false},
-      {kNumericKind, "numArg3", 32, true},      {kMultiStateKind, "enabledMask", 32, true},
-      {kMultiStateKind, "selRange", 8, false},  {kMultiStateKind, "clusterFlags", 16, false},
+      {kButtonKind, "left", 16, true},
+      {kButtonKind, "bottom", 16, true},
+      {kButtonKind, "options", 16, false},
+      {kButtonKind, "helpCtx", 16, false},
+      {kDialogKind, "windowFlags", 16, false},
+      {kButtonKind, "buttonFlags", 16, false},
+      {kInputLineKind, "validatorKind", 8, true},
+      {kInputLineKind, "autoFill", 8, false},
+      {kInputLineKind, "rangeMin", 32, true},
+      {kInputLineKind, "transfer", 16, false},
+      {kInputLineKind, "charSet[8]", 32, true},
+      {kNumericKind, "numArg1", 16, false},
+      {kNumericKind, "numArg3", 32, true},
+      {kMultiStateKind, "enabledMask", 32, true},
+      {kMultiStateKind, "selRange", 8, false},
+      {kMultiStateKind, "clusterFlags", 16, false},
       {kMemoKind, "bufSize", 16, false},
   };
   for (const Case& c : cases) {
@@ -103,14 +111,20 @@ TEST(KindTable, SetsAndReadsNumbersAtTheirWidths) {
     std::int64_t written;
   };
   const Case cases[] = {
-      {kButtonKind, "left", -1, -1},          {kButtonKind, "left", 65535, -1},
-      {kButtonKind, "top", 32768, -32768},    {kButtonKind, "options", -1, 65535},
-      {kButtonKind, "command", 65536, 0},     {kInputLineKind, "validatorKind", 255, -1},
-      {kInputLineKind, "validatorKind", -1, -1}, {kInputLineKind, "validatorKind", 3, 3},
-      {kInputLineKind, "validatorKind", 128, -128}, {kInputLineKind, "autoFill", -1, 255},
+      {kButtonKind, "left", -1, -1},
+      {kButtonKind, "left", 65535, -1},
+      {kButtonKind, "top", 32768, -32768},
+      {kButtonKind, "options", -1, 65535},
+      {kButtonKind, "command", 65536, 0},
+      {kInputLineKind, "validatorKind", 255, -1},
+      {kInputLineKind, "validatorKind", -1, -1},
+      {kInputLineKind, "validatorKind", 3, 3},
+      {kInputLineKind, "validatorKind", 128, -128},
+      {kInputLineKind, "autoFill", -1, 255},
       {kInputLineKind, "rangeMax", -2147483648LL, -2147483648LL},
       {kInputLineKind, "charSet[3]", 2147483647, 2147483647},
-      {kMultiStateKind, "selRange", 256, 0},  {kMultiStateKind, "enabledMask", -1, -1},
+      {kMultiStateKind, "selRange", 256, 0},
+      {kMultiStateKind, "enabledMask", -1, -1},
   };
   for (const Case& c : cases) {
     ScriptItem item = MakeItem(c.kind);
@@ -170,8 +184,8 @@ TEST(KindTable, ConditionalFields) {
   const FieldInfo& items = *FindField(kCheckBoxesKind, "items");
   EXPECT_EQ(items.presence, FieldPresence::kCounted);
   ScriptItem cluster = MakeItem(kCheckBoxesKind);
-  const std::pair<std::uint16_t, std::size_t> counts[] = {
-      {0, 0}, {1, 1}, {3, 3}, {32768, 32768}, {32769, 0}, {65535, 0}};
+  const std::pair<std::uint16_t, std::size_t> counts[] = {{0, 0},         {1, 1},     {3, 3},
+                                                          {32768, 32768}, {32769, 0}, {65535, 0}};
   for (const auto& [count, texts] : counts) {
     cluster.As<ClusterFields>().itemCount = count;
     EXPECT_EQ(items.listCount(cluster), texts) << count;

@@ -13,8 +13,8 @@
 namespace dlg {
 namespace {
 
-using dlgtest::CaptureMessages;
 using dlgtest::CapturedRun;
+using dlgtest::CaptureMessages;
 using dlgtest::TempDir;
 
 // A token of the script: a string or a number, as the lexer hands them out.
@@ -78,11 +78,19 @@ struct TokenCase {
 // readers the loader calls.
 TEST(ScriptLexer, ReadsTokens) {
   const TokenCase cases[] = {
-      {"spread over lines and blanks", "\"a\"  12\r\n\t-7\r\n\r\n\"b c\"\r\n", "snns",
+      {"spread over lines and blanks",
+       "\"a\"  12\r\n\t-7\r\n\r\n\"b c\"\r\n",
+       "snns",
        {Text("a"), Number(12), Number(-7), Text("b c")}},
       {"empty string", "\"\"\r\n", "s", {Text("")}},
-      {"escapes", R"("q\"b\\n\nt\t")" "\r\n", "s", {Text("q\"b\\n\rt\\t")}},
-      {"string across a line end keeps CR and leading blanks", "\"ab\r\n  cd\"\r\n", "s",
+      {"escapes",
+       R"("q\"b\\n\nt\t")"
+       "\r\n",
+       "s",
+       {Text("q\"b\\n\rt\\t")}},
+      {"string across a line end keeps CR and leading blanks",
+       "\"ab\r\n  cd\"\r\n",
+       "s",
        {Text("ab\r  cd")}},
       {"continuation across an empty line", "\"ab\"+\r\n\r\n  \"cd\"\r\n", "s", {Text("abcd")}},
       {"number directly before a string", "12\"x\"\r\n", "ns", {Number(12), Text("x")}},
@@ -90,27 +98,35 @@ TEST(ScriptLexer, ReadsTokens) {
       {"lowest number", "-2147483648\r\n", "n", {Number(-2147483647 - 1)}},
       {"highest number", "2147483647\r\n", "n", {Number(2147483647)}},
       {"nine and ten digits, with and without a sign",
-       "999999999 1000000000 -123456789 -1234567890\r\n", "nnnn",
+       "999999999 1000000000 -123456789 -1234567890\r\n",
+       "nnnn",
        {Number(999999999), Number(1000000000), Number(-123456789), Number(-1234567890)}},
       {"only 20 characters of a number count", "000000000000000000001\r\n", "n", {Number(0)}},
-      {"TAB inside a string, TABs between tokens", "\t\"a\tb\"\t5\r\n", "sn",
+      {"TAB inside a string, TABs between tokens",
+       "\t\"a\tb\"\t5\r\n",
+       "sn",
        {Text("a\tb"), Number(5)}},
       {"lone LF inside a string", "\"a\nb\"\r\n", "s", {Text("a\nb")}},
       // Line 2 holds 255 characters and no CR: the quote in its last column
       // has no look-ahead, so it is an ordinary character of the string,
       // and the quote that opens line 3 closes it.
       {"quote in the last column of a full line",
-       "5 \"" + std::string(251, 'x') + "\"\r\n\" -1\r\n", "nsn",
+       "5 \"" + std::string(251, 'x') + "\"\r\n\" -1\r\n",
+       "nsn",
        {Number(5), Text(std::string(251, 'x') + "\""), Number(-1)}},
       {"backslash in the last column of a full line",
-       "5 \"" + std::string(251, 'x') + "\\\r\n\" 1\r\n", "nsn",
+       "5 \"" + std::string(251, 'x') + "\\\r\n\" 1\r\n",
+       "nsn",
        {Number(5), Text(std::string(251, 'x') + "\\"), Number(1)}},
       // The opening quote in the last column of a full line: no CR follows
       // it, and the string goes on at the start of the next line.
       {"string opened in the last column of a full line",
-       std::string(254, ' ') + "\"\r\nab\" 2\r\n", "sn", {Text("ab"), Number(2)}},
+       std::string(254, ' ') + "\"\r\nab\" 2\r\n",
+       "sn",
+       {Text("ab"), Number(2)}},
       {"string cut at 255 characters",
-       std::string("\"").append(200, 'z').append("\"+\r\n\"").append(100, 'z') + "\" 1\r\n", "sn",
+       std::string("\"").append(200, 'z').append("\"+\r\n\"").append(100, 'z') + "\" 1\r\n",
+       "sn",
        {Text(std::string(255, 'z')), Number(1)}},
   };
   for (const TokenCase& c : cases) {
@@ -175,16 +191,15 @@ TEST(ScriptLexer, EchoOfA255CharacterLineKeepsItsLastCharacter) {
   // the caret stands in column 255, behind the 29-character report text.
   const std::string line = std::string(254, ' ') + "x";
   const LexRun result = Lex(line + "\r\n", "n");
-  EXPECT_EQ(result.run.messages, line + "\r\n" + std::string(225, ' ') +
-                                     "Line 2 Error, Number expected^\r\n");
+  EXPECT_EQ(result.run.messages,
+            line + "\r\n" + std::string(225, ' ') + "Line 2 Error, Number expected^\r\n");
 }
 
 // The second report line as the report rules lay it out: the caret in
 // column `caret`, the text before it when the text is shorter than that
 // column, behind it otherwise.
 std::string CaretLine(long long lineNumber, std::size_t caret) {
-  const std::string text =
-      "Line " + std::to_string(lineNumber) + " Error, Unexpected end of file";
+  const std::string text = "Line " + std::to_string(lineNumber) + " Error, Unexpected end of file";
   if (text.size() < caret) {
     // At most 255 blanks: a column further right is not reached.
     const std::size_t blanks = std::min<std::size_t>(caret - text.size() - 1, 255);
@@ -232,7 +247,10 @@ TEST(ScriptLexer, EndOfFileEchoesTheLastLineWhereverItStands) {
         for (const bool ctrlZ : {false, true}) {
           std::string body = filler + last;
           if (lineEnd) body += "\r\n";
-          if (ctrlZ) body += "\x1a" "9\r\n\"z\"\r\n";
+          if (ctrlZ)
+            body +=
+                "\x1a"
+                "9\r\n\"z\"\r\n";
           const LexRun result = Lex(dir, body, length > 0 ? "s" : "n");
 
           std::string echoed;
@@ -252,8 +270,7 @@ TEST(ScriptLexer, EndOfFileEchoesTheLastLineWhereverItStands) {
             lineNumber = 1;
             caret = 998;
           }
-          const std::string expected =
-              echoed + "\r\n" + CaretLine(lineNumber, caret) + "\r\n";
+          const std::string expected = echoed + "\r\n" + CaretLine(lineNumber, caret) + "\r\n";
           EXPECT_EQ(result.run.messages, expected)
               << "last line of " << length << " at " << start << (lineEnd ? ", line end" : "")
               << (ctrlZ ? ", Ctrl-Z" : "");

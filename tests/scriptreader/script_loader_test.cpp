@@ -11,8 +11,8 @@
 namespace dlg {
 namespace {
 
-using dlgtest::CaptureMessages;
 using dlgtest::CapturedRun;
+using dlgtest::CaptureMessages;
 using dlgtest::TempDir;
 
 // The 21 common fields of an item with the given type, class and variable
@@ -126,8 +126,7 @@ TEST(LoadScript, KeepsTheLeadingTokensAndWhatEndsTheScript) {
       {"marker ending a longer line", std::string(253, ' ') + "-1; rest\r\nnext", -1,
        "; rest\r\nnext"},
       {"marker ending a line of 255", std::string(253, ' ') + "-1\r\nnext", -1, "\r\nnext"},
-      {"marker going on in the next line", std::string(253, ' ') + "-1x\r\n5 more", -15,
-       " more"},
+      {"marker going on in the next line", std::string(253, ' ') + "-1x\r\n5 more", -15, " more"},
   };
   for (const auto& c : cases) {
     std::string text = Script("", c.end);
@@ -226,22 +225,22 @@ TEST(LoadScript, StoresNumbersAtTheirFieldWidths) {
 
 TEST(LoadScript, ReadsEveryKindsOwnFields) {
   const std::string controls =
-      "2 " + Common("TStaticText", "PStaticText", "S") + "7 \"Hello\"\r\n" +
-      "4 " + Common("TInputLine", "PInputLine", "P") + "20 0 \"PPictureValidator\" 1 \"###\"\r\n" +
-      "4 " + Common("TInputLine", "PInputLine", "R") + "9 1 \"PRangeValidator\" -5 99 1\r\n" +
-      "4 " + Common("TInputLine", "PInputLine", "F") +
-      "9 2 \"PFilterValidator\" \"['0'..'9']\" 1 2 3 4 5 6 7 8\r\n" +
-      "4 " + Common("TInputLine", "PInputLine", "L") + "9 3 \"PLookupValidator\" \"Args\"\r\n" +
-      "4 " + Common("TInputLine", "PInputLine", "N") + "9 -1 \"\"\r\n" +
-      "4 " + Common("TInputLine", "PInputLine", "M") + "9 4 \"\"\r\n" +
-      "5 " + Common("TLabel", "PLabel", "") + "\"~N~ame\" \"P\"\r\n" +
-      "6 " + Common("THistory", "PHistory", "") + "3 \"P\"\r\n" +
-      "8 " + Common("TCheckBoxes", "PCheckBoxes", "C") + "2 -1 \"One\" \"Two\"\r\n" +
-      "9 " + Common("TRadioButtons", "PRadioButtons", "D") + "-1 -1\r\n" +
-      "10 " + Common("TMultiCheckBoxes", "PMultiCheckBoxes", "E") + "0 -2 259 3 \" +-\"\r\n" +
-      "11 " + Common("TListBox", "PListBox", "G") + "2 \"Bar\"\r\n" +
-      "12 " + Common("TMemo", "PMemo", "H") + "\"Buf\" 512 \"Bar\" \"\"\r\n" +
-      "13 " + Common("TScrollBar", "PScrollBar", "Bar");
+      "2 " + Common("TStaticText", "PStaticText", "S") + "7 \"Hello\"\r\n" + "4 " +
+      Common("TInputLine", "PInputLine", "P") + "20 0 \"PPictureValidator\" 1 \"###\"\r\n" + "4 " +
+      Common("TInputLine", "PInputLine", "R") + "9 1 \"PRangeValidator\" -5 99 1\r\n" + "4 " +
+      Common("TInputLine", "PInputLine", "F") +
+      "9 2 \"PFilterValidator\" \"['0'..'9']\" 1 2 3 4 5 6 7 8\r\n" + "4 " +
+      Common("TInputLine", "PInputLine", "L") + "9 3 \"PLookupValidator\" \"Args\"\r\n" + "4 " +
+      Common("TInputLine", "PInputLine", "N") + "9 -1 \"\"\r\n" + "4 " +
+      Common("TInputLine", "PInputLine", "M") + "9 4 \"\"\r\n" + "5 " +
+      Common("TLabel", "PLabel", "") + "\"~N~ame\" \"P\"\r\n" + "6 " +
+      Common("THistory", "PHistory", "") + "3 \"P\"\r\n" + "8 " +
+      Common("TCheckBoxes", "PCheckBoxes", "C") + "2 -1 \"One\" \"Two\"\r\n" + "9 " +
+      Common("TRadioButtons", "PRadioButtons", "D") + "-1 -1\r\n" + "10 " +
+      Common("TMultiCheckBoxes", "PMultiCheckBoxes", "E") + "0 -2 259 3 \" +-\"\r\n" + "11 " +
+      Common("TListBox", "PListBox", "G") + "2 \"Bar\"\r\n" + "12 " +
+      Common("TMemo", "PMemo", "H") + "\"Buf\" 512 \"Bar\" \"\"\r\n" + "13 " +
+      Common("TScrollBar", "PScrollBar", "Bar");
   Loaded loaded;
   Load(Script(controls), loaded);
   ASSERT_FALSE(loaded.run.ended) << loaded.run.messages;

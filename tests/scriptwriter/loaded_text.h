@@ -10,8 +10,8 @@ namespace dlgtest {
 
 // Loads `text` into `script`; false, with the report in `messages`, when
 // the loader refuses it.
-bool LoadText(const std::string& text, dlg::LoadedScript& script,
-              dlg::LoadOptions options = {}, std::string* messages = nullptr);
+bool LoadText(const std::string& text, dlg::LoadedScript& script, dlg::LoadOptions options = {},
+              std::string* messages = nullptr);
 
 // The source the translator writes for `script`.
 std::string SourceOf(const dlg::LoadedScript& script);

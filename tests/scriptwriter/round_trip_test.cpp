@@ -64,7 +64,8 @@ void ExpectRoundTrip(const std::string& name, const std::string& text) {
   LoadedScript second;
   std::string messages;
   ASSERT_TRUE(LoadText(saved, second, {.keepTrailingBytes = true}, &messages))
-      << name << ": " << messages << "\n" << saved;
+      << name << ": " << messages << "\n"
+      << saved;
   EXPECT_EQ(ScriptDifference(first, second), "") << name;
   EXPECT_EQ(dlgtest::SourceOf(second), dlgtest::SourceOf(first)) << name;
   EXPECT_EQ(FormatScript(second), saved) << name;
@@ -145,13 +146,13 @@ std::string Opened(std::size_t n, char c) { return std::string(1, '"').append(n,
 
 TEST(RoundTrip, ScriptsTheReaderTakesOtherwiseThanTheyLook) {
   const std::string common =
-      "\"T\" \"P\"\r\n1 1 5 2\r\n0 0 0 0 0 0\r\n\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"\" \"V\"\r\n";
-  const std::string dialog =
-      "SCRIPT1\r\n\"x\" 1\r\n0\r\n" + common + "2 5 \"F\" \"\" \"t\"\r\n";
+      "\"T\" \"P\"\r\n1 1 5 2\r\n0 0 0 0 0 0\r\n\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"\" "
+      "\"V\"\r\n";
+  const std::string dialog = "SCRIPT1\r\n\"x\" 1\r\n0\r\n" + common + "2 5 \"F\" \"\" \"t\"\r\n";
   struct Case {
     const char* what;
-    std::string script;      // behind the dialog
-    std::string ownLine;     // the first control's own fields as saved; empty: not checked
+    std::string script;   // behind the dialog
+    std::string ownLine;  // the first control's own fields as saved; empty: not checked
   } cases[] = {
       // 254 b's, then the next line's "more" up to the 255-character cut.
       {"a string cut at the 255th character goes on in the next line",
@@ -174,15 +175,15 @@ TEST(RoundTrip, ScriptsTheReaderTakesOtherwiseThanTheyLook) {
        "10 -56 \"PV\"\r\n"},
       {"validator kind 256 is a picture", "4\r\n" + common + "10 256 \"PV\" 7 \"#\"\r\n-1\r\n",
        "10 0 \"PV\" 7 \"#\"\r\n"},
-      {"validator kind -255 is a range",
-       "4\r\n" + common + "10 -255 \"PV\" -5 5 -1\r\n-1\r\n", "10 1 \"PV\" -5 5 65535\r\n"},
+      {"validator kind -255 is a range", "4\r\n" + common + "10 -255 \"PV\" -5 5 -1\r\n-1\r\n",
+       "10 1 \"PV\" -5 5 65535\r\n"},
       {"validator kind -254 is a character set",
        "4\r\n" + common + "10 -254 \"PV\" \"a\" 1 2 3 4 5 6 7 -8\r\n-1\r\n",
        "10 2 \"PV\" \"a\" 1 2 3 4 5 6 7 -8\r\n"},
       {"end marker 200", "200 notes\r\n", ""},
       {"end marker -256", "-256\r\n", ""},
-      {"an end marker ending a line of 255",
-       std::string(253, ' ') + "-1 and the rest\r\nnotes\r\n", ""},
+      {"an end marker ending a line of 255", std::string(253, ' ') + "-1 and the rest\r\nnotes\r\n",
+       ""},
       {"digits behind the marker's line", std::string(253, ' ') + "-17 more\r\nnotes", ""},
       {"a long line behind the marker", "-1 " + std::string(400, 'n') + "\r\n", ""},
   };

@@ -21,7 +21,8 @@ using dlgtest::LoadText;
 // The common lines of an item whose fields are all zero or empty.
 const std::string kEmptyCommon =
     "\"\" \"\"\r\n0 0 0 0\r\n0 0 0 0 0 0\r\n\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"\" \"\"\r\n";
-const std::string kEmptyDialog = "SCRIPT1\r\n\"\" 0\r\n0\r\n" + kEmptyCommon + "0 0 \"\" \"\" \"\"\r\n";
+const std::string kEmptyDialog =
+    "SCRIPT1\r\n\"\" 0\r\n0\r\n" + kEmptyCommon + "0 0 \"\" \"\" \"\"\r\n";
 
 void Set(ScriptItem& item, const char* name, std::int64_t value) {
   FindField(item.kind, name)->setNumber(item, value);
@@ -64,8 +65,8 @@ TEST(FormatScript, WritesEachNumberInItsWrittenForm) {
       kEmptyDialog +
       "4\r\n\"\" \"\"\r\n-3 0 0 0\r\n0 65535 0 0 0 0\r\n\"\" \"\" \"\" \"\" \"\" \"\"\r\n"
       "\"\" \"\" \"\"\r\n40 -1 \"\"\r\n" +
-      "4\r\n" + kEmptyCommon + "0 1 \"\" -2147483648 2147483647 65535\r\n" +
-      "10\r\n" + kEmptyCommon + "65535 -1\r\n32769 255 \"\"\r\n" + "-1\r\n";
+      "4\r\n" + kEmptyCommon + "0 1 \"\" -2147483648 2147483647 65535\r\n" + "10\r\n" +
+      kEmptyCommon + "65535 -1\r\n32769 255 \"\"\r\n" + "-1\r\n";
   EXPECT_EQ(FormatScript(script), expected);
 }
 
@@ -143,9 +144,9 @@ TEST(FormatScript, BreaksBetweenTokensOfALongGroup) {
   Set(script.dialogItem, "className", std::string(50, 'c'), script.texts);
   const std::string text = FormatScript(script);
   // 202 + 1 + 52 is 255: the class name goes on a line of its own.
-  EXPECT_EQ(text.substr(0, text.find("0 0 0 0\r\n")),
-            "SCRIPT1\r\n\"\" 0\r\n0\r\n\"" + std::string(200, 't') + "\"\r\n\"" +
-                std::string(50, 'c') + "\"\r\n");
+  EXPECT_EQ(text.substr(0, text.find("0 0 0 0\r\n")), "SCRIPT1\r\n\"\" 0\r\n0\r\n\"" +
+                                                          std::string(200, 't') + "\"\r\n\"" +
+                                                          std::string(50, 'c') + "\"\r\n");
 }
 
 TEST(FormatScript, EndMarkerAndWhatFollowsIt) {
@@ -156,7 +157,11 @@ TEST(FormatScript, EndMarkerAndWhatFollowsIt) {
   } cases[] = {
       {-1, std::nullopt, "-1\r\n"},
       {256, std::nullopt, "256\r\n"},
-      {0, std::string(" notes\r\n\x1a" "after"), "0 notes\r\n\x1a" "after"},
+      {0,
+       std::string(" notes\r\n\x1a"
+                   "after"),
+       "0 notes\r\n\x1a"
+       "after"},
       {-1, std::string(), "-1"},
       // Not an end marker: the list would go on.
       {5, std::nullopt, "-1\r\n"},

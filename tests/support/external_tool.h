@@ -20,13 +20,13 @@ inline bool InContinuousIntegration() {
 
 // Ends the test when `path` is empty: skipped with a message outside CI,
 // failed in CI, so a green CI run always means the check ran.
-#define DLGTEST_REQUIRE_TOOL(path, package)                                          \
-  do {                                                                               \
-    if (std::string(path).empty()) {                                                 \
-      if (::dlgtest::InContinuousIntegration()) {                                    \
+#define DLGTEST_REQUIRE_TOOL(path, package)                                           \
+  do {                                                                                \
+    if (std::string(path).empty()) {                                                  \
+      if (::dlgtest::InContinuousIntegration()) {                                     \
         FAIL() << "required tool missing in CI; install the Debian package " package; \
-      }                                                                              \
-      GTEST_SKIP() << "tool not found; install the Debian package " package          \
-                   << " to run this check";                                          \
-    }                                                                                \
+      }                                                                               \
+      GTEST_SKIP() << "tool not found; install the Debian package " package           \
+                   << " to run this check";                                           \
+    }                                                                                 \
   } while (false)

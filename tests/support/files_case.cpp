@@ -58,8 +58,7 @@ void ExpectFilesCaseOnFullDisk(const FilesProgram& program, const FilesCase& c) 
 }
 
 ProgramResult RunMeeting(const FilesProgram& program, const std::vector<std::string>& args,
-                         const fs::path& dir, const std::vector<HostFault>& faults,
-                         bool handlers) {
+                         const fs::path& dir, const std::vector<HostFault>& faults, bool handlers) {
   return RunInChild(
       [&] {
         if (handlers) dlg::InstallSignalHandlers();

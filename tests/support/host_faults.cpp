@@ -164,10 +164,10 @@ int StartWriteback(int fd, off_t offset, off_t count) {
 }
 
 constexpr dlg::HostCalls kFaulty = {
-    OpenAt,   Read,    Write,          Sync,         Close,        RenameAt,        UnlinkAt,
-    Fstat,    FstatAt, ReadLinkAt,     Ftruncate,    Lseek,        Fchown,          Fchmod,
-    ListAttributes,    GetAttribute,   SetAttribute, RemoveAttribute, MkdirAt,      OpenStream,
-    ReadEntry,         CloseStream,    StartWriteback};
+    OpenAt,   Read,       Write,          Sync,         Close,         RenameAt,
+    UnlinkAt, Fstat,      FstatAt,        ReadLinkAt,   Ftruncate,     Lseek,
+    Fchown,   Fchmod,     ListAttributes, GetAttribute, SetAttribute,  RemoveAttribute,
+    MkdirAt,  OpenStream, ReadEntry,      CloseStream,  StartWriteback};
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // The runner itself: a wait that cannot succeed must end, not spin.
 #include "tests/support/program_runner.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <stdexcept>

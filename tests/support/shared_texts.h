@@ -9,7 +9,8 @@ namespace dlgtest {
 // a designer saves.
 inline const std::string kOneButtonScript =
     "SCRIPT1\r\n\"demo\" 1\r\n0\r\n\"TDialog\" \"PDialog\"\r\n10 2 50 12\r\n0 0 0 0 0 0\r\n"
-    "\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"\" \"Dialog\"\r\n2 5 \"MakeDialog\" \"\" \"Sample\"\r\n"
+    "\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"\" \"Dialog\"\r\n2 5 \"MakeDialog\" \"\" "
+    "\"Sample\"\r\n"
     "1\r\n\"TButton\" \"PButton\"\r\n15 6 25 8\r\n0 0 0 0 0 0\r\n"
     "\"\" \"\" \"\" \"\" \"\" \"\"\r\n\"\" \"\" \"Control\"\r\n\"cmOK\" \"OK\" 0 1\r\n-1\r\n";
 

@@ -53,5 +53,4 @@ TerminalRun RunOnTerminal(const std::string& program, const std::vector<std::str
   return run;
 }
 
-
 }  // namespace dlgtest

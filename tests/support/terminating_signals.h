@@ -12,9 +12,10 @@ struct TerminatingSignal {
 };
 
 inline constexpr TerminatingSignal kTerminatingSignals[] = {
-    {SIGTERM, 128 + SIGTERM}, {SIGINT, 255},           {SIGHUP, 128 + SIGHUP},
-    {SIGQUIT, 128 + SIGQUIT}, {SIGUSR1, 128 + SIGUSR1}, {SIGUSR2, 128 + SIGUSR2},
-    {SIGALRM, 128 + SIGALRM}, {SIGXCPU, 128 + SIGXCPU}, {SIGVTALRM, 128 + SIGVTALRM},
-    {SIGPROF, 128 + SIGPROF}};
+    {SIGTERM, 128 + SIGTERM},     {SIGINT, 255},
+    {SIGHUP, 128 + SIGHUP},       {SIGQUIT, 128 + SIGQUIT},
+    {SIGUSR1, 128 + SIGUSR1},     {SIGUSR2, 128 + SIGUSR2},
+    {SIGALRM, 128 + SIGALRM},     {SIGXCPU, 128 + SIGXCPU},
+    {SIGVTALRM, 128 + SIGVTALRM}, {SIGPROF, 128 + SIGPROF}};
 
 }  // namespace dlgtest
