@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "bench/grid_layout.h"
 #include "bench/synthetic_inputs.h"
 #include "common/host_file.h"
 #include "common/text_output.h"
@@ -44,22 +45,7 @@ const dlg::LoadedScript& LaidOut(long controls) {
   if (!laidOut)
     laidOut = [&] {
       dlg::Document document(Script(controls));
-      constexpr int kColumns = 20;
-      auto place = [&](std::size_t index, int left, int top, int right, int bottom) {
-        dlg::DocItem entry = document.Entry(index);
-        entry.item.left = static_cast<std::int16_t>(left);
-        entry.item.top = static_cast<std::int16_t>(top);
-        entry.item.right = static_cast<std::int16_t>(right);
-        entry.item.bottom = static_cast<std::int16_t>(bottom);
-        document.Replace(index, entry);
-      };
-      for (std::size_t i = 0; i < document.Size(); ++i) {
-        const int left = 1 + static_cast<int>(i % kColumns) * 30;
-        const int top = 1 + static_cast<int>(i / kColumns) * 2;
-        place(i, left, top, left + 28, top + 1);
-      }
-      place(dlg::kDialogIndex, 0, 0, kColumns * 30 + 2,
-            static_cast<int>(document.Size() / kColumns) * 2 + 3);
+      dlgbench::LayOutInGrid(document);
       auto script = std::make_unique<dlg::LoadedScript>();
       document.WriteTo(*script);
       return script;

@@ -555,6 +555,12 @@ PropertyPanel::Reply PropertyPanel::FlagsKey(const Key& key, Editor& editor) {
     case EditAction::kCancelValue: StopEditing(); return reply;
     default: break;
   }
+  return ListKeyLeft(key, reply);
+}
+
+// A key a flag or choice list does not take itself: a surface key it
+// passes on, or typed text, which starts typing the value instead.
+PropertyPanel::Reply PropertyPanel::ListKeyLeft(const Key& key, Reply reply) {
   reply.surfaceAction = ListPassesOn(key);
   if (key.IsText()) {
     StartTyping("");
@@ -576,12 +582,7 @@ PropertyPanel::Reply PropertyPanel::ChoicesKey(const Key& key, Editor& editor) {
     case EditAction::kCancelValue: StopEditing(); return reply;
     default: break;
   }
-  reply.surfaceAction = ListPassesOn(key);
-  if (key.IsText()) {
-    StartTyping("");
-    line_.Handle(key);
-  }
-  return reply;
+  return ListKeyLeft(key, reply);
 }
 
 PropertyPanel::Reply PropertyPanel::ItemsKey(const Key& key, Editor& editor) {

@@ -94,6 +94,7 @@ class PropertyPanel {
   Reply LineKey(const Key& key, Editor& editor);
   Reply FlagsKey(const Key& key, Editor& editor);
   Reply ChoicesKey(const Key& key, Editor& editor);
+  Reply ListKeyLeft(const Key& key, Reply reply);
   Reply ItemsKey(const Key& key, Editor& editor);
   Reply PasteItems(std::string_view text, Editor& editor);
 
