@@ -82,7 +82,7 @@ void EditSession::Refresh() {
   view_.sizeMode = layoutKeys_.SizeMode();
   view_.keeping = keeping_;
   view_.cursor = cursor_;
-  const std::optional<Bounds> lasso = drag_.Lasso();
+  const std::optional<CellRect> lasso = drag_.Lasso();
   view_.lasso = lasso.has_value();
   if (lasso) {
     view_.lassoLeft = lasso->left;
