@@ -100,7 +100,7 @@ void EditSession::Refresh() {
 void EditSession::Draw(TermGrid& grid) {
   Refresh();
   DrawSession(editor_.Doc(), view_, grid);
-  const PanelLayout layout = LayOutPanels(grid.Width(), grid.Height());
+  const PanelLayout layout = LayOutPanels(grid.Columns(), grid.Rows());
   if (layout.fits && view_.focus != Focus::kWidgetBox && view_.focus != Focus::kFormatMenu) {
     panel_.Draw(layout.properties, view_.focus == Focus::kProperties, grid);
   }

@@ -15,14 +15,14 @@ constexpr std::uint8_t kNoteAttr = 0x4E;     // yellow on red: why it was not se
 constexpr std::string_view kDiffers = "(differs)";
 
 void DrawHeader(TermGrid& grid, const CellRect& area, std::string_view text) {
-  grid.Fill(area.left, area.top, area.right, area.top + 1, U' ', kHeaderAttr);
+  grid.Fill({area.left, area.top, area.right, area.top + 1}, U' ', kHeaderAttr);
   grid.Text(area.left + 1, area.top, text, kHeaderAttr, area.Width() - 1);
 }
 
 // The line editor at (x, y) in `width` cells, its cursor in reverse video.
 void DrawLine(LineEditor& line, int x, int y, int width, TermGrid& grid) {
   const LineEditor::Shown shown = line.Show(width);
-  grid.Fill(x, y, x + width, y + 1, U' ', kTypingAttr);
+  grid.Fill({x, y, x + width, y + 1}, U' ', kTypingAttr);
   grid.Text(x, y, shown.text, kTypingAttr, width);
   grid.Reverse(x + shown.cursorColumn, x + shown.cursorColumn + 1, y);
 }
@@ -78,7 +78,7 @@ void PropertyPanel::DrawTypingNote(const CellRect& area, int y, TermGrid& grid) 
   if (typingNote_.empty()) return;
   const int noteY = y + 1 < area.bottom ? y + 1 : y - 1;
   if (noteY <= area.top) return;
-  grid.Fill(area.left, noteY, area.right, noteY + 1, U' ', kNoteAttr);
+  grid.Fill({area.left, noteY, area.right, noteY + 1}, U' ', kNoteAttr);
   grid.Text(area.left + 1, noteY, typingNote_, kNoteAttr, area.Width() - 1);
 }
 

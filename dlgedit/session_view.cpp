@@ -37,7 +37,7 @@ std::size_t RowOf(std::size_t item) { return item == kDialogIndex ? 0 : item + 1
 
 // A panel's frame line: its name on the header colour across the width.
 void Header(TermGrid& grid, const CellRect& area, std::string_view text) {
-  grid.Fill(area.left, area.top, area.right, area.top + 1, U' ', kHeaderAttr);
+  grid.Fill({area.left, area.top, area.right, area.top + 1}, U' ', kHeaderAttr);
   grid.Text(area.left + 1, area.top, text, kHeaderAttr, area.Width() - 1);
 }
 
@@ -260,20 +260,19 @@ std::vector<std::string> HelpLines() {
 }
 
 void DrawSession(const Document& document, const SessionView& view, TermGrid& grid) {
-  grid.Resize(grid.Width(), grid.Height());
-  const PanelLayout layout = LayOutPanels(grid.Width(), grid.Height());
+  grid.Resize(grid.Columns(), grid.Rows());
+  const PanelLayout layout = LayOutPanels(grid.Columns(), grid.Rows());
   if (!layout.fits) {
     const std::string message =
         "dlgedit needs a terminal of at least " + std::to_string(kMinimumColumns) + "x" +
-        std::to_string(kMinimumRows) + "; this one is " + std::to_string(grid.Width()) + "x" +
-        std::to_string(grid.Height()) + ".";
-    grid.Text(0, 0, message, kPanelAttr, grid.Width());
-    grid.Text(0, 1, "Make it larger, or press Ctrl-Q to quit.", kPanelAttr, grid.Width());
+        std::to_string(kMinimumRows) + "; this one is " + std::to_string(grid.Columns()) + "x" +
+        std::to_string(grid.Rows()) + ".";
+    grid.Text(0, 0, message, kPanelAttr, grid.Columns());
+    grid.Text(0, 1, "Make it larger, or press Ctrl-Q to quit.", kPanelAttr, grid.Columns());
     return;
   }
-  grid.Fill(layout.title.left, layout.title.top, layout.title.right, layout.title.bottom, U' ',
-            kBarAttr);
-  grid.Text(0, 0, TitleText(view), kBarAttr, grid.Width());
+  grid.Fill(layout.title, U' ', kBarAttr);
+  grid.Text(0, 0, TitleText(view), kBarAttr, grid.Columns());
 
   switch (view.focus) {
     case Focus::kSource:
@@ -299,8 +298,7 @@ void DrawSession(const Document& document, const SessionView& view, TermGrid& gr
   if (!widgetBox || !stacked) DrawProblems(view, layout.problems, grid);
   if (view.focus == Focus::kFormatMenu) DrawFormatMenu(view, layout.properties, grid);
 
-  grid.Fill(layout.status.left, layout.status.top, layout.status.right, layout.status.bottom, U' ',
-            kBarAttr);
+  grid.Fill(layout.status, U' ', kBarAttr);
   // In the problems list the one chosen is read in full here: the list is
   // narrow.
   std::string status = " " + view.status;
@@ -314,15 +312,15 @@ void DrawSession(const Document& document, const SessionView& view, TermGrid& gr
   // the keys' hint gives way to it, a message does not.
   const std::string place = PlaceText(document, view.selection) + " ";
   const int placeWidth = static_cast<int>(place.size());
-  const int statusEnd = grid.Width() - placeWidth - 1;
+  const int statusEnd = grid.Columns() - placeWidth - 1;
   const bool placeFits = hint || static_cast<int>(status.size()) <= statusEnd;
   if (hint && static_cast<int>(status.size()) > statusEnd) {
     // Whole hints only: they stand two blanks apart.
     const std::size_t cut = status.rfind("  ", static_cast<std::size_t>(std::max(0, statusEnd)));
     status.resize(cut == std::string::npos ? 0 : cut);
   }
-  grid.Text(0, layout.status.top, status, kBarAttr, placeFits ? statusEnd : grid.Width());
-  if (placeFits) grid.Text(grid.Width() - placeWidth, layout.status.top, place, kBarAttr);
+  grid.Text(0, layout.status.top, status, kBarAttr, placeFits ? statusEnd : grid.Columns());
+  if (placeFits) grid.Text(grid.Columns() - placeWidth, layout.status.top, place, kBarAttr);
 }
 
 }  // namespace dlg

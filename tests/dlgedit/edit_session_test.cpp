@@ -306,7 +306,7 @@ TEST(EditSession, ASmallScreenGetsAMessageAndAResizeBringsTheEditorBack) {
             "dlgedit needs a terminal of at least 80x25; this one is 79x25.");
   EXPECT_EQ(BoundsOf(f.Doc().Control(0)), BoundsOf(f.Original(0)));  // keys do nothing
   run = f.Type("<resize:80,25>", 79, 25);
-  EXPECT_EQ(run.picture.Width(), 80);
+  EXPECT_EQ(run.picture.Columns(), 80);
   EXPECT_EQ(run.picture.RowText(0), " dlgedit  " + f.FileName());
   // The keys' hint gives its last ones to the dialog's place.
   EXPECT_EQ(run.picture.RowText(24), " F1 keys  Tab next  Ins add  Enter properties" +
