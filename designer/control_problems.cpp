@@ -71,6 +71,12 @@ void ProblemLines::CheckKind() {
 void ProblemLines::CheckLink(std::string_view field, std::string_view name) {
   std::size_t unassigned = kDialogIndex;
   if (!name.empty()) {
+    // Most links name a control made just before: found there, no lookup.
+    for (std::size_t j = i_; j-- > 0 && i_ - j <= kNearLinks;) {
+      if (KindOf(At(j).kind).hasVariable && EqualIgnoringCase(At(j).varName.View(), name)) {
+        return;
+      }
+    }
     for (const std::size_t j : index_.WithVariable(name)) {
       if (j >= i_) break;
       if (KindOf(At(j).kind).hasVariable) return;
@@ -214,13 +220,16 @@ void ProblemLines::CheckClusterFit(int w, int h) {
 }
 
 void ProblemLines::CheckHotKeys() {
-  std::string own;  // the keys met so far in this control
-  std::vector<std::string_view> ownTexts;
-  for (const auto& [key, text] : HotKeysOf(At(i_))) {
+  // The keys met so far in this control, and the text of each.
+  std::string& own = ownKeys_;
+  std::vector<std::string_view>& ownTexts = ownKeyTexts_;
+  own.clear();
+  ownTexts.clear();
+  ForEachHotKey(At(i_), [&](char key, std::string_view text) {
     if (const std::size_t at = own.find(key); at != std::string::npos) {
       Report("hot key ", key, " of ", Quoted{text}, " is also the hot key of its item ",
              Quoted{ownTexts[at]});
-      continue;
+      return;
     }
     own += key;
     ownTexts.push_back(text);
@@ -229,7 +238,7 @@ void ProblemLines::CheckHotKeys() {
       Report("hot key ", key, " of ", Quoted{text}, " is also the hot key of ",
              NamePartsOf(owners.front()));
     }
-  }
+  });
 }
 
 }  // namespace dlg

@@ -91,6 +91,8 @@ class ProblemLines {
   // why it may not be empty (empty: it may). False when it found a fault.
   bool CheckName(std::string_view field, std::string_view name, Use use,
                  std::string_view needed = {});
+  bool CheckNameAnew(std::string_view field, std::string_view name, Use use,
+                     std::string_view needed);
   // For a name the source uses within the function: one of the names the
   // function declares itself. Empty when none.
   std::string LocalClash(std::string_view name) const;
@@ -114,6 +116,14 @@ class ProblemLines {
   // made once for them.
   std::size_t overlapped_ = kDialogIndex;
   std::string overlappedName_;
+  // The last few names found sound where a number may stand.
+  std::array<std::string, 4> soundNumbers_;
+  std::size_t nextSoundNumber_ = 0;
+  // How many controls before a link CheckLink looks at first.
+  static constexpr std::size_t kNearLinks = 4;
+  // CheckHotKeys' room, kept from control to control.
+  std::string ownKeys_;
+  std::vector<std::string_view> ownKeyTexts_;
 };
 
 }  // namespace dlg
