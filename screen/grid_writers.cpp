@@ -1,14 +1,63 @@
 #include "screen/grid_writers.h"
 
 #include <array>
-#include <cstdio>
-#include <vector>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "screen/display_colours.h"
 #include "screen/dos_glyphs.h"
 
 namespace dlg {
 namespace {
+
+// The writers append numbers and colours to the one text they build: a
+// picture has thousands of them, and a string made for each would cost more
+// than the drawing.
+void AppendNumber(std::string& out, int value) {
+  char text[12];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  out.append(text, end);
+}
+
+// "#rrggbb" of each display colour, made once.
+constexpr std::array<std::array<char, 7>, 16> kHexColours = [] {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::array<std::array<char, 7>, 16> hex{};
+  for (std::size_t i = 0; i < hex.size(); ++i) {
+    const Rgb rgb = kDisplayColours[i];
+    const std::uint8_t parts[] = {rgb.red, rgb.green, rgb.blue};
+    hex[i][0] = '#';
+    for (std::size_t part = 0; part < 3; ++part) {
+      hex[i][1 + 2 * part] = kDigits[parts[part] >> 4];
+      hex[i][2 + 2 * part] = kDigits[parts[part] & 0x0F];
+    }
+  }
+  return hex;
+}();
+
+std::string_view Hex(int colour) {
+  const auto& hex = kHexColours[static_cast<std::size_t>(colour & 0x0F)];
+  return {hex.data(), hex.size()};
+}
+
+// `<rect x="X" y="Y" width="W" height="H" fill="#rrggbb"`, left open for
+// what the caller adds.
+void AppendRectStart(std::string& out, int x, int y, int width, int height, int colour) {
+  out += "<rect x=\"";
+  AppendNumber(out, x);
+  out += "\" y=\"";
+  AppendNumber(out, y);
+  out += "\" width=\"";
+  AppendNumber(out, width);
+  out += "\" height=\"";
+  AppendNumber(out, height);
+  out += "\" fill=\"";
+  out += Hex(colour);
+  out += '"';
+}
 
 // The last column of `row` within `region` that differs from the empty
 // screen, plus one; region.left when there is none.
@@ -54,9 +103,8 @@ bool AppendBlock(std::string& out, char32_t glyph, int column, int row, int colo
       break;
     default: return false;
   }
-  out += "<rect x=\"" + std::to_string(column * kSvgCellWidth + x) + "\" y=\"" +
-         std::to_string(row * kSvgCellHeight + y) + "\" width=\"" + std::to_string(w) +
-         "\" height=\"" + std::to_string(h) + "\" fill=\"" + HexColour(colour) + "\"/>\n";
+  AppendRectStart(out, column * kSvgCellWidth + x, row * kSvgCellHeight + y, w, h, colour);
+  out += "/>\n";
   return true;
 }
 
@@ -88,6 +136,8 @@ bool BoxArms(char32_t glyph, Arms& arms) {
       {U'\u256B', {2, 1, 2, 1}}, {U'\u256A', {1, 2, 1, 2}}, {U'\u2518', {1, 0, 0, 1}},
       {U'\u250C', {0, 1, 1, 0}},
   };
+  // Most glyphs are no box-drawing character at all.
+  if (glyph < U'\u2500' || glyph > U'\u256C') return false;
   for (const Entry& entry : kBoxes) {
     if (entry.glyph == glyph) {
       arms = entry.arms;
@@ -109,17 +159,26 @@ struct Piece {
   int at, from, to;
 };
 
+// At most two pieces for each of the four arms.
+struct Pieces {
+  std::array<Piece, 8> items;
+  std::size_t count = 0;
+  void push_back(const Piece& piece) { items[count++] = piece; }
+  const Piece* begin() const { return items.data(); }
+  const Piece* end() const { return items.data() + count; }
+};
+
 // The pieces of a box-drawing character. Each arm runs from its edge to
 // where it meets the lines across it, so that the cell's lines join each
 // other and, at the edges, the same lines of the next cell.
-std::vector<Piece> BoxPieces(const Arms& arms) {
+Pieces BoxPieces(const Arms& arms) {
   constexpr int kRight = kSvgCellWidth - 1;
   constexpr int kBottom = kSvgCellHeight - 1;
   const bool upDouble = arms.up == 2, downDouble = arms.down == 2;
   const bool leftDouble = arms.left == 2, rightDouble = arms.right == 2;
   const bool anyVerticalDouble = upDouble || downDouble;
   const bool anyHorizontalDouble = leftDouble || rightDouble;
-  std::vector<Piece> pieces;
+  Pieces pieces;
   // Across: a single arm stops at a double line it meets from one side only
   // where nothing continues it, crosses a pair otherwise, and reaches the
   // far line of a double arm that only goes one way (to touch both).
@@ -180,17 +239,25 @@ bool AppendBoxLines(std::string& out, char32_t glyph, int column, int row, int c
   if (!BoxArms(glyph, arms)) return false;
   const int left = column * kSvgCellWidth;
   const int top = row * kSvgCellHeight;
-  out += "<path fill=\"none\" stroke=\"" + HexColour(colour) + "\" d=\"";
-  char text[96];
+  out += "<path fill=\"none\" stroke=\"";
+  out += Hex(colour);
+  out += "\" d=\"";
+  // "M<x> <y>.5H<x>" along a row, "M<x>.5 <y>V<y>" down a column.
   for (const Piece& piece : BoxPieces(arms)) {
+    out += 'M';
     if (piece.horizontal) {
-      std::snprintf(text, sizeof text, "M%d %d.5H%d", left + piece.from, top + piece.at,
-                    left + piece.to + 1);
+      AppendNumber(out, left + piece.from);
+      out += ' ';
+      AppendNumber(out, top + piece.at);
+      out += ".5H";
+      AppendNumber(out, left + piece.to + 1);
     } else {
-      std::snprintf(text, sizeof text, "M%d.5 %dV%d", left + piece.at, top + piece.from,
-                    top + piece.to + 1);
+      AppendNumber(out, left + piece.at);
+      out += ".5 ";
+      AppendNumber(out, top + piece.from);
+      out += 'V';
+      AppendNumber(out, top + piece.to + 1);
     }
-    out += text;
   }
   out += "\"/>\n";
   return true;
@@ -206,10 +273,11 @@ bool AppendShade(std::string& out, char32_t glyph, int column, int row, int colo
     case U'\u2593': opacity = "0.75"; break;
     default: return false;
   }
-  out += "<rect x=\"" + std::to_string(column * kSvgCellWidth) + "\" y=\"" +
-         std::to_string(row * kSvgCellHeight) + "\" width=\"" + std::to_string(kSvgCellWidth) +
-         "\" height=\"" + std::to_string(kSvgCellHeight) + "\" fill=\"" + HexColour(colour) +
-         "\" fill-opacity=\"" + opacity + "\"/>\n";
+  AppendRectStart(out, column * kSvgCellWidth, row * kSvgCellHeight, kSvgCellWidth,
+                  kSvgCellHeight, colour);
+  out += " fill-opacity=\"";
+  out += opacity;
+  out += "\"/>\n";
   return true;
 }
 
@@ -237,12 +305,7 @@ const char* XmlEntity(char32_t c) {
   }
 }
 
-std::string HexColour(int colour) {
-  const Rgb rgb = kDisplayColours[static_cast<std::size_t>(colour & 0x0F)];
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
-  return text;
-}
+std::string HexColour(int colour) { return std::string(Hex(colour)); }
 
 int AnsiForeground(int colour) {
   // Display order is blue, green, red by bit value; ANSI's is red, green, blue.
@@ -269,8 +332,11 @@ std::string AnsiGrid(const ScreenGrid& grid, const CellRect& region) {
     for (int column = region.left; column < end; ++column) {
       const Cell& cell = grid.At(column, row);
       if (cell.attr != shown) {
-        out += "\x1b[" + std::to_string(AnsiForeground(Foreground(cell.attr))) + ";" +
-               std::to_string(AnsiForeground(Background(cell.attr)) + 10) + "m";
+        out += "\x1b[";
+        AppendNumber(out, AnsiForeground(Foreground(cell.attr)));
+        out += ';';
+        AppendNumber(out, AnsiForeground(Background(cell.attr)) + 10);
+        out += 'm';
         shown = cell.attr;
       }
       AppendUtf8(out, cell.glyph);
@@ -291,7 +357,10 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
   const int height = region.Height() * kSvgCellHeight;
   const std::string size =
       "width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"";
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  // Room for most dialogs' pictures, so the text is seldom moved as it grows.
+  std::string out;
+  out.reserve(std::size_t{1} << 14);
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"" + std::to_string(x) +
          " " + std::to_string(y) + " " + std::to_string(width) + " " + std::to_string(height) +
          "\">\n";
@@ -307,10 +376,9 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
       int end = column + 1;
       while (end < region.right && Background(grid.At(end, row).attr) == colour) ++end;
       if (colour != Background(kScreenAttr)) {
-        out += "<rect x=\"" + std::to_string(column * kSvgCellWidth) + "\" y=\"" +
-               std::to_string(row * kSvgCellHeight) + "\" width=\"" +
-               std::to_string((end - column) * kSvgCellWidth) + "\" height=\"" +
-               std::to_string(kSvgCellHeight) + "\" fill=\"" + HexColour(colour) + "\"/>\n";
+        AppendRectStart(out, column * kSvgCellWidth, row * kSvgCellHeight,
+                        (end - column) * kSvgCellWidth, kSvgCellHeight, colour);
+        out += "/>\n";
       }
       column = end;
     }
@@ -329,9 +397,13 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
       if (AppendBlock(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
       if (AppendBoxLines(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
       if (AppendShade(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
-      out += "<text x=\"" + std::to_string(column * kSvgCellWidth + kSvgCellWidth / 2) + "\" y=\"" +
-             std::to_string(row * kSvgCellHeight + 15) + "\" fill=\"" +
-             HexColour(Foreground(cell.attr)) + "\">";
+      out += "<text x=\"";
+      AppendNumber(out, column * kSvgCellWidth + kSvgCellWidth / 2);
+      out += "\" y=\"";
+      AppendNumber(out, row * kSvgCellHeight + 15);
+      out += "\" fill=\"";
+      out += Hex(Foreground(cell.attr));
+      out += "\">";
       AppendXmlGlyph(out, cell.glyph);
       out += "</text>\n";
     }
