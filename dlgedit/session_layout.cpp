@@ -181,8 +181,8 @@ std::pair<int, int> EditSession::NewControlPlace(ItemKind kind) {
   // The kind's own size, as NewControl gives it.
   Document scratch;
   const DocItem sample = NewControl(scratch, kind, 0, 0);
-  const int width = sample.item.right - sample.item.left;
-  const int height = sample.item.bottom - sample.item.top;
+  const int width = BoundsOf(sample.item).Width();
+  const int height = BoundsOf(sample.item).Height();
   const CellRect interior = InteriorOf(document.Dialog());
   int column = interior.left + 1;
   int row = interior.top;
