@@ -8,6 +8,7 @@
 #include "common/text_output.h"
 #include "generator/dialog_source.h"
 #include "tests/designer/designer_fixtures.h"
+#include "tests/support/cell_rect_print.h"
 
 namespace dlg {
 namespace {
