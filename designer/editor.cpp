@@ -8,6 +8,7 @@
 
 #include "common/text_case.h"
 #include "designer/control_defaults.h"
+#include "designer/format_commands.h"
 #include "designer/item_equality.h"
 #include "designer/item_fields.h"
 #include "designer/variable_names.h"
@@ -17,6 +18,13 @@
 namespace dlg {
 
 namespace {
+
+// The smallest rectangle round the bounds of `entries` (not empty).
+CellRect BoxOf(const std::vector<DocItem>& entries) {
+  CellRect box = BoundsOf(entries.front().item);
+  for (const DocItem& entry : entries) box = box.Union(BoundsOf(entry.item));
+  return box;
+}
 
 bool FitsInField(int value) {
   return value >= std::numeric_limits<std::int16_t>::min() &&
@@ -412,8 +420,9 @@ std::vector<DocItem> Editor::SelectedEntries() const {
 
 bool Editor::DuplicateSelected() {
   if (selection_.IsDialog()) return false;
-  AppendCopies(SelectedEntries(), 1, 1);
-  return true;
+  const std::vector<DocItem> entries = SelectedEntries();
+  const CellRect box = BoxOf(entries);
+  return PasteEntries(entries, box.left + 1, box.top + 1);
 }
 
 void Editor::CopySelected() {
@@ -430,13 +439,14 @@ bool Editor::PasteScript(const LoadedScript& script, int column, int row) {
 
 bool Editor::PasteEntries(const std::vector<DocItem>& entries, int column, int row) {
   if (entries.empty()) return false;
-  int left = std::numeric_limits<int>::max();
-  int top = std::numeric_limits<int>::max();
-  for (const DocItem& entry : entries) {
-    left = std::min<int>(left, entry.item.left);
-    top = std::min<int>(top, entry.item.top);
-  }
-  AppendCopies(entries, column - left, row - top);
+  // The copies land inside the dialog, as a new control does: as near the
+  // corner asked for as the interior lets the whole group lie in it, at
+  // the interior's corner when the group is larger.
+  const CellRect box = BoxOf(entries);
+  const CellRect interior = InteriorOf(document_.Dialog());
+  column = std::clamp(column, interior.left, std::max(interior.left, interior.right - box.Width()));
+  row = std::clamp(row, interior.top, std::max(interior.top, interior.bottom - box.Height()));
+  AppendCopies(entries, column - box.left, row - box.top);
   return true;
 }
 

@@ -91,16 +91,17 @@ class Editor {
   // to come k-th. Must be a permutation of every index.
   bool SetOrder(const std::vector<std::size_t>& order);
 
-  // Copies of the selected controls, one cell right and down, after the
-  // last control in creation order, with variable and data-field names made
-  // unique (links among them follow); the copies are selected.
+  // Copies of the selected controls, one cell right and down (or as near
+  // as the dialog's interior holds them), after the last control in creation order, with variable
+  // and data-field names made unique (links among them follow); the copies are selected.
   bool DuplicateSelected();
   // The selected controls to the clipboard (no edit).
   void CopySelected();
   bool CanPaste() const { return !clipboard_.empty(); }
   // The clipboard's controls after the last control, their top left corner
-  // at `column`, `row`, names made unique (links among them follow); the
-  // pasted controls are selected.
+  // at `column`, `row`, or as near it as keeps them inside the dialog's
+  // interior (at its corner where they are larger), names made unique
+  // (links among them follow); the pasted controls are selected.
   bool Paste(int column, int row);
   // The same for the controls of `script` (another session's copy, a pasted
   // script text); false when it has none.
@@ -140,7 +141,7 @@ class Editor {
   std::vector<DocItem> SelectedEntries() const;
   bool SameExtent(bool across);
   // Paste's work: `entries` after the last control, their top left corner
-  // at `column`, `row`.
+  // at `column`, `row` brought inside the interior.
   bool PasteEntries(const std::vector<DocItem>& entries, int column, int row);
   void AppendCopies(const std::vector<DocItem>& copies, int dx, int dy);
 

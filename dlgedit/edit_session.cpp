@@ -45,6 +45,11 @@ EditSession::EditSession(std::string fileName, Editor editor, DiskStamp stamp, S
     : editor_(std::move(editor)),
       flow_(*this, view_.status, std::move(fileName), stamp, std::move(saver),
             std::move(rescueWriter)) {
+  // A dialog at the screen's corner has its handles before it: the surface
+  // starts from them, so that the mouse reaches them.
+  const ScriptItem& dialog = editor_.Doc().Dialog();
+  view_.surfaceX = std::min(0, dialog.left - 1);
+  view_.surfaceY = std::min(0, dialog.top - 1);
   Refresh();
 }
 

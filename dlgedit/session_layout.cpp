@@ -169,7 +169,9 @@ void EditSession::HandleWheel(const InputEvent& event, const PanelLayout& layout
     if (view_.focus == Focus::kHelp || view_.focus == Focus::kSource) {
       view_.scroll = std::max(0, view_.scroll + 3 * notches);
     } else {
-      view_.surfaceY = std::max(0, view_.surfaceY + 3 * notches);
+      // Up to the screen's top, or to the dialog's handles above it.
+      const int first = std::min(0, editor_.Doc().Dialog().top - 1);
+      view_.surfaceY = std::max(first, view_.surfaceY + 3 * notches);
     }
   }
 }
@@ -179,8 +181,8 @@ std::pair<int, int> EditSession::NewControlPlace(ItemKind kind) {
   // The kind's own size, as NewControl gives it.
   Document scratch;
   const DocItem sample = NewControl(scratch, kind, 0, 0);
-  const int width = sample.item.right - sample.item.left;
-  const int height = sample.item.bottom - sample.item.top;
+  const int width = BoundsOf(sample.item).Width();
+  const int height = BoundsOf(sample.item).Height();
   const CellRect interior = InteriorOf(document.Dialog());
   int column = interior.left + 1;
   int row = interior.top;
@@ -202,12 +204,16 @@ void EditSession::FitView(const PanelLayout& layout, bool centre) {
   const ScriptItem& dialog = editor_.Doc().Dialog();
   const int width = layout.surface.Width();
   const int height = layout.surface.Height();
+  // The screen from its corner, as it is, unless the dialog's handles lie
+  // before it (a dialog at the corner): then from the handles on, so that
+  // the mouse reaches them.
   auto fit = [](int& origin, int low, int high, int size) {
-    if (high + 1 <= size)
-      origin = 0;  // the screen from its corner, as it is
+    const int first = std::min(0, low - 1);
+    if (high + 1 - first <= size)
+      origin = first;
     else
-      origin = std::max(0, std::min(origin, low - 1));
-    if (high + 1 > origin + size) origin = std::max(0, high + 1 - size);
+      origin = std::max(first, std::min(origin, low - 1));
+    if (high + 1 > origin + size) origin = std::max(first, high + 1 - size);
   };
   const CellRect frame = BoundsOf(dialog);
   const bool fits = frame.Width() + 2 <= width && frame.Height() + 2 <= height;
@@ -220,15 +226,14 @@ void EditSession::FitView(const PanelLayout& layout, bool centre) {
   CellRect b = BoundsOf(dialog);
   if (!selected.IsDialog()) {
     const ScriptItem& control = editor_.Doc().Control(selected.controls.back());
-    b = {dialog.left + control.left, dialog.top + control.top, dialog.left + control.right,
-         dialog.top + control.bottom};
+    b = BoundsOf(control).Shifted(dialog.left, dialog.top);
   }
   view_.surfaceX = std::max(std::min(0, b.left - 1), (b.left + b.right - width) / 2);
   view_.surfaceY = std::max(std::min(0, b.top - 1), (b.top + b.bottom - height) / 2);
 }
 
 // Keeps the selected item (while a selection is kept, the cursor) on the
-// surface: it scrolls only when the item would leave it.
+// surface with the handles round it: it scrolls only when they would leave it.
 void EditSession::FollowSelection(const PanelLayout& layout) {
   const ScriptItem& dialog = editor_.Doc().Dialog();
   const Selection& selected = editor_.Selected();
@@ -237,16 +242,16 @@ void EditSession::FollowSelection(const PanelLayout& layout) {
   CellRect b = BoundsOf(dialog);
   if (item != kDialogIndex && item < editor_.Doc().Size()) {
     const ScriptItem& control = editor_.Doc().Control(item);
-    b = {dialog.left + control.left, dialog.top + control.top, dialog.left + control.right,
-         dialog.top + control.bottom};
+    b = BoundsOf(control).Shifted(dialog.left, dialog.top);
   }
+  // A scroll goes no further than the screen's top left, or than the item
+  // where it lies beyond it; a view already further out stays, so that a
+  // drag away from the corner keeps the cells under the pointer.
   auto follow = [](int& origin, int low, int high, int size) {
-    if (high - low > size || low < origin)
+    if (high - low > size || low - 1 < origin)
       origin = low - 1;
-    else if (high > origin + size)
-      origin = high - size + 1;
-    // A control beyond the screen's top left is shown there too.
-    origin = std::max(origin, std::min(0, low - 1));
+    else if (high + 1 > origin + size)
+      origin = std::max(std::min(0, low - 1), high + 1 - size);
   };
   follow(view_.surfaceX, b.left, b.right, layout.surface.Width());
   follow(view_.surfaceY, b.top, b.bottom, layout.surface.Height());

@@ -103,14 +103,11 @@ void EditSession::DrawTrial(const PanelLayout& layout, TermGrid& grid) const {
   }
   // The focused control in reverse video, as the selection is on the surface.
   if (const std::optional<std::size_t> focused = try_->Focused()) {
-    const ScriptItem& control = document.Control(*focused);
-    for (int row = control.top; row < control.bottom; ++row) {
-      const int y = area.top + dialog.top + row - view_.surfaceY;
-      if (y < area.top || y >= area.bottom) continue;
-      grid.Reverse(std::max(area.left, area.left + dialog.left + control.left - view_.surfaceX),
-                   std::min(area.right, area.left + dialog.left + control.right - view_.surfaceX),
-                   y);
-    }
+    const CellRect onGrid = BoundsOf(document.Control(*focused))
+                                .Shifted(area.left + dialog.left - view_.surfaceX,
+                                         area.top + dialog.top - view_.surfaceY)
+                                .Intersect(area);
+    for (int y = onGrid.top; y < onGrid.bottom; ++y) grid.Reverse(onGrid.left, onGrid.right, y);
   }
 }
 

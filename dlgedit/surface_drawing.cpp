@@ -23,6 +23,11 @@ constexpr std::uint8_t kLassoAttr = 0x0F;    // white
 constexpr char32_t kHandle = U'\u25A0';
 constexpr char32_t kOtherHandle = U'+';
 
+// The cells of the screen a surface at `area` shows.
+CellRect ShownCells(const SessionView& view, const CellRect& area) {
+  return CellRect{0, 0, area.Width(), area.Height()}.Shifted(view.surfaceX, view.surfaceY);
+}
+
 CellRect OnScreen(const ScriptItem& dialog, const ScriptItem& control) {
   return BoundsOf(control).Shifted(dialog.left, dialog.top);
 }
@@ -47,10 +52,7 @@ class SurfaceMarks {
     return std::pair{x, y};
   }
   // The cells of the screen the surface shows.
-  CellRect Shown() const {
-    return {view_.surfaceX, view_.surfaceY, view_.surfaceX + area_.Width(),
-            view_.surfaceY + area_.Height()};
-  }
+  CellRect Shown() const { return ShownCells(view_, area_); }
   bool HoldsText(int sx, int sy) const {
     const auto at = Cell(sx, sy);
     return at && IsText(grid_.At(at->first, at->second).glyph);
@@ -290,14 +292,13 @@ void DrawSurface(const Document& document, const SessionView& view, const CellRe
   }
   ScreenGrid screen(SurfaceColumns(dialog), SurfaceRows(dialog));
   // Only the cells the area shows are needed from the screen.
-  const CellRect shown{view.surfaceX, view.surfaceY, view.surfaceX + area.Width(),
-                       view.surfaceY + area.Height()};
+  const CellRect shown = ShownCells(view, area);
   DrawDialogScreen(dialog, controls, shown, screen);
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) {
       const int sx = view.surfaceX + x - area.left;
       const int sy = view.surfaceY + y - area.top;
-      if (sx < 0 || sy < 0 || sx >= screen.Columns() || sy >= screen.Rows()) {
+      if (!screen.Whole().Contains(sx, sy)) {
         grid.Put(x, y, U'\u2591', kOutsideAttr);
         continue;
       }

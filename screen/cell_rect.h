@@ -38,8 +38,8 @@ struct CellRect {
   bool operator==(const CellRect&) const = default;
 };
 
-// The cells an item covers, as its bounds give them (a control's relative to
-// its dialog's interior corner, the dialog's on the screen).
+// The cells an item covers, as its bounds give them: a control's counted
+// from its dialog's top left corner, the dialog's on the screen.
 inline CellRect BoundsOf(const ScriptItem& item) {
   return {item.left, item.top, item.right, item.bottom};
 }

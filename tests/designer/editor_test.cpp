@@ -8,6 +8,7 @@
 #include "common/text_output.h"
 #include "generator/dialog_source.h"
 #include "tests/designer/designer_fixtures.h"
+#include "tests/support/cell_rect_print.h"
 
 namespace dlg {
 namespace {
@@ -189,6 +190,47 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
          EXPECT_EQ(At(e, 12), (CellRect{30, 12, 41, 13}));
          EXPECT_EQ(e.Doc().Control(12).As<LabelFields>().linkName.View(), "AgeLine1");
          EXPECT_EQ(e.Selected(), (Selection{{11, 12}}));
+       }},
+      // Copies land inside the dialog's interior (1,1 to 59,18 of this
+      // 60 by 19 dialog), the group kept together, as near as they fit.
+      {"duplicate the button on the interior's last rows",
+       {{10}},
+       [](Editor& e) { return e.DuplicateSelected(); },
+       [](const Editor& e) {
+         ASSERT_EQ(e.Doc().Size(), 12u);
+         EXPECT_EQ(At(e, 11), (CellRect{25, 16, 35, 18}));
+       }},
+      {"paste the button below the interior",
+       {{10}},
+       [](Editor& e) {
+         e.CopySelected();
+         return e.Paste(24, 18);
+       },
+       [](const Editor& e) {
+         ASSERT_EQ(e.Doc().Size(), 12u);
+         EXPECT_EQ(At(e, 11), (CellRect{24, 16, 34, 18}));
+       }},
+      {"paste a label with its input line over the frame's corner",
+       {{2, 1}},
+       [](Editor& e) {
+         e.CopySelected();
+         return e.Paste(-5, 0);
+       },
+       [](const Editor& e) {
+         ASSERT_EQ(e.Doc().Size(), 13u);
+         EXPECT_EQ(At(e, 11), (CellRect{13, 1, 23, 2}));
+         EXPECT_EQ(At(e, 12), (CellRect{1, 1, 12, 2}));
+       }},
+      {"paste a label with its input line past the interior's far corner",
+       {{2, 1}},
+       [](Editor& e) {
+         e.CopySelected();
+         return e.Paste(50, 20);
+       },
+       [](const Editor& e) {
+         ASSERT_EQ(e.Doc().Size(), 13u);
+         EXPECT_EQ(At(e, 11), (CellRect{49, 17, 59, 18}));
+         EXPECT_EQ(At(e, 12), (CellRect{37, 17, 48, 18}));
        }},
       // The primary control (the first picked) stays; the others line up on it.
       {"align left to the primary",

@@ -7,6 +7,7 @@
 
 #include "designer/free_place.h"
 #include "tests/designer/designer_fixtures.h"
+#include "tests/support/cell_rect_print.h"
 
 namespace dlg {
 namespace {

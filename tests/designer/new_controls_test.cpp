@@ -7,6 +7,7 @@
 
 #include "designer/editor.h"
 #include "tests/designer/every_kind.h"
+#include "tests/support/cell_rect_print.h"
 
 namespace dlg {
 namespace {

@@ -7,6 +7,7 @@
 #include "designer/item_equality.h"
 #include "dlgedit/key_table.h"
 #include "tests/dlgedit/session_fixture.h"
+#include "tests/support/cell_rect_print.h"
 
 namespace dlgtest {
 namespace {

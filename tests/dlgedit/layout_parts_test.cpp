@@ -9,6 +9,7 @@
 #include "dlgedit/list_cursor.h"
 #include "dlgedit/object_list.h"
 #include "dlgedit/problem_list.h"
+#include "tests/support/cell_rect_print.h"
 
 namespace dlg {
 namespace {

@@ -7,6 +7,7 @@
 #include "dlgedit/panel_layout.h"
 #include "dlgedit/scripted_ui.h"
 #include "tests/dlgedit/session_fixture.h"
+#include "tests/support/cell_rect_print.h"
 
 namespace dlgtest {
 namespace {

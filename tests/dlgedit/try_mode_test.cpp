@@ -136,6 +136,17 @@ TEST(TryMode, ASessionTriesWithoutChangingTheDocument) {
   }
   EXPECT_TRUE(typed);
   EXPECT_TRUE(checked);
+  // The clicked radio buttons (22,6 to 38,9 of the dialog) have the focus:
+  // their cells in reverse video, the ones round them not.
+  const struct {
+    int x, y;
+    bool reversed;
+  } cells[] = {{27, 9, true},   {42, 11, true}, {26, 9, false},
+               {43, 11, false}, {27, 8, false}, {42, 12, false}};
+  for (const auto& cell : cells) {
+    EXPECT_EQ((run.picture.At(cell.x, cell.y).style & dlg::kReverseCell) != 0, cell.reversed)
+        << cell.x << "," << cell.y;
+  }
   run = f.Type("<esc>");
   EXPECT_EQ(f.Session().View().mode, dlg::EditMode::kNormal);
   EXPECT_EQ(f.Session().View().status,

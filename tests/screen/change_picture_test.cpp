@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/dlgshow/image_files.h"
+#include "tests/support/cell_rect_print.h"
 #include "tests/support/external_tool.h"
 #include "tests/support/program_runner.h"
 
