@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "common/text_case.h"
 #include "designer/document.h"
@@ -15,12 +16,37 @@ std::size_t GroupOf(std::uint64_t slot) { return static_cast<std::size_t>(slot &
 
 }  // namespace
 
+// Eight characters at a time, a to z read as A to Z on the way.
 std::size_t NameHashOf(std::string_view name) {
-  std::size_t hash = 14695981039346656037ull;
-  for (const char c : name) {
-    hash = (hash ^ static_cast<unsigned char>(UpperAscii(c))) * 1099511628211ull;
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  auto capitals = [](std::uint64_t bytes) {
+    // Per byte, without a carry into the next: the high bit set from 'a'
+    // on, and from past 'z' on, for bytes below 0x80.
+    const std::uint64_t low = bytes & (0x7F * kOnes);
+    const std::uint64_t fromA = low + (0x80 - 'a') * kOnes;
+    const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kOnes;
+    const std::uint64_t small = fromA & ~pastZ & ~bytes & (0x80 * kOnes);
+    return bytes ^ (small >> 2);  // 0x20 off each small letter
+  };
+  std::uint64_t hash = name.size() * kMix;
+  const char* at = name.data();
+  std::size_t left = name.size();
+  for (; left >= 8; at += 8, left -= 8) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, at, 8);
+    hash = std::rotl((hash ^ capitals(bytes)) * kMix, 29);
   }
-  return hash;
+  if (left > 0) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, at, left);
+    hash = std::rotl((hash ^ capitals(bytes)) * kMix, 29);
+  }
+  // Every bit of the name into the low bits that pick a slot.
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDull;
+  hash ^= hash >> 33;
+  return static_cast<std::size_t>(hash);
 }
 
 void NameGroups::AddOnce(std::string_view name, std::size_t control) {

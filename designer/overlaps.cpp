@@ -61,6 +61,7 @@ void PlaceIndex::Seal() {
   // row, or piled at one place, come so already.
   if (!std::is_sorted(pending_.begin(), pending_.end())) std::sort(pending_.begin(), pending_.end());
   flatControls_.reserve(pending_.size());
+  flatPlaces_.reserve(pending_.size());
   for (std::size_t k = 0; k < pending_.size();) {
     const std::uint64_t key = pending_[k].first;
     FlatPlace place;

@@ -44,6 +44,7 @@ class PlaceIndex {
   // A whole set made once: every control given to AddWhole, then Seal()
   // before the first search. The places then lie in one flat array and the
   // grid in one flat table, built once; such an index follows no edit.
+  void ReserveWhole(std::size_t controls) { pending_.reserve(controls); }
   void AddWhole(std::size_t control, CellBounds bounds);
   void Seal();
 
