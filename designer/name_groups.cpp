@@ -75,15 +75,13 @@ void NameGroups::Seal() {
   groups_.reserve(entries_.size());
   std::vector<std::uint32_t> counts;
   counts.reserve(entries_.size());
-  // The hashes first, so that each name's slot is fetched from memory a
-  // few names before it is needed: the table is larger than the caches.
-  std::vector<std::size_t> hashes(entries_.size());
-  for (std::size_t e = 0; e < entries_.size(); ++e) hashes[e] = NameHashOf(entries_[e].name);
+  // Each name's slot is fetched from memory a few names before it is
+  // needed: the table is larger than the caches.
   constexpr std::size_t kAhead = 16;
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t e = 0; e < entries_.size(); ++e) {
-    if (e + kAhead < entries_.size()) __builtin_prefetch(&slots_[hashes[e + kAhead] & mask]);
-    const std::size_t hash = hashes[e];
+    if (e + kAhead < entries_.size()) __builtin_prefetch(&slots_[entries_[e + kAhead].hash & mask]);
+    const std::size_t hash = entries_[e].hash;
     const std::size_t slot = SlotOf(entries_[e].name, hash);
     if (slots_[slot] == 0) {
       groups_.push_back({entries_[e].name, entries_[e].control});
