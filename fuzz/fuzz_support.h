@@ -11,8 +11,9 @@
 
 namespace dlgfuzz {
 
-// An in-memory file holding `data`, positioned at its start. Every call
-// refills the same file: a file it gave is read before the next call.
+// A file that reads as `data` (which must outlive its reading), positioned
+// at its start, answered from memory through the host call table. Every
+// call refills the same file: a file it gave is read before the next call.
 dlg::HostFile MemoryFile(const std::uint8_t* data, std::size_t size);
 
 // Loads `data` as a script, its messages going nowhere. False when the

@@ -46,22 +46,28 @@ char32_t DisplayGlyph(unsigned char code) {
   return code;
 }
 
-void AppendUtf8(std::string& out, char32_t glyph) {
+char* PutUtf8(char32_t glyph, char* to) {
   if (glyph < 0x80) {
-    out += static_cast<char>(glyph);
+    *to++ = static_cast<char>(glyph);
   } else if (glyph < 0x800) {
-    out += static_cast<char>(0xC0 | glyph >> 6);
-    out += static_cast<char>(0x80 | (glyph & 0x3F));
+    *to++ = static_cast<char>(0xC0 | glyph >> 6);
+    *to++ = static_cast<char>(0x80 | (glyph & 0x3F));
   } else if (glyph < 0x10000) {
-    out += static_cast<char>(0xE0 | glyph >> 12);
-    out += static_cast<char>(0x80 | (glyph >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (glyph & 0x3F));
+    *to++ = static_cast<char>(0xE0 | glyph >> 12);
+    *to++ = static_cast<char>(0x80 | (glyph >> 6 & 0x3F));
+    *to++ = static_cast<char>(0x80 | (glyph & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | glyph >> 18);
-    out += static_cast<char>(0x80 | (glyph >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (glyph >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (glyph & 0x3F));
+    *to++ = static_cast<char>(0xF0 | glyph >> 18);
+    *to++ = static_cast<char>(0x80 | (glyph >> 12 & 0x3F));
+    *to++ = static_cast<char>(0x80 | (glyph >> 6 & 0x3F));
+    *to++ = static_cast<char>(0x80 | (glyph & 0x3F));
   }
+  return to;
+}
+
+void AppendUtf8(std::string& out, char32_t glyph) {
+  char bytes[kUtf8Longest];
+  out.append(bytes, PutUtf8(glyph, bytes));
 }
 
 }  // namespace dlg

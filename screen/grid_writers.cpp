@@ -1,14 +1,110 @@
 #include "screen/grid_writers.h"
 
 #include <array>
-#include <cstdio>
-#include <vector>
+#include <charconv>
+#include <cstring>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "screen/display_colours.h"
 #include "screen/dos_glyphs.h"
 
 namespace dlg {
 namespace {
+
+// What a writer puts together in place and appends a buffer at a time: a
+// picture has thousands of elements of a few short pieces each, and growing
+// the text piece by piece costs more than the drawing. Appends what it
+// holds when dropped.
+class Pen {
+ public:
+  explicit Pen(std::string& out) : out_(out) {}
+  Pen(const Pen&) = delete;
+  Pen& operator=(const Pen&) = delete;
+  ~Pen() { Flush(); }
+
+  Pen& operator<<(std::string_view text) {
+    if (text.size() > Room()) {
+      Flush();
+      if (text.size() > Room()) {
+        out_ += text;
+        return *this;
+      }
+    }
+    std::memcpy(end_, text.data(), text.size());
+    end_ += text.size();
+    return *this;
+  }
+  Pen& operator<<(char c) {
+    if (Room() < 1) Flush();
+    *end_++ = c;
+    return *this;
+  }
+  Pen& operator<<(int value) {
+    if (Room() < kLongestNumber) Flush();
+    end_ = std::to_chars(end_, buffer_.data() + buffer_.size(), value).ptr;
+    return *this;
+  }
+  // A glyph in UTF-8, or as the entity XML takes for it.
+  void XmlGlyph(char32_t glyph) {
+    if (const char* entity = XmlEntity(glyph)) {
+      *this << std::string_view(entity);
+    } else {
+      if (Room() < kLongestUtf8) Flush();
+      end_ = PutUtf8(glyph, end_);
+    }
+  }
+  void Glyph(char32_t glyph) {
+    if (Room() < kLongestUtf8) Flush();
+    end_ = PutUtf8(glyph, end_);
+  }
+
+  void Flush() {
+    out_.append(buffer_.data(), end_);
+    end_ = buffer_.data();
+  }
+
+ private:
+  static constexpr std::size_t kLongestNumber = 11;  // "-2147483648"
+  static constexpr std::size_t kLongestUtf8 = kUtf8Longest;
+  std::size_t Room() const {
+    return static_cast<std::size_t>(buffer_.data() + buffer_.size() - end_);
+  }
+
+  std::string& out_;
+  std::array<char, 1024> buffer_;
+  char* end_ = buffer_.data();
+};
+
+// "#rrggbb" of each display colour, made once.
+constexpr std::array<std::array<char, 7>, 16> kHexColours = [] {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::array<std::array<char, 7>, 16> hex{};
+  for (std::size_t i = 0; i < hex.size(); ++i) {
+    const Rgb rgb = kDisplayColours[i];
+    const std::uint8_t parts[] = {rgb.red, rgb.green, rgb.blue};
+    hex[i][0] = '#';
+    for (std::size_t part = 0; part < 3; ++part) {
+      hex[i][1 + 2 * part] = kDigits[parts[part] >> 4];
+      hex[i][2 + 2 * part] = kDigits[parts[part] & 0x0F];
+    }
+  }
+  return hex;
+}();
+
+std::string_view Hex(int colour) {
+  const auto& hex = kHexColours[static_cast<std::size_t>(colour & 0x0F)];
+  return {hex.data(), hex.size()};
+}
+
+// `<rect x="X" y="Y" width="W" height="H" fill="#rrggbb"`, left open for
+// what the caller adds.
+void RectStart(Pen& pen, int x, int y, int width, int height, int colour) {
+  pen << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\""
+      << height << "\" fill=\"" << Hex(colour) << '"';
+}
 
 // The last column of `row` within `region` that differs from the empty
 // screen, plus one; region.left when there is none.
@@ -23,17 +119,9 @@ int DrawnEnd(const ScreenGrid& grid, const CellRect& region, int row, bool glyph
   return end;
 }
 
-void AppendXmlGlyph(std::string& out, char32_t glyph) {
-  if (const char* entity = XmlEntity(glyph)) {
-    out += entity;
-  } else {
-    AppendUtf8(out, glyph);
-  }
-}
-
 // Block elements are drawn as rectangles: a font leaves gaps between cells,
 // and the shadows and history arrows are made of them.
-bool AppendBlock(std::string& out, char32_t glyph, int column, int row, int colour) {
+bool AppendBlock(Pen& pen, char32_t glyph, int column, int row, int colour) {
   int x = 0, y = 0, w = kSvgCellWidth, h = kSvgCellHeight;
   switch (glyph) {
     case U'\u2588':  // full
@@ -54,9 +142,8 @@ bool AppendBlock(std::string& out, char32_t glyph, int column, int row, int colo
       break;
     default: return false;
   }
-  out += "<rect x=\"" + std::to_string(column * kSvgCellWidth + x) + "\" y=\"" +
-         std::to_string(row * kSvgCellHeight + y) + "\" width=\"" + std::to_string(w) +
-         "\" height=\"" + std::to_string(h) + "\" fill=\"" + HexColour(colour) + "\"/>\n";
+  RectStart(pen, column * kSvgCellWidth + x, row * kSvgCellHeight + y, w, h, colour);
+  pen << "/>\n";
   return true;
 }
 
@@ -66,35 +153,42 @@ struct Arms {
   int up, right, down, left;
 };
 
+struct BoxEntry {
+  char32_t glyph;
+  Arms arms;
+};
+// Every box-drawing character of the display set (codes 179 to 218).
+constexpr BoxEntry kBoxes[] = {
+    {U'\u2502', {1, 0, 1, 0}}, {U'\u2524', {1, 0, 1, 1}}, {U'\u2561', {1, 0, 1, 2}},
+    {U'\u2562', {2, 0, 2, 1}}, {U'\u2556', {0, 0, 2, 1}}, {U'\u2555', {0, 0, 1, 2}},
+    {U'\u2563', {2, 0, 2, 2}}, {U'\u2551', {2, 0, 2, 0}}, {U'\u2557', {0, 0, 2, 2}},
+    {U'\u255D', {2, 0, 0, 2}}, {U'\u255C', {2, 0, 0, 1}}, {U'\u255B', {1, 0, 0, 2}},
+    {U'\u2510', {0, 0, 1, 1}}, {U'\u2514', {1, 1, 0, 0}}, {U'\u2534', {1, 1, 0, 1}},
+    {U'\u252C', {0, 1, 1, 1}}, {U'\u251C', {1, 1, 1, 0}}, {U'\u2500', {0, 1, 0, 1}},
+    {U'\u253C', {1, 1, 1, 1}}, {U'\u255E', {1, 2, 1, 0}}, {U'\u255F', {2, 1, 2, 0}},
+    {U'\u255A', {2, 2, 0, 0}}, {U'\u2554', {0, 2, 2, 0}}, {U'\u2569', {2, 2, 0, 2}},
+    {U'\u2566', {0, 2, 2, 2}}, {U'\u2560', {2, 2, 2, 0}}, {U'\u2550', {0, 2, 0, 2}},
+    {U'\u256C', {2, 2, 2, 2}}, {U'\u2567', {1, 2, 0, 2}}, {U'\u2568', {2, 1, 0, 1}},
+    {U'\u2564', {0, 2, 1, 2}}, {U'\u2565', {0, 1, 2, 1}}, {U'\u2559', {2, 1, 0, 0}},
+    {U'\u2558', {1, 2, 0, 0}}, {U'\u2552', {0, 2, 1, 0}}, {U'\u2553', {0, 1, 2, 0}},
+    {U'\u256B', {2, 1, 2, 1}}, {U'\u256A', {1, 2, 1, 2}}, {U'\u2518', {1, 0, 0, 1}},
+    {U'\u250C', {0, 1, 1, 0}},
+};
+
+// The same arms by glyph, from the first box-drawing character on: most
+// cells of a dialog are frames or text, each looked up once.
+constexpr char32_t kFirstBox = U'\u2500';
+constexpr char32_t kLastBox = U'\u256C';
+constexpr auto kBoxArms = [] {
+  std::array<Arms, kLastBox - kFirstBox + 1> arms{};
+  for (const BoxEntry& entry : kBoxes) arms[entry.glyph - kFirstBox] = entry.arms;
+  return arms;
+}();
+
 bool BoxArms(char32_t glyph, Arms& arms) {
-  struct Entry {
-    char32_t glyph;
-    Arms arms;
-  };
-  // Every box-drawing character of the display set (codes 179 to 218).
-  static constexpr Entry kBoxes[] = {
-      {U'\u2502', {1, 0, 1, 0}}, {U'\u2524', {1, 0, 1, 1}}, {U'\u2561', {1, 0, 1, 2}},
-      {U'\u2562', {2, 0, 2, 1}}, {U'\u2556', {0, 0, 2, 1}}, {U'\u2555', {0, 0, 1, 2}},
-      {U'\u2563', {2, 0, 2, 2}}, {U'\u2551', {2, 0, 2, 0}}, {U'\u2557', {0, 0, 2, 2}},
-      {U'\u255D', {2, 0, 0, 2}}, {U'\u255C', {2, 0, 0, 1}}, {U'\u255B', {1, 0, 0, 2}},
-      {U'\u2510', {0, 0, 1, 1}}, {U'\u2514', {1, 1, 0, 0}}, {U'\u2534', {1, 1, 0, 1}},
-      {U'\u252C', {0, 1, 1, 1}}, {U'\u251C', {1, 1, 1, 0}}, {U'\u2500', {0, 1, 0, 1}},
-      {U'\u253C', {1, 1, 1, 1}}, {U'\u255E', {1, 2, 1, 0}}, {U'\u255F', {2, 1, 2, 0}},
-      {U'\u255A', {2, 2, 0, 0}}, {U'\u2554', {0, 2, 2, 0}}, {U'\u2569', {2, 2, 0, 2}},
-      {U'\u2566', {0, 2, 2, 2}}, {U'\u2560', {2, 2, 2, 0}}, {U'\u2550', {0, 2, 0, 2}},
-      {U'\u256C', {2, 2, 2, 2}}, {U'\u2567', {1, 2, 0, 2}}, {U'\u2568', {2, 1, 0, 1}},
-      {U'\u2564', {0, 2, 1, 2}}, {U'\u2565', {0, 1, 2, 1}}, {U'\u2559', {2, 1, 0, 0}},
-      {U'\u2558', {1, 2, 0, 0}}, {U'\u2552', {0, 2, 1, 0}}, {U'\u2553', {0, 1, 2, 0}},
-      {U'\u256B', {2, 1, 2, 1}}, {U'\u256A', {1, 2, 1, 2}}, {U'\u2518', {1, 0, 0, 1}},
-      {U'\u250C', {0, 1, 1, 0}},
-  };
-  for (const Entry& entry : kBoxes) {
-    if (entry.glyph == glyph) {
-      arms = entry.arms;
-      return true;
-    }
-  }
-  return false;
+  if (glyph < kFirstBox || glyph > kLastBox) return false;
+  arms = kBoxArms[glyph - kFirstBox];
+  return arms.up != 0 || arms.right != 0 || arms.down != 0 || arms.left != 0;
 }
 
 // Where the lines run, in the cell's pixels: a single line through the
@@ -109,17 +203,26 @@ struct Piece {
   int at, from, to;
 };
 
+// At most two pieces for each of the four arms.
+struct Pieces {
+  std::array<Piece, 8> items;
+  std::size_t count = 0;
+  void push_back(const Piece& piece) { items[count++] = piece; }
+  const Piece* begin() const { return items.data(); }
+  const Piece* end() const { return items.data() + count; }
+};
+
 // The pieces of a box-drawing character. Each arm runs from its edge to
 // where it meets the lines across it, so that the cell's lines join each
 // other and, at the edges, the same lines of the next cell.
-std::vector<Piece> BoxPieces(const Arms& arms) {
+Pieces BoxPieces(const Arms& arms) {
   constexpr int kRight = kSvgCellWidth - 1;
   constexpr int kBottom = kSvgCellHeight - 1;
   const bool upDouble = arms.up == 2, downDouble = arms.down == 2;
   const bool leftDouble = arms.left == 2, rightDouble = arms.right == 2;
   const bool anyVerticalDouble = upDouble || downDouble;
   const bool anyHorizontalDouble = leftDouble || rightDouble;
-  std::vector<Piece> pieces;
+  Pieces pieces;
   // Across: a single arm stops at a double line it meets from one side only
   // where nothing continues it, crosses a pair otherwise, and reaches the
   // far line of a double arm that only goes one way (to touch both).
@@ -175,30 +278,27 @@ std::vector<Piece> BoxPieces(const Arms& arms) {
 
 // Box-drawing characters are drawn as strokes one pixel wide along the
 // middle of their pixels, so they join from cell to cell whatever the font.
-bool AppendBoxLines(std::string& out, char32_t glyph, int column, int row, int colour) {
+bool AppendBoxLines(Pen& pen, char32_t glyph, int column, int row, int colour) {
   Arms arms{};
   if (!BoxArms(glyph, arms)) return false;
   const int left = column * kSvgCellWidth;
   const int top = row * kSvgCellHeight;
-  out += "<path fill=\"none\" stroke=\"" + HexColour(colour) + "\" d=\"";
-  char text[96];
+  pen << "<path fill=\"none\" stroke=\"" << Hex(colour) << "\" d=\"";
+  // "M<x> <y>.5H<x>" along a row, "M<x>.5 <y>V<y>" down a column.
   for (const Piece& piece : BoxPieces(arms)) {
     if (piece.horizontal) {
-      std::snprintf(text, sizeof text, "M%d %d.5H%d", left + piece.from, top + piece.at,
-                    left + piece.to + 1);
+      pen << 'M' << left + piece.from << ' ' << top + piece.at << ".5H" << left + piece.to + 1;
     } else {
-      std::snprintf(text, sizeof text, "M%d.5 %dV%d", left + piece.at, top + piece.from,
-                    top + piece.to + 1);
+      pen << 'M' << left + piece.at << ".5 " << top + piece.from << 'V' << top + piece.to + 1;
     }
-    out += text;
   }
-  out += "\"/>\n";
+  pen << "\"/>\n";
   return true;
 }
 
 // The shades: the foreground over a quarter, half or three quarters of the
 // cell, as a rectangle of that opacity, which a viewer blends evenly.
-bool AppendShade(std::string& out, char32_t glyph, int column, int row, int colour) {
+bool AppendShade(Pen& pen, char32_t glyph, int column, int row, int colour) {
   const char* opacity = nullptr;
   switch (glyph) {
     case U'\u2591': opacity = "0.25"; break;
@@ -206,24 +306,10 @@ bool AppendShade(std::string& out, char32_t glyph, int column, int row, int colo
     case U'\u2593': opacity = "0.75"; break;
     default: return false;
   }
-  out += "<rect x=\"" + std::to_string(column * kSvgCellWidth) + "\" y=\"" +
-         std::to_string(row * kSvgCellHeight) + "\" width=\"" + std::to_string(kSvgCellWidth) +
-         "\" height=\"" + std::to_string(kSvgCellHeight) + "\" fill=\"" + HexColour(colour) +
-         "\" fill-opacity=\"" + opacity + "\"/>\n";
+  RectStart(pen, column * kSvgCellWidth, row * kSvgCellHeight, kSvgCellWidth, kSvgCellHeight,
+            colour);
+  pen << " fill-opacity=\"" << std::string_view(opacity) << "\"/>\n";
   return true;
-}
-
-// UTF-8 text as it stands, with the characters XML reserves escaped.
-std::string XmlText(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (const char* entity = XmlEntity(static_cast<unsigned char>(c))) {
-      out += entity;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -237,12 +323,7 @@ const char* XmlEntity(char32_t c) {
   }
 }
 
-std::string HexColour(int colour) {
-  const Rgb rgb = kDisplayColours[static_cast<std::size_t>(colour & 0x0F)];
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
-  return text;
-}
+std::string HexColour(int colour) { return std::string(Hex(colour)); }
 
 int AnsiForeground(int colour) {
   // Display order is blue, green, red by bit value; ANSI's is red, green, blue.
@@ -252,31 +333,36 @@ int AnsiForeground(int colour) {
 
 std::string PlainGrid(const ScreenGrid& grid, const CellRect& region) {
   std::string out;
-  for (int row = region.top; row < region.bottom; ++row) {
-    const int end = DrawnEnd(grid, region, row, true);
-    for (int column = region.left; column < end; ++column)
-      AppendUtf8(out, grid.At(column, row).glyph);
-    out += '\n';
+  {
+    Pen pen(out);
+    for (int row = region.top; row < region.bottom; ++row) {
+      const int end = DrawnEnd(grid, region, row, true);
+      for (int column = region.left; column < end; ++column) pen.Glyph(grid.At(column, row).glyph);
+      pen << '\n';
+    }
   }
   return out;
 }
 
 std::string AnsiGrid(const ScreenGrid& grid, const CellRect& region) {
   std::string out;
-  for (int row = region.top; row < region.bottom; ++row) {
-    const int end = DrawnEnd(grid, region, row, false);
-    int shown = -1;
-    for (int column = region.left; column < end; ++column) {
-      const Cell& cell = grid.At(column, row);
-      if (cell.attr != shown) {
-        out += "\x1b[" + std::to_string(AnsiForeground(Foreground(cell.attr))) + ";" +
-               std::to_string(AnsiForeground(Background(cell.attr)) + 10) + "m";
-        shown = cell.attr;
+  {
+    Pen pen(out);
+    for (int row = region.top; row < region.bottom; ++row) {
+      const int end = DrawnEnd(grid, region, row, false);
+      int shown = -1;
+      for (int column = region.left; column < end; ++column) {
+        const Cell& cell = grid.At(column, row);
+        if (cell.attr != shown) {
+          pen << "\x1b[" << AnsiForeground(Foreground(cell.attr)) << ';'
+              << AnsiForeground(Background(cell.attr)) + 10 << 'm';
+          shown = cell.attr;
+        }
+        pen.Glyph(cell.glyph);
       }
-      AppendUtf8(out, cell.glyph);
+      if (shown >= 0) pen << "\x1b[0m";
+      pen << '\n';
     }
-    if (shown >= 0) out += "\x1b[0m";
-    out += '\n';
   }
   return out;
 }
@@ -289,17 +375,18 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
   const int y = region.top * kSvgCellHeight;
   const int width = region.Width() * kSvgCellWidth;
   const int height = region.Height() * kSvgCellHeight;
-  const std::string size =
-      "width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"";
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"" + std::to_string(x) +
-         " " + std::to_string(y) + " " + std::to_string(width) + " " + std::to_string(height) +
-         "\">\n";
-  out += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" " + size +
-         " fill=\"" + HexColour(Background(kScreenAttr)) + "\"/>\n";
+  // Room for most dialogs' pictures, so the text is seldom moved as it grows.
+  std::string out;
+  out.reserve(std::size_t{1} << 14);
+  Pen pen(out);
+  pen << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  pen << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
+      << "\" viewBox=\"" << x << ' ' << y << ' ' << width << ' ' << height << "\">\n";
+  RectStart(pen, x, y, width, height, Background(kScreenAttr));
+  pen << "/>\n";
 
   // Backgrounds: one rectangle per run of equal colour in a row.
-  out += "<g shape-rendering=\"crispEdges\">\n";
+  pen << "<g shape-rendering=\"crispEdges\">\n";
   for (int row = region.top; row < region.bottom; ++row) {
     int column = region.left;
     while (column < region.right) {
@@ -307,51 +394,54 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
       int end = column + 1;
       while (end < region.right && Background(grid.At(end, row).attr) == colour) ++end;
       if (colour != Background(kScreenAttr)) {
-        out += "<rect x=\"" + std::to_string(column * kSvgCellWidth) + "\" y=\"" +
-               std::to_string(row * kSvgCellHeight) + "\" width=\"" +
-               std::to_string((end - column) * kSvgCellWidth) + "\" height=\"" +
-               std::to_string(kSvgCellHeight) + "\" fill=\"" + HexColour(colour) + "\"/>\n";
+        RectStart(pen, column * kSvgCellWidth, row * kSvgCellHeight,
+                  (end - column) * kSvgCellWidth, kSvgCellHeight, colour);
+        pen << "/>\n";
       }
       column = end;
     }
   }
-  out += "</g>\n";
+  pen << "</g>\n";
 
   // Glyphs: each centred in its cell, so every column lines up whatever the
   // font's own advance.
-  out +=
-      "<g font-family=\"DejaVu Sans Mono, monospace\" font-size=\"16.6\" "
-      "text-anchor=\"middle\">\n";
+  pen << "<g font-family=\"DejaVu Sans Mono, monospace\" font-size=\"16.6\" "
+         "text-anchor=\"middle\">\n";
   for (int row = region.top; row < region.bottom; ++row) {
     for (int column = region.left; column < region.right; ++column) {
       const Cell& cell = grid.At(column, row);
       if (cell.glyph == U' ' || cell.glyph == U'\u00A0') continue;
-      if (AppendBlock(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
-      if (AppendBoxLines(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
-      if (AppendShade(out, cell.glyph, column, row, Foreground(cell.attr))) continue;
-      out += "<text x=\"" + std::to_string(column * kSvgCellWidth + kSvgCellWidth / 2) + "\" y=\"" +
-             std::to_string(row * kSvgCellHeight + 15) + "\" fill=\"" +
-             HexColour(Foreground(cell.attr)) + "\">";
-      AppendXmlGlyph(out, cell.glyph);
-      out += "</text>\n";
+      if (AppendBlock(pen, cell.glyph, column, row, Foreground(cell.attr))) continue;
+      if (AppendBoxLines(pen, cell.glyph, column, row, Foreground(cell.attr))) continue;
+      if (AppendShade(pen, cell.glyph, column, row, Foreground(cell.attr))) continue;
+      pen << "<text x=\"" << column * kSvgCellWidth + kSvgCellWidth / 2 << "\" y=\""
+          << row * kSvgCellHeight + 15 << "\" fill=\"" << Hex(Foreground(cell.attr)) << "\">";
+      pen.XmlGlyph(cell.glyph);
+      pen << "</text>\n";
     }
   }
-  out += "</g>\n";
+  pen << "</g>\n";
 
-  // Each control: an invisible area over its cells with its description,
-  // which a browser shows on hover.
+  // Each control: an invisible area over its cells with its description
+  // (UTF-8, each byte XML reserves escaped), which a browser shows on hover.
   for (const SvgControl& control : controls) {
     const CellRect cells = control.cells.Intersect(region);
     if (cells.Empty()) continue;
-    out += "<g id=\"control-" + std::to_string(control.number) + "\"><title>" +
-           XmlText(control.description) + "</title><rect x=\"" +
-           std::to_string(cells.left * kSvgCellWidth) + "\" y=\"" +
-           std::to_string(cells.top * kSvgCellHeight) + "\" width=\"" +
-           std::to_string(cells.Width() * kSvgCellWidth) + "\" height=\"" +
-           std::to_string(cells.Height() * kSvgCellHeight) +
-           "\" fill=\"#000\" fill-opacity=\"0\"/></g>\n";
+    pen << "<g id=\"control-" << std::to_string(control.number) << "\"><title>";
+    for (const char c : control.description) {
+      if (const char* entity = XmlEntity(static_cast<unsigned char>(c))) {
+        pen << std::string_view(entity);
+      } else {
+        pen << c;
+      }
+    }
+    pen << "</title><rect x=\"" << cells.left * kSvgCellWidth << "\" y=\""
+        << cells.top * kSvgCellHeight << "\" width=\"" << cells.Width() * kSvgCellWidth
+        << "\" height=\"" << cells.Height() * kSvgCellHeight
+        << "\" fill=\"#000\" fill-opacity=\"0\"/></g>\n";
   }
-  out += "</svg>\n";
+  pen << "</svg>\n";
+  pen.Flush();
   return out;
 }
 
