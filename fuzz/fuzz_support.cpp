@@ -126,11 +126,16 @@ dlg::HostFile MemoryFile(const std::uint8_t* data, std::size_t size) {
 bool LoadFuzzScript(const std::uint8_t* data, std::size_t size, dlg::LoadedScript& script,
                     dlg::LoadOptions options) {
   dlg::HostFile file = MemoryFile(data, size);
-  dlg::MessageOutput messages;
-  messages.RedirectTo(dlg::HostFile(Input().null), "/dev/null");
+  // One message stream for every input: making one asks the host whether
+  // standard output is a terminal.
+  static dlg::MessageOutput* const messages = [] {
+    auto* made = new dlg::MessageOutput;
+    made->RedirectTo(dlg::HostFile(Input().null), "/dev/null");
+    return made;
+  }();
   bool loaded = true;
   try {
-    dlg::LoadScriptFrom(std::move(file), "FUZZ.SCP", messages, script, options);
+    dlg::LoadScriptFrom(std::move(file), "FUZZ.SCP", *messages, script, options);
   } catch (const dlg::RunExit& exit) {
     if (exit.code != 1) std::abort();
     loaded = false;
