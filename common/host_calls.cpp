@@ -1,6 +1,7 @@
 #include "common/host_calls.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -81,11 +82,13 @@ int StartWriteback(int fd, off_t offset, off_t count) {
 int StartWriteback(int, off_t, off_t) { return 0; }
 #endif
 
-constexpr HostCalls kReal = {OpenAt,       Read,         Write,           Sync,    Close,
-                             RenameAt,     UnlinkAt,     Fstat,           FstatAt, ReadLinkAt,
-                             Ftruncate,    Lseek,        Fchown,          Fchmod,  ListAttributes,
-                             GetAttribute, SetAttribute, RemoveAttribute, MkdirAt, OpenStream,
-                             ReadEntry,    CloseStream,  StartWriteback};
+int MemoryFile(const char* name, unsigned flags) { return ::memfd_create(name, flags); }
+
+constexpr HostCalls kReal = {OpenAt,       Read,         Write,           Sync,      Close,
+                             RenameAt,     UnlinkAt,     Fstat,           FstatAt,   ReadLinkAt,
+                             Ftruncate,    Lseek,        Fchown,          Fchmod,    ListAttributes,
+                             GetAttribute, SetAttribute, RemoveAttribute, MkdirAt,   OpenStream,
+                             ReadEntry,    CloseStream,  StartWriteback,  MemoryFile};
 
 const HostCalls* inUse = &kReal;
 

@@ -1,6 +1,6 @@
 // The narrow seam between the programs and the host's file calls.
 //
-// Every call that opens, reads, writes, syncs, renames or removes a file of a run,
+// Every call that opens, makes, reads, writes, syncs, renames or removes a file of a run,
 // and the few that look at a file or carry its attributes over, goes through
 // this one table. The programs always use the host's own calls; tests put a
 // table of their own in place to make the n-th call fail (EIO, ENOSPC,
@@ -46,6 +46,9 @@ struct HostCalls {
   // waiting for them (SYNC_FILE_RANGE_WRITE); where the host has no such
   // call, does nothing and succeeds.
   int (*sync_file_range)(int fd, off_t offset, off_t count);
+  // A new file in memory only (MFD_ flags), for a text to be read as a
+  // script file is read.
+  int (*memfd_create)(const char* name, unsigned flags);
 };
 
 // The table in use.

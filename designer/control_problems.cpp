@@ -11,33 +11,16 @@
 namespace dlg {
 
 std::string Escaped(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return c == '"' || c == '\\' || byte < 0x20 || byte == 0x7F;
-  });
-  if (plain) return std::string(text);
   std::string shown;
-  shown.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      shown += '\\';
-      shown += c;
-    } else if (c == '\r') {
-      shown += "\\n";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 0xF];
-    } else {
-      shown += c;
-    }
-  }
+  AppendEscaped(shown, text);
   return shown;
 }
 
-std::string QuotedText(std::string_view text) { return '"' + Escaped(text) + '"'; }
+std::string QuotedText(std::string_view text) {
+  std::string shown;
+  AppendPieces(shown, Quoted{text});
+  return shown;
+}
 
 FunctionScope ScopeOf(const Document& document, const ProblemIndex& index) {
   const ScriptItem& dialog = document.Dialog();
@@ -50,31 +33,20 @@ FunctionScope ScopeOf(const Document& document, const ProblemIndex& index) {
   return scope;
 }
 
-std::string ProblemLines::NameOf(std::size_t i) const {
+ItemName ProblemLines::NamePartsOf(std::size_t i) const {
   const ScriptItem& item = At(i);
-  if (i == kDialogIndex) {
-    return item.varName.empty() ? "the dialog" : "the dialog " + Escaped(item.varName.View());
-  }
-  std::string name = "control " + std::to_string(i + 1) + " ";
-  if (!item.varName.empty()) return name + Escaped(item.varName.View());
-  return name + "(" + Escaped(item.typeName.View()) + ")";
+  return {i == kDialogIndex ? 0 : i + 1, item.varName.View(), item.typeName.View()};
 }
 
-void ProblemLines::Report(const std::string& what) {
-  // Most items have no problem: their name is made for the first one.
-  if (name_.empty()) name_ = NameOf(i_);
-  std::string text;
-  text.reserve(name_.size() + 2 + what.size());
-  text += name_;
-  text += ": ";
-  text += what;
-  out_->push_back({i_, std::move(text)});
+std::string ProblemLines::NameOf(std::size_t i) const {
+  std::string name;
+  AppendPieces(name, NamePartsOf(i));
+  return name;
 }
 
 void ProblemLines::Of(std::size_t i, std::vector<Problem>& out) {
   i_ = i;
   out_ = &out;
-  name_.clear();
   if (i == kDialogIndex) {
     CheckDialogNames();
     return;
@@ -90,16 +62,21 @@ void ProblemLines::Of(std::size_t i, std::vector<Problem>& out) {
 void ProblemLines::CheckKind() {
   const ItemKind kind = At(i_).kind;
   if (KindOf(kind).supported) return;
-  Report("the target library does not offer its kind (" + std::to_string(kind) + ", " +
-         std::string(KindOf(kind).description) + ")");
+  Report("the target library does not offer its kind (", Decimal(kind), ", ",
+         KindOf(kind).description, ")");
 }
 
 // A link is to a control made before, and put in its variable: a label or
 // a history list is in none.
 void ProblemLines::CheckLink(std::string_view field, std::string_view name) {
-  auto prefix = [&] { return std::string(field) + " " + QuotedText(name); };
   std::size_t unassigned = kDialogIndex;
   if (!name.empty()) {
+    // Most links name a control made just before: found there, no lookup.
+    for (std::size_t j = i_; j-- > 0 && i_ - j <= kNearLinks;) {
+      if (KindOf(At(j).kind).hasVariable && EqualIgnoringCase(At(j).varName.View(), name)) {
+        return;
+      }
+    }
     for (const std::size_t j : index_.WithVariable(name)) {
       if (j >= i_) break;
       if (KindOf(At(j).kind).hasVariable) return;
@@ -107,12 +84,11 @@ void ProblemLines::CheckLink(std::string_view field, std::string_view name) {
     }
   }
   if (unassigned != kDialogIndex) {
-    Report(prefix() + " names " + NameOf(unassigned) + ", a " +
-           std::string(KindOf(At(unassigned).kind).description) +
-           ", which the source puts in no variable");
+    Report(field, " ", Quoted{name}, " names ", NamePartsOf(unassigned), ", a ",
+           KindOf(At(unassigned).kind).description, ", which the source puts in no variable");
     return;
   }
-  Report(prefix() + " names no control created before it");
+  Report(field, " ", Quoted{name}, " names no control created before it");
 }
 
 // A memo names a scroll bar in `field` and passes `variable`, which holds
@@ -120,17 +96,16 @@ void ProblemLines::CheckLink(std::string_view field, std::string_view name) {
 void ProblemLines::CheckPassedScrollBar(std::string_view field, std::string_view name,
                                         std::string_view variable,
                                         const std::vector<std::size_t>& holders) {
-  const std::string passes = std::string(field) + " " + QuotedText(name) +
-                             " names a scroll bar, so it passes " + std::string(variable);
   const auto after = std::lower_bound(holders.begin(), holders.end(), i_);
   if (after == holders.begin()) {
-    Report(passes + ", but no control before it is put in " + std::string(variable));
+    Report(field, " ", Quoted{name}, " names a scroll bar, so it passes ", variable,
+           ", but no control before it is put in ", variable);
     return;
   }
   const std::size_t bar = *(after - 1);
   if (At(bar).kind != kScrollBarKind) {
-    Report(passes + ", which holds " + NameOf(bar) + ", a " +
-           std::string(KindOf(At(bar).kind).description));
+    Report(field, " ", Quoted{name}, " names a scroll bar, so it passes ", variable,
+           ", which holds ", NamePartsOf(bar), ", a ", KindOf(At(bar).kind).description);
   }
 }
 
@@ -155,27 +130,27 @@ void ProblemLines::CheckOverlaps() {
   const EarlierOverlaps overlaps = index_.Places().EarlierOf(i_, CellBoundsOf(At(i_)));
   const std::size_t others = overlaps.count;
   if (others == 0) return;
-  // Controls piled at one place all name the same first one.
   if (overlapped_ != overlaps.first) {
     overlapped_ = overlaps.first;
     overlappedName_ = NameOf(overlaps.first);
   }
-  std::string what = "overlaps " + overlappedName_;
-  if (others == 2) what += " and 1 other control";
-  if (others > 2) what += " and " + std::to_string(others - 1) + " other controls";
-  Report(what);
+  const std::string_view first = overlappedName_;
+  if (others == 1) {
+    Report("overlaps ", first);
+  } else if (others == 2) {
+    Report("overlaps ", first, " and 1 other control");
+  } else {
+    Report("overlaps ", first, " and ", Decimal(others - 1), " other controls");
+  }
 }
 
 void ProblemLines::CheckTextFit() {
   const ScriptItem& c = At(i_);
   const int w = c.right - c.left;
   const int h = c.bottom - c.top;
-  auto tooLong = [&](std::string_view text, const std::string& need) {
-    Report("text " + QuotedText(text) + " is longer than the control: " + need);
-  };
-  auto columns = [](int needed, int has) {
-    return "it needs " + std::to_string(needed) + " columns, the control shows " +
-           std::to_string(std::max(has, 0));
+  auto columns = [&](std::string_view text, int needed, int has) {
+    Report("text ", Quoted{text}, " is longer than the control: it needs ", Decimal(needed),
+           " columns, the control shows ", Decimal(std::max(has, 0)));
   };
   if (KindOf(c.kind).cluster != ClusterForm::kNone) {
     CheckClusterFit(w, h);
@@ -190,7 +165,7 @@ void ProblemLines::CheckTextFit() {
       const int face = w >= 2 && h >= 2 ? w - 1 : w;
       const int indent = (c.As<ButtonFields>().buttonFlags & 2) != 0 ? 1 : 0;
       if (indent + HotTextWidth(title) > face) {
-        tooLong(title, columns(indent + HotTextWidth(title), face));
+        columns(title, indent + HotTextWidth(title), face);
       }
       return;
     }
@@ -200,16 +175,16 @@ void ProblemLines::CheckTextFit() {
       if (IsStaticTextExpression(text)) return;
       const int rows = StaticTextRows(text, w, std::max(h, 0) + 1);
       if (rows > h) {
-        tooLong(text, "it needs more than " + std::to_string(std::max(h, 0)) +
-                          (h == 1 ? " row" : " rows") + " at " + std::to_string(std::max(w, 0)) +
-                          " columns");
+        Report("text ", Quoted{text}, " is longer than the control: it needs more than ",
+               Decimal(std::max(h, 0)), h == 1 ? " row" : " rows", " at ",
+               Decimal(std::max(w, 0)), " columns");
       }
       return;
     }
     case kLabelKind: {
       const std::string_view text = c.As<LabelFields>().text.View();
       if (IsTextExpression(text)) return;
-      if (1 + HotTextWidth(text) > w) tooLong(text, columns(1 + HotTextWidth(text), w));
+      if (1 + HotTextWidth(text) > w) columns(text, 1 + HotTextWidth(text), w);
       return;
     }
     default:  // the other kinds show no text of their own
@@ -236,31 +211,34 @@ void ProblemLines::CheckClusterFit(int w, int h) {
     const int textWidth = HotTextWidth(items[k].View());
     columnWidth = std::max(columnWidth, textWidth);
     if (columnX + 5 + textWidth > w) {
-      Report("text " + QuotedText(items[k].View()) + " is longer than the control: it needs " +
-             std::to_string(columnX + 5 + textWidth) + " columns, the control shows " +
-             std::to_string(std::max(w, 0)));
+      Report("text ", Quoted{items[k].View()}, " is longer than the control: it needs ",
+             Decimal(columnX + 5 + textWidth), " columns, the control shows ",
+             Decimal(std::max(w, 0)));
       return;
     }
   }
 }
 
 void ProblemLines::CheckHotKeys() {
-  std::string own;  // the keys met so far in this control
-  std::vector<std::string_view> ownTexts;
-  for (const auto& [key, text] : HotKeysOf(At(i_))) {
+  // The keys met so far in this control, and the text of each.
+  std::string& own = ownKeys_;
+  std::vector<std::string_view>& ownTexts = ownKeyTexts_;
+  own.clear();
+  ownTexts.clear();
+  ForEachHotKey(At(i_), [&](char key, std::string_view text) {
     if (const std::size_t at = own.find(key); at != std::string::npos) {
-      Report("hot key " + std::string(1, key) + " of " + QuotedText(text) +
-             " is also the hot key of its item " + QuotedText(ownTexts[at]));
-      continue;
+      Report("hot key ", key, " of ", Quoted{text}, " is also the hot key of its item ",
+             Quoted{ownTexts[at]});
+      return;
     }
     own += key;
     ownTexts.push_back(text);
     const std::vector<std::size_t>& owners = index_.WithHotKey(key);
     if (!owners.empty() && owners.front() < i_) {
-      Report("hot key " + std::string(1, key) + " of " + QuotedText(text) +
-             " is also the hot key of " + NameOf(owners.front()));
+      Report("hot key ", key, " of ", Quoted{text}, " is also the hot key of ",
+             NamePartsOf(owners.front()));
     }
-  }
+  });
 }
 
 }  // namespace dlg

@@ -16,8 +16,6 @@
 
 namespace dlg {
 
-Bounds BoundsOf(const ScriptItem& item) { return {item.left, item.top, item.right, item.bottom}; }
-
 namespace {
 
 bool FitsInField(int value) {
@@ -25,11 +23,11 @@ bool FitsInField(int value) {
          value <= std::numeric_limits<std::int16_t>::max();
 }
 
-bool FitsInFields(const Bounds& b) {
+bool FitsInFields(const CellRect& b) {
   return FitsInField(b.left) && FitsInField(b.top) && FitsInField(b.right) && FitsInField(b.bottom);
 }
 
-DocItem WithBounds(const DocItem& entry, const Bounds& b) {
+DocItem WithBounds(const DocItem& entry, const CellRect& b) {
   DocItem changed = entry;
   changed.item.left = static_cast<std::int16_t>(b.left);
   changed.item.top = static_cast<std::int16_t>(b.top);
@@ -45,11 +43,7 @@ bool CanBeSaved(const ScriptItem& item) {
   return UnholdableField(item, FieldScope::kStored) == nullptr;
 }
 
-Bounds Shifted(Bounds b, int dx, int dy) {
-  return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
-}
-
-int EdgeOf(const Bounds& b, Edge edge) {
+int EdgeOf(const CellRect& b, Edge edge) {
   switch (edge) {
     case Edge::kLeft: return b.left;
     case Edge::kRight: return b.right;
@@ -112,7 +106,7 @@ class EditStep {
   void ReboundEach(const std::vector<std::size_t>& targets, Rebound rebound) {
     const Document& document = editor_.document_;
     for (std::size_t index : targets) {
-      const Bounds b = rebound(BoundsOf(document.Item(index)));
+      const CellRect b = rebound(BoundsOf(document.Item(index)));
       if (FitsInFields(b)) Replace(index, WithBounds(document.Entry(index), b));
     }
   }
@@ -201,12 +195,12 @@ bool Editor::MoveSelected(int dx, int dy) {
   const std::vector<std::size_t> targets =
       selection_.IsDialog() ? std::vector<std::size_t>{kDialogIndex} : selection_.controls;
   for (std::size_t index : targets) {
-    if (!FitsInFields(Shifted(BoundsOf(document_.Item(index)), dx, dy))) return false;
+    if (!FitsInFields(BoundsOf(document_.Item(index)).Shifted(dx, dy))) return false;
   }
   EditStep edit(*this);
   for (std::size_t index : targets) {
-    edit.Replace(index, WithBounds(document_.Entry(index),
-                                   Shifted(BoundsOf(document_.Item(index)), dx, dy)));
+    edit.Replace(
+        index, WithBounds(document_.Entry(index), BoundsOf(document_.Item(index)).Shifted(dx, dy)));
   }
   return edit.Finish(selection_);
 }
@@ -216,7 +210,7 @@ bool Editor::ResizeSelected(int dw, int dh) {
       selection_.IsDialog() ? std::vector<std::size_t>{kDialogIndex} : selection_.controls;
   EditStep edit(*this);
   for (std::size_t index : targets) {
-    Bounds b = BoundsOf(document_.Item(index));
+    CellRect b = BoundsOf(document_.Item(index));
     b.right += dw;
     b.bottom += dh;
     // An item keeps at least one cell, where it can still be seen and picked.
@@ -226,7 +220,7 @@ bool Editor::ResizeSelected(int dw, int dh) {
   return edit.Finish(selection_);
 }
 
-bool Editor::SetBounds(std::size_t index, Bounds bounds) {
+bool Editor::SetBounds(std::size_t index, CellRect bounds) {
   if (!IsItemIndex(index) || !FitsInFields(bounds)) return false;
   EditStep edit(*this);
   edit.Replace(index, WithBounds(document_.Entry(index), bounds));
@@ -386,7 +380,7 @@ void Editor::AppendCopies(const std::vector<DocItem>& copies, int dx, int dy) {
     ForEachDataField(copy.item, [&](const FieldInfo& field, StoredText name) {
       if (!name.empty()) field.setText(item, document_.Keep(fields.Claim(name.View())));
     });
-    const Bounds moved = Shifted(BoundsOf(item), dx, dy);
+    const CellRect moved = BoundsOf(item).Shifted(dx, dy);
     if (FitsInFields(moved)) entry = WithBounds(entry, moved);
     made.push_back(std::move(entry));
   }
@@ -452,9 +446,9 @@ bool Editor::Align(Edge edge) {
   const int target = EdgeOf(BoundsOf(document_.Control(selection_.controls.front())), edge);
   const bool across = edge == Edge::kLeft || edge == Edge::kRight;
   EditStep edit(*this);
-  edit.ReboundEach(selection_.controls, [&](Bounds b) {
+  edit.ReboundEach(selection_.controls, [&](CellRect b) {
     const int by = target - EdgeOf(b, edge);
-    return across ? Shifted(b, by, 0) : Shifted(b, 0, by);
+    return across ? b.Shifted(by, 0) : b.Shifted(0, by);
   });
   return edit.Finish(selection_);
 }
@@ -465,13 +459,13 @@ bool Editor::SameHeight() { return SameExtent(false); }
 
 bool Editor::SameExtent(bool across) {
   if (selection_.controls.size() < 2) return false;
-  const Bounds first = BoundsOf(document_.Control(selection_.controls.front()));
+  const CellRect first = BoundsOf(document_.Control(selection_.controls.front()));
   EditStep edit(*this);
-  edit.ReboundEach(selection_.controls, [&](Bounds b) {
+  edit.ReboundEach(selection_.controls, [&](CellRect b) {
     if (across) {
-      b.right = b.left + (first.right - first.left);
+      b.right = b.left + first.Width();
     } else {
-      b.bottom = b.top + (first.bottom - first.top);
+      b.bottom = b.top + first.Height();
     }
     return b;
   });

@@ -26,21 +26,10 @@
 #include "designer/document.h"
 #include "designer/problems.h"
 #include "designer/selection.h"
+#include "screen/cell_rect.h"
 #include "scriptreader/loaded_script.h"
 
 namespace dlg {
-
-// A rectangle of cells, half-open: columns left to right - 1, rows top to
-// bottom - 1, as an item's bounds are.
-struct Bounds {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  bool operator==(const Bounds&) const = default;
-};
-
-Bounds BoundsOf(const ScriptItem& item);
 
 enum class Edge { kLeft, kRight, kTop, kBottom };
 
@@ -74,7 +63,7 @@ class Editor {
   // Moves the right and bottom edges of each selected item.
   bool ResizeSelected(int dw, int dh);
   // Gives one item (a control index or kDialogIndex) new bounds.
-  bool SetBounds(std::size_t index, Bounds bounds);
+  bool SetBounds(std::size_t index, CellRect bounds);
   // Sets one field of one item, named as the kind table names it
   // (scriptreader/kind_table.h: "title", "optionIds[2]", "left"). A text is
   // cut to 255 characters; a number must fit the field's stored width, read

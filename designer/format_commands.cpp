@@ -36,7 +36,7 @@ std::size_t Needed(FormatCommand command) {
 
 // The new bounds of each selected control, by selection order; one undo
 // step for all of them.
-bool Rebound(Editor& editor, const std::vector<Bounds>& wanted) {
+bool Rebound(Editor& editor, const std::vector<CellRect>& wanted) {
   const std::vector<std::size_t>& controls = editor.Selected().controls;
   editor.BeginGroup();
   bool changed = false;
@@ -47,24 +47,20 @@ bool Rebound(Editor& editor, const std::vector<Bounds>& wanted) {
   return changed;
 }
 
-Bounds Shifted(Bounds b, int dx, int dy) {
-  return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
-}
-
 // Twice the middle, so that an odd and an even extent compare exactly.
 int DoubleMiddle(int low, int high) { return low + high; }
 
 // Equal gaps between the controls, in order along one axis, the first and
 // the last staying where they are; what does not divide evenly goes to the
 // first gaps.
-void SpaceEvenly(std::vector<Bounds>& bounds, bool across) {
-  auto low = [across](const Bounds& b) { return across ? b.left : b.top; };
-  auto high = [across](const Bounds& b) { return across ? b.right : b.bottom; };
+void SpaceEvenly(std::vector<CellRect>& bounds, bool across) {
+  auto low = [across](const CellRect& b) { return across ? b.left : b.top; };
+  auto high = [across](const CellRect& b) { return across ? b.right : b.bottom; };
   std::vector<std::size_t> order(bounds.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return low(bounds[a]) < low(bounds[b]); });
-  const Bounds& first = bounds[order.front()];
+  const CellRect& first = bounds[order.front()];
   int end = high(first);
   for (std::size_t k : order) end = std::max(end, high(bounds[k]));
   int extents = 0;
@@ -76,9 +72,9 @@ void SpaceEvenly(std::vector<Bounds>& bounds, bool across) {
   int extra = room - gap * gaps;
   int at = low(first);
   for (std::size_t i = 0; i < order.size(); ++i) {
-    Bounds& b = bounds[order[i]];
+    CellRect& b = bounds[order[i]];
     const int by = at - low(b);
-    b = across ? Shifted(b, by, 0) : Shifted(b, 0, by);
+    b = across ? b.Shifted(by, 0) : b.Shifted(0, by);
     at = high(b) + gap + (extra > 0 ? 1 : 0);
     if (extra > 0) --extra;
   }
@@ -88,9 +84,9 @@ void SpaceEvenly(std::vector<Bounds>& bounds, bool across) {
 
 std::span<const FormatEntry> FormatCommands() { return kEntries; }
 
-Bounds InteriorOf(const ScriptItem& dialog) {
-  return {1, 1, std::max(1, dialog.right - dialog.left - 1),
-          std::max(1, dialog.bottom - dialog.top - 1)};
+CellRect InteriorOf(const ScriptItem& dialog) {
+  const CellRect frame = BoundsOf(dialog);
+  return {1, 1, std::max(1, frame.Width() - 1), std::max(1, frame.Height() - 1)};
 }
 
 std::optional<std::string_view> FormatRefusal(const Editor& editor, FormatCommand command) {
@@ -116,38 +112,33 @@ bool ApplyFormat(Editor& editor, FormatCommand command) {
   }
   const Document& document = editor.Doc();
   const Selection& selected = editor.Selected();
-  std::vector<Bounds> bounds;
+  std::vector<CellRect> bounds;
   for (std::size_t index : selected.controls) bounds.push_back(BoundsOf(document.Control(index)));
-  const Bounds primary = bounds.front();
-  Bounds box = primary;
-  for (const Bounds& b : bounds) {
-    box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
-           std::max(box.bottom, b.bottom)};
-  }
-  const Bounds interior = InteriorOf(document.Dialog());
+  const CellRect primary = bounds.front();
+  CellRect box = primary;
+  for (const CellRect& b : bounds) box = box.Union(b);
+  const CellRect interior = InteriorOf(document.Dialog());
   switch (command) {
     case FormatCommand::kAlignCentresAcross:
-      for (Bounds& b : bounds) {
-        b = Shifted(
-            b, (DoubleMiddle(primary.left, primary.right) - DoubleMiddle(b.left, b.right)) / 2, 0);
+      for (CellRect& b : bounds) {
+        b = b.Shifted(
+            (DoubleMiddle(primary.left, primary.right) - DoubleMiddle(b.left, b.right)) / 2, 0);
       }
       break;
     case FormatCommand::kAlignCentresDown:
-      for (Bounds& b : bounds) {
-        b = Shifted(
-            b, 0, (DoubleMiddle(primary.top, primary.bottom) - DoubleMiddle(b.top, b.bottom)) / 2);
+      for (CellRect& b : bounds) {
+        b = b.Shifted(
+            0, (DoubleMiddle(primary.top, primary.bottom) - DoubleMiddle(b.top, b.bottom)) / 2);
       }
       break;
     case FormatCommand::kCentreAcross: {
-      const int by =
-          interior.left + (interior.right - interior.left - (box.right - box.left)) / 2 - box.left;
-      for (Bounds& b : bounds) b = Shifted(b, by, 0);
+      const int by = interior.left + (interior.Width() - box.Width()) / 2 - box.left;
+      for (CellRect& b : bounds) b = b.Shifted(by, 0);
       break;
     }
     case FormatCommand::kCentreDown: {
-      const int by =
-          interior.top + (interior.bottom - interior.top - (box.bottom - box.top)) / 2 - box.top;
-      for (Bounds& b : bounds) b = Shifted(b, 0, by);
+      const int by = interior.top + (interior.Height() - box.Height()) / 2 - box.top;
+      for (CellRect& b : bounds) b = b.Shifted(0, by);
       break;
     }
     case FormatCommand::kSpaceAcross:
@@ -155,9 +146,9 @@ bool ApplyFormat(Editor& editor, FormatCommand command) {
       SpaceEvenly(bounds, command == FormatCommand::kSpaceAcross);
       break;
     case FormatCommand::kSameSize:
-      for (Bounds& b : bounds) {
-        b.right = b.left + (primary.right - primary.left);
-        b.bottom = b.top + (primary.bottom - primary.top);
+      for (CellRect& b : bounds) {
+        b.right = b.left + primary.Width();
+        b.bottom = b.top + primary.Height();
       }
       break;
     default: return false;

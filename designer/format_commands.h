@@ -45,6 +45,6 @@ bool ApplyFormat(Editor& editor, FormatCommand command);
 
 // The interior of the dialog, inside its frame, in the dialog's own cells
 // (where control bounds count from).
-Bounds InteriorOf(const ScriptItem& dialog);
+CellRect InteriorOf(const ScriptItem& dialog);
 
 }  // namespace dlg

@@ -15,9 +15,9 @@ constexpr int kLookMax = 512;
 // holds the covered cells left of column x and above row y.
 class CoverCounts {
  public:
-  CoverCounts(const Document& document, const Bounds& area)
-      : width_(area.right - area.left),
-        height_(area.bottom - area.top),
+  CoverCounts(const Document& document, const CellRect& area)
+      : width_(area.Width()),
+        height_(area.Height()),
         sums_(static_cast<std::size_t>((width_ + 1) * (height_ + 1)), 0) {
     std::vector<int> covered(static_cast<std::size_t>(width_ * height_), 0);
     for (std::size_t i = 0; i < document.Size(); ++i) {
@@ -56,11 +56,11 @@ class CoverCounts {
 
 std::optional<std::pair<int, int>> FreePlace(const Document& document, int width, int height,
                                              int column, int row) {
-  Bounds area = InteriorOf(document.Dialog());
+  CellRect area = InteriorOf(document.Dialog());
   area.right = std::min(area.right, area.left + kLookMax);
   area.bottom = std::min(area.bottom, area.top + kLookMax);
-  const int areaWidth = area.right - area.left;
-  const int areaHeight = area.bottom - area.top;
+  const int areaWidth = area.Width();
+  const int areaHeight = area.Height();
   if (width <= 0 || height <= 0 || width > areaWidth || height > areaHeight) return std::nullopt;
   const CoverCounts counts(document, area);
   // The corners a control of this size can take, in area cells.

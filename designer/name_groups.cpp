@@ -49,8 +49,15 @@ void NameGroups::Seal() {
   groups_.reserve(entries_.size());
   std::vector<std::uint32_t> counts;
   counts.reserve(entries_.size());
+  // The hashes first, so that each name's slot is fetched from memory a
+  // few names before it is needed: the table is larger than the caches.
+  std::vector<std::size_t> hashes(entries_.size());
+  for (std::size_t e = 0; e < entries_.size(); ++e) hashes[e] = NameHashOf(entries_[e].name);
+  constexpr std::size_t kAhead = 16;
+  const std::size_t mask = slots_.size() - 1;
   for (std::size_t e = 0; e < entries_.size(); ++e) {
-    const std::size_t hash = NameHashOf(entries_[e].name);
+    if (e + kAhead < entries_.size()) __builtin_prefetch(&slots_[hashes[e + kAhead] & mask]);
+    const std::size_t hash = hashes[e];
     const std::size_t slot = SlotOf(entries_[e].name, hash);
     if (slots_[slot] == 0) {
       groups_.push_back({entries_[e].name, entries_[e].control});
@@ -81,7 +88,9 @@ std::size_t NameGroups::FirstOf(std::size_t control, std::string_view name) cons
   auto it = entries_.end();
   if (control < byControl_.size()) it = entries_.begin() + byControl_[control];
   for (; it != entries_.end() && it->control == control; ++it) {
-    if (EqualIgnoringCase(it->name, name)) return groups_[it->group].first;
+    // Asked most often with the very text the control added.
+    const bool same = it->name.data() == name.data() && it->name.size() == name.size();
+    if (same || EqualIgnoringCase(it->name, name)) return groups_[it->group].first;
   }
   const std::span<const std::size_t> owners = Find(name);
   return owners.empty() ? kDialogIndex : owners.front();

@@ -116,6 +116,20 @@ bool ProblemLines::MakesThis(const DeclaredName& declared, Use use) const {
 
 bool ProblemLines::CheckName(std::string_view field, std::string_view name, Use use,
                              std::string_view needed) {
+  // What a number field is found to be depends on its name alone: most
+  // buttons share a few commands.
+  if (use != Use::kNumber || name.empty()) return CheckNameAnew(field, name, use, needed);
+  for (const std::string& sound : soundNumbers_) {
+    if (sound == name) return true;
+  }
+  if (!CheckNameAnew(field, name, use, needed)) return false;
+  soundNumbers_[nextSoundNumber_] = name;
+  nextSoundNumber_ = (nextSoundNumber_ + 1) % soundNumbers_.size();
+  return true;
+}
+
+bool ProblemLines::CheckNameAnew(std::string_view field, std::string_view name, Use use,
+                                 std::string_view needed) {
   auto shown = [&] { return std::string(field) + " " + QuotedText(name); };
   if (name.empty()) {
     if (needed.empty()) return true;

@@ -16,23 +16,6 @@ void AddOnce(std::vector<std::string>& list, std::string name) {
 
 }  // namespace
 
-std::vector<std::pair<char, std::string_view>> HotKeysOf(const ScriptItem& c) {
-  std::vector<std::pair<char, std::string_view>> keys;
-  auto add = [&](std::string_view text) {
-    if (IsTextExpression(text)) return;
-    if (const char key = HotKeyOf(text); key != 0) keys.emplace_back(key, text);
-  };
-  if (!IsItemKind(c.kind)) return keys;
-  if (KindOf(c.kind).cluster != ClusterForm::kNone) {
-    for (StoredText item : c.As<ClusterFields>().items) add(item.View());
-  } else if (c.kind == kButtonKind) {
-    if (!IsOptionButtonClass(c.className.View())) add(c.As<ButtonFields>().title.View());
-  } else if (c.kind == kLabelKind) {
-    add(c.As<LabelFields>().text.View());
-  }
-  return keys;
-}
-
 namespace {
 
 // Calls `take` with each name `control` adds to the data record (empty
@@ -56,9 +39,9 @@ ControlKeys PlaceAndKeysOf(const ScriptItem& control) {
   ControlKeys keys;
   keys.kind = control.kind;
   keys.bounds = CellBoundsOf(control);
-  for (const auto& [key, text] : HotKeysOf(control)) {
+  ForEachHotKey(control, [&](char key, std::string_view) {
     if (keys.hotKeys.find(key) == std::string::npos) keys.hotKeys += key;
-  }
+  });
   const bool assigned = IsItemKind(control.kind) && KindOf(control.kind).hasVariable;
   keys.holdsControl = assigned && EqualIgnoringCase(control.varName.View(), "CONTROL");
   keys.holdsControl1 = assigned && EqualIgnoringCase(control.varName.View(), "CONTROL1");

@@ -16,6 +16,9 @@
 #include "designer/document.h"
 #include "designer/name_groups.h"
 #include "designer/overlaps.h"
+#include "designer/text_fit.h"
+#include "generator/emitter_parts.h"
+#include "scriptreader/kind_table.h"
 
 namespace dlg {
 
@@ -43,9 +46,24 @@ struct ControlKeys {
 // the names referred to).
 ControlKeys KeysOf(const ScriptItem& control, bool live = true);
 
-// The hot keys a control answers to in the dialog, with the text of each
-// (a button's, a label's, a cluster's items'), in the order met.
-std::vector<std::pair<char, std::string_view>> HotKeysOf(const ScriptItem& control);
+// Calls `take(key, text)` for each hot key a control answers to in the
+// dialog, with the text that marks it (a button's, a label's, a cluster's
+// items'), in the order met.
+template <class Take>
+void ForEachHotKey(const ScriptItem& control, Take&& take) {
+  auto add = [&](std::string_view text) {
+    if (IsTextExpression(text)) return;
+    if (const char key = HotKeyOf(text); key != 0) take(key, text);
+  };
+  if (!IsItemKind(control.kind)) return;
+  if (KindOf(control.kind).cluster != ClusterForm::kNone) {
+    for (StoredText item : control.As<ClusterFields>().items) add(item.View());
+  } else if (control.kind == kButtonKind) {
+    if (!IsOptionButtonClass(control.className.View())) add(control.As<ButtonFields>().title.View());
+  } else if (control.kind == kLabelKind) {
+    add(control.As<LabelFields>().text.View());
+  }
+}
 
 class ProblemIndex {
  public:

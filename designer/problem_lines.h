@@ -13,6 +13,7 @@
 #include "designer/document.h"
 #include "designer/pascal_names.h"
 #include "designer/problem_index.h"
+#include "designer/problem_text.h"
 #include "designer/problems.h"
 
 namespace dlg {
@@ -42,10 +43,18 @@ class ProblemLines {
 
   // "control 3 AgeLine", "control 4 (TLabel)", "the dialog Dialog".
   std::string NameOf(std::size_t i) const;
+  ItemName NamePartsOf(std::size_t i) const;
 
  private:
   const ScriptItem& At(std::size_t i) const { return document_.Item(i); }
-  void Report(const std::string& what);
+  // A problem of the item being checked: its name, then the pieces (see
+  // AppendPieces).
+  template <class... Pieces>
+  void Report(const Pieces&... what) {
+    std::string text;
+    AppendPieces(text, NamePartsOf(i_), ": ", what...);
+    out_->push_back({i_, std::move(text)});
+  }
 
   void CheckKind();
   void CheckDialogNames();
@@ -82,6 +91,8 @@ class ProblemLines {
   // why it may not be empty (empty: it may). False when it found a fault.
   bool CheckName(std::string_view field, std::string_view name, Use use,
                  std::string_view needed = {});
+  bool CheckNameAnew(std::string_view field, std::string_view name, Use use,
+                     std::string_view needed);
   // For a name the source uses within the function: one of the names the
   // function declares itself. Empty when none.
   std::string LocalClash(std::string_view name) const;
@@ -94,7 +105,6 @@ class ProblemLines {
   const FunctionScope& scope_;
   std::size_t i_ = 0;
   std::vector<Problem>* out_ = nullptr;
-  std::string name_;
   std::string outside_;  // "lies outside ...", once made
   // For each kind, the class name last found sound and how it was used.
   struct SoundClass {
@@ -102,8 +112,18 @@ class ProblemLines {
     Use use = Use::kVariable;
   };
   std::array<SoundClass, 256> soundClasses_;
-  std::size_t overlapped_ = kDialogIndex;  // the control last named by an
-  std::string overlappedName_;             // overlap, and its name
+  // Controls piled at one place all name the same first one: its name is
+  // made once for them.
+  std::size_t overlapped_ = kDialogIndex;
+  std::string overlappedName_;
+  // The last few names found sound where a number may stand.
+  std::array<std::string, 4> soundNumbers_;
+  std::size_t nextSoundNumber_ = 0;
+  // How many controls before a link CheckLink looks at first.
+  static constexpr std::size_t kNearLinks = 4;
+  // CheckHotKeys' room, kept from control to control.
+  std::string ownKeys_;
+  std::vector<std::string_view> ownKeyTexts_;
 };
 
 }  // namespace dlg

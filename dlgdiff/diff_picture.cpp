@@ -30,8 +30,7 @@ bool BoundsChanged(const std::vector<FieldChange>& fields) {
 
 // Where the dialog lies on a screen.
 CellRect DialogCells(const LoadedScript& script, const ScreenGrid& screen) {
-  const ScriptItem& dialog = script.dialogItem;
-  return CellRect{dialog.left, dialog.top, dialog.right, dialog.bottom}.Intersect(screen.Whole());
+  return BoundsOf(script.dialogItem).Intersect(screen.Whole());
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void DragGesture::Follow(Editor& editor, int x, int y) {
       // keeps at least one cell each way.
       const int dx = x - startX_;
       const int dy = y - startY_;
-      Bounds b = startBounds_;
+      CellRect b = startBounds_;
       if (left_)
         b.left = std::min(b.left + dx, b.right - 1);
       else
@@ -86,22 +86,20 @@ void DragGesture::End(Editor& editor) {
   kind_ = Kind::kNone;
 }
 
-std::optional<Bounds> DragGesture::Lasso() const {
+std::optional<CellRect> DragGesture::Lasso() const {
   if (kind_ != Kind::kLasso) return std::nullopt;
-  return Bounds{std::min(startX_, lastX_), std::min(startY_, lastY_), std::max(startX_, lastX_) + 1,
-                std::max(startY_, lastY_) + 1};
+  return CellRect{std::min(startX_, lastX_), std::min(startY_, lastY_),
+                  std::max(startX_, lastX_) + 1, std::max(startY_, lastY_) + 1};
 }
 
 // A control is taken when the lasso covers it whole.
 void DragGesture::SelectCovered(Editor& editor) const {
-  const std::optional<Bounds> lasso = Lasso();
+  const std::optional<CellRect> lasso = Lasso();
   const Document& document = editor.Doc();
   const ScriptItem& dialog = document.Dialog();
   Selection chosen = kept_;
   for (std::size_t i = 0; i < document.Size(); ++i) {
-    const ScriptItem& c = document.Control(i);
-    if (dialog.left + c.left >= lasso->left && dialog.top + c.top >= lasso->top &&
-        dialog.left + c.right <= lasso->right && dialog.top + c.bottom <= lasso->bottom &&
+    if (lasso->Contains(BoundsOf(document.Control(i)).Shifted(dialog.left, dialog.top)) &&
         !chosen.Contains(i)) {
       chosen.controls.push_back(i);
     }

@@ -39,7 +39,7 @@ class DragGesture {
   void End(Editor& editor);
 
   // The lasso's rectangle in surface cells, while one is drawn.
-  std::optional<Bounds> Lasso() const;
+  std::optional<CellRect> Lasso() const;
 
  private:
   void SelectCovered(Editor& editor) const;
@@ -50,7 +50,7 @@ class DragGesture {
   int lastX_ = 0;  // a move: the cell last seen; a lasso: the far corner
   int lastY_ = 0;
   std::size_t item_ = kDialogIndex;
-  Bounds startBounds_;
+  CellRect startBounds_;
   bool left_ = false;
   bool top_ = false;
   Selection kept_;

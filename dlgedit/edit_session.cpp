@@ -82,7 +82,7 @@ void EditSession::Refresh() {
   view_.sizeMode = layoutKeys_.SizeMode();
   view_.keeping = keeping_;
   view_.cursor = cursor_;
-  const std::optional<Bounds> lasso = drag_.Lasso();
+  const std::optional<CellRect> lasso = drag_.Lasso();
   view_.lasso = lasso.has_value();
   if (lasso) {
     view_.lassoLeft = lasso->left;
@@ -100,7 +100,7 @@ void EditSession::Refresh() {
 void EditSession::Draw(TermGrid& grid) {
   Refresh();
   DrawSession(editor_.Doc(), view_, grid);
-  const PanelLayout layout = LayOutPanels(grid.Width(), grid.Height());
+  const PanelLayout layout = LayOutPanels(grid.Columns(), grid.Rows());
   if (layout.fits && view_.focus != Focus::kWidgetBox && view_.focus != Focus::kFormatMenu) {
     panel_.Draw(layout.properties, view_.focus == Focus::kProperties, grid);
   }

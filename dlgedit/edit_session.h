@@ -62,7 +62,8 @@ class EditSession : private FlowDocument {
   // The script text of the last copy, once, for the terminal's clipboard.
   std::optional<std::string> TakeTerminalClipboard() { return std::exchange(terminalCopy_, {}); }
   // Adds the controls of the script `text` (a paste into the surface);
-  // false, with the status saying so, when it holds no script.
+  // false, with the status saying why, when it holds no script or the host
+  // cannot give it a file to be read from.
   bool PasteScriptText(std::string_view text);
 
   bool Finished() const { return flow_.Finished(); }

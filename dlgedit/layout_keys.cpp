@@ -46,18 +46,14 @@ std::optional<int> EdgeDistance(const Document& document, const Selection& selec
                                 Direction direction, bool resize) {
   const bool across = Across(direction);
   std::vector<int> edges;
-  Bounds box;
+  CellRect box;
   if (selection.IsDialog()) {
     box = BoundsOf(document.Dialog());
     edges = {0, across ? kScreenColumns : kScreenRows};
   } else {
     box = BoundsOf(document.Control(selection.controls.front()));
-    for (std::size_t index : selection.controls) {
-      const Bounds b = BoundsOf(document.Control(index));
-      box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
-             std::max(box.bottom, b.bottom)};
-    }
-    const Bounds interior = InteriorOf(document.Dialog());
+    for (std::size_t index : selection.controls) box = box.Union(BoundsOf(document.Control(index)));
+    const CellRect interior = InteriorOf(document.Dialog());
     edges = across ? std::vector<int>{interior.left, interior.right}
                    : std::vector<int>{interior.top, interior.bottom};
     for (std::size_t i = 0; i < document.Size(); ++i) {

@@ -2,27 +2,21 @@
 // fields, or the bits, the choices or the items of the field being edited.
 #include <algorithm>
 
+#include "dlgedit/panel_look.h"
 #include "dlgedit/property_panel.h"
 
 namespace dlg {
 namespace {
 
-constexpr std::uint8_t kPanelAttr = 0x07;    // light grey on black
-constexpr std::uint8_t kHeaderAttr = 0x1F;   // white on blue
 constexpr std::uint8_t kDiffersAttr = 0x08;  // dark grey: no common value
 constexpr std::uint8_t kTypingAttr = 0x30;   // black on cyan: the value being typed
 constexpr std::uint8_t kNoteAttr = 0x4E;     // yellow on red: why it was not set
 constexpr std::string_view kDiffers = "(differs)";
 
-void DrawHeader(TermGrid& grid, const CellRect& area, std::string_view text) {
-  grid.Fill(area.left, area.top, area.right, area.top + 1, U' ', kHeaderAttr);
-  grid.Text(area.left + 1, area.top, text, kHeaderAttr, area.Width() - 1);
-}
-
 // The line editor at (x, y) in `width` cells, its cursor in reverse video.
 void DrawLine(LineEditor& line, int x, int y, int width, TermGrid& grid) {
   const LineEditor::Shown shown = line.Show(width);
-  grid.Fill(x, y, x + width, y + 1, U' ', kTypingAttr);
+  grid.Fill({x, y, x + width, y + 1}, U' ', kTypingAttr);
   grid.Text(x, y, shown.text, kTypingAttr, width);
   grid.Reverse(x + shown.cursorColumn, x + shown.cursorColumn + 1, y);
 }
@@ -42,7 +36,7 @@ void PropertyPanel::Draw(const CellRect& area, bool focused, TermGrid& grid) {
 }
 
 void PropertyPanel::DrawFields(const CellRect& area, bool focused, TermGrid& grid) {
-  DrawHeader(grid, area, header_);
+  DrawPanelHeader(grid, area, header_);
   if (keepCurrent_) KeepInView(current_, first_);
   const int width = area.Width();
   // Names take what the longest needs ("defaultEventMask"), or half the panel.
@@ -78,7 +72,7 @@ void PropertyPanel::DrawTypingNote(const CellRect& area, int y, TermGrid& grid) 
   if (typingNote_.empty()) return;
   const int noteY = y + 1 < area.bottom ? y + 1 : y - 1;
   if (noteY <= area.top) return;
-  grid.Fill(area.left, noteY, area.right, noteY + 1, U' ', kNoteAttr);
+  grid.Fill({area.left, noteY, area.right, noteY + 1}, U' ', kNoteAttr);
   grid.Text(area.left + 1, noteY, typingNote_, kNoteAttr, area.Width() - 1);
 }
 
@@ -89,7 +83,7 @@ void PropertyPanel::DrawFlags(const CellRect& area, TermGrid& grid) {
     header = name + " = " + std::to_string(*commonNumber_) + " ($" +
              Hex4(static_cast<std::uint16_t>(*commonNumber_)) + ")";
   }
-  DrawHeader(grid, area, header);
+  DrawPanelHeader(grid, area, header);
   KeepInView(subRow_, subFirst_);
   int y = area.top + 1;
   for (std::size_t i = subFirst_; i < flags_->names.size() && y < area.bottom; ++i, ++y) {
@@ -109,7 +103,7 @@ void PropertyPanel::DrawFlags(const CellRect& area, TermGrid& grid) {
 }
 
 void PropertyPanel::DrawChoices(const CellRect& area, TermGrid& grid) {
-  DrawHeader(grid, area, rows_[current_].name + ": choose");
+  DrawPanelHeader(grid, area, rows_[current_].name + ": choose");
   KeepInView(subRow_, subFirst_);
   int y = area.top + 1;
   for (std::size_t i = subFirst_; i < choices_.size() && y < area.bottom; ++i, ++y) {
@@ -121,7 +115,7 @@ void PropertyPanel::DrawChoices(const CellRect& area, TermGrid& grid) {
 }
 
 void PropertyPanel::DrawItems(const CellRect& area, TermGrid& grid) {
-  DrawHeader(grid, area, "items (" + std::to_string(itemTexts_.size()) + ")");
+  DrawPanelHeader(grid, area, "items (" + std::to_string(itemTexts_.size()) + ")");
   KeepInView(subRow_, subFirst_);
   const std::size_t count = SubRows();
   if (count == 0) {

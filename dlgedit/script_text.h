@@ -19,7 +19,11 @@ std::string ControlsAsScriptText(const Document& document, std::vector<std::size
 
 // The script `text` holds, read as the translator reads a script file (a
 // line end of LF alone taken as CR LF, as a terminal's paste may give it);
-// empty when the translator would reject it.
-std::unique_ptr<LoadedScript> ScriptOfText(std::string_view text);
+// empty when the translator would reject it. Empty too when the host gives
+// the text no file to be read from (out of memory, of descriptors): then
+// `hostFailure`, when given, says why; for a text that is no script it is
+// left empty.
+std::unique_ptr<LoadedScript> ScriptOfText(std::string_view text,
+                                           std::string* hostFailure = nullptr);
 
 }  // namespace dlg

@@ -26,9 +26,16 @@ void EditSession::Copy() {
 void EditSession::PasteHere() {
   if (sharedClipboard_.read) {
     if (const std::optional<std::string> text = sharedClipboard_.read()) {
-      if (const std::unique_ptr<LoadedScript> script = ScriptOfText(*text)) {
+      std::string failure;
+      if (const std::unique_ptr<LoadedScript> script = ScriptOfText(*text, &failure)) {
         const auto [column, row] = InsertionPoint();
         if (editor_.PasteScript(*script, column, row)) return;
+      } else if (!failure.empty()) {
+        // What another session copied could not be read: pasting this
+        // session's older copy instead would add what was not asked for.
+        view_.status =
+            "The shared clipboard could not be read (" + failure + "); nothing was pasted.";
+        return;
       }
     }
   }
@@ -37,9 +44,12 @@ void EditSession::PasteHere() {
 }
 
 bool EditSession::PasteScriptText(std::string_view text) {
-  const std::unique_ptr<LoadedScript> script = ScriptOfText(text);
+  std::string failure;
+  const std::unique_ptr<LoadedScript> script = ScriptOfText(text, &failure);
   if (!script) {
-    view_.status = "The pasted text is no script; nothing was added.";
+    view_.status = failure.empty()
+                       ? "The pasted text is no script; nothing was added."
+                       : "The pasted text could not be read (" + failure + "); nothing was added.";
     return false;
   }
   const auto [column, row] = InsertionPoint();

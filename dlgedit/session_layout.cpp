@@ -181,7 +181,7 @@ std::pair<int, int> EditSession::NewControlPlace(ItemKind kind) {
   const DocItem sample = NewControl(scratch, kind, 0, 0);
   const int width = sample.item.right - sample.item.left;
   const int height = sample.item.bottom - sample.item.top;
-  const Bounds interior = InteriorOf(document.Dialog());
+  const CellRect interior = InteriorOf(document.Dialog());
   int column = interior.left + 1;
   int row = interior.top;
   const Selection& selected = editor_.Selected();
@@ -209,15 +209,15 @@ void EditSession::FitView(const PanelLayout& layout, bool centre) {
       origin = std::max(0, std::min(origin, low - 1));
     if (high + 1 > origin + size) origin = std::max(0, high + 1 - size);
   };
-  const bool fits =
-      dialog.right - dialog.left + 2 <= width && dialog.bottom - dialog.top + 2 <= height;
+  const CellRect frame = BoundsOf(dialog);
+  const bool fits = frame.Width() + 2 <= width && frame.Height() + 2 <= height;
   if (!centre && fits) {
     fit(view_.surfaceX, dialog.left, dialog.right, width);
     fit(view_.surfaceY, dialog.top, dialog.bottom, height);
     return;
   }
   const Selection& selected = editor_.Selected();
-  Bounds b = BoundsOf(dialog);
+  CellRect b = BoundsOf(dialog);
   if (!selected.IsDialog()) {
     const ScriptItem& control = editor_.Doc().Control(selected.controls.back());
     b = {dialog.left + control.left, dialog.top + control.top, dialog.left + control.right,
@@ -234,7 +234,7 @@ void EditSession::FollowSelection(const PanelLayout& layout) {
   const Selection& selected = editor_.Selected();
   std::size_t item = selected.IsDialog() ? kDialogIndex : selected.controls.back();
   if (keeping_) item = cursor_;
-  Bounds b = BoundsOf(dialog);
+  CellRect b = BoundsOf(dialog);
   if (item != kDialogIndex && item < editor_.Doc().Size()) {
     const ScriptItem& control = editor_.Doc().Control(item);
     b = {dialog.left + control.left, dialog.top + control.top, dialog.left + control.right,

@@ -18,11 +18,7 @@ std::optional<std::size_t> EditSession::ControlAt(int column, int row) {
   const Document& document = editor_.Doc();
   // The last one drawn is the one on top.
   for (std::size_t i = document.Size(); i-- > 0;) {
-    const ScriptItem& control = document.Control(i);
-    if (column >= control.left && column < control.right && row >= control.top &&
-        row < control.bottom) {
-      return i;
-    }
+    if (BoundsOf(document.Control(i)).Contains(column, row)) return i;
   }
   return std::nullopt;
 }
@@ -67,7 +63,7 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
   const ScriptItem& dialog = editor_.Doc().Dialog();
   if (view_.mode == EditMode::kNormal && !event.shift) {
     // The handles sit one cell outside each corner, the dialog's too.
-    auto corner = [&](const Bounds& b, bool& left, bool& top) {
+    auto corner = [&](const CellRect& b, bool& left, bool& top) {
       left = sx == b.left - 1;
       top = sy == b.top - 1;
       return (left || sx == b.right) && (top || sy == b.bottom);
@@ -75,9 +71,8 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
     bool left = false;
     bool top = false;
     for (const std::size_t index : selected.controls) {
-      const ScriptItem& control = editor_.Doc().Control(index);
-      const Bounds onScreen{dialog.left + control.left, dialog.top + control.top,
-                            dialog.left + control.right, dialog.top + control.bottom};
+      const CellRect onScreen =
+          BoundsOf(editor_.Doc().Control(index)).Shifted(dialog.left, dialog.top);
       if (corner(onScreen, left, top)) {
         editor_.Select({{index}});
         drag_.StartResize(editor_, index, left, top, sx, sy);
@@ -95,11 +90,9 @@ void EditSession::HandleMouse(const InputEvent& event, const PanelLayout& layout
     return;
   }
   if (!hit) {
-    const Bounds frame = BoundsOf(dialog);
-    const bool inDialog =
-        sx >= frame.left && sx < frame.right && sy >= frame.top && sy < frame.bottom;
-    const bool onFrame = inDialog && (sx == frame.left || sx == frame.right - 1 ||
-                                      sy == frame.top || sy == frame.bottom - 1);
+    const CellRect frame = BoundsOf(dialog);
+    const bool onFrame = frame.Contains(sx, sy) && (sx == frame.left || sx == frame.right - 1 ||
+                                                    sy == frame.top || sy == frame.bottom - 1);
     if (onFrame && !event.shift) {
       // The title bar and the frame hold the dialog itself.
       editor_.Select({});

@@ -73,7 +73,7 @@ void EditSession::DrawTrial(const PanelLayout& layout, TermGrid& grid) const {
     } else if (control.kind == kCheckBoxesKind || control.kind == kRadioButtonsKind ||
                control.kind == kMultiStateKind) {
       const ClusterFields& own = control.As<ClusterFields>();
-      const int rows = std::max(1, control.bottom - control.top);
+      const int rows = std::max(1, BoundsOf(control).Height());
       int columnX = 0;
       int columnWidth = 0;
       for (std::size_t item = 0; item < own.items.size(); ++item) {

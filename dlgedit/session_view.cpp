@@ -8,6 +8,7 @@
 #include "designer/format_commands.h"
 #include "dlgedit/key_table.h"
 #include "dlgedit/panel_layout.h"
+#include "dlgedit/panel_look.h"
 #include "dlgedit/utf8_text.h"
 #include "screen/dialog_drawing.h"
 #include "screen/dos_glyphs.h"
@@ -17,15 +18,8 @@ namespace dlg {
 namespace {
 
 constexpr std::uint8_t kBarAttr = 0x70;      // black on light grey
-constexpr std::uint8_t kPanelAttr = 0x07;    // light grey on black
-constexpr std::uint8_t kHeaderAttr = 0x1F;   // white on blue
 constexpr std::uint8_t kCursorAttr = 0x1E;   // yellow on blue
 constexpr std::uint8_t kProblemAttr = 0x0E;  // yellow on black
-
-std::string Fit(std::string text, std::size_t width) {
-  if (text.size() > width) text.resize(width);
-  return text;
-}
 
 // `item`: a control's index or kDialogIndex.
 bool Selected(const SessionView& view, std::size_t item) {
@@ -34,12 +28,6 @@ bool Selected(const SessionView& view, std::size_t item) {
 
 // The object list's row of an item: the dialog first, then the controls.
 std::size_t RowOf(std::size_t item) { return item == kDialogIndex ? 0 : item + 1; }
-
-// A panel's frame line: its name on the header colour across the width.
-void Header(TermGrid& grid, const CellRect& area, std::string_view text) {
-  grid.Fill(area.left, area.top, area.right, area.top + 1, U' ', kHeaderAttr);
-  grid.Text(area.left + 1, area.top, text, kHeaderAttr, area.Width() - 1);
-}
 
 }  // namespace
 
@@ -82,10 +70,10 @@ namespace {
 void DrawObjects(const Document& document, const SessionView& view, const CellRect& area,
                  TermGrid& grid) {
   const bool focused = view.focus == Focus::kObjects;
-  Header(grid, area,
-         !focused                    ? "Objects"
-         : view.objectSearch.empty() ? "Objects: type a name to find it"
-                                     : "Objects: find " + view.objectSearch);
+  DrawPanelHeader(grid, area,
+                  !focused                    ? "Objects"
+                  : view.objectSearch.empty() ? "Objects: type a name to find it"
+                                              : "Objects: find " + view.objectSearch);
   const int rows = area.Height() - 1;
   const std::size_t count = document.Size() + 1;
   const std::size_t first = static_cast<std::size_t>(ObjectsFirstShown(document, view, rows));
@@ -101,7 +89,7 @@ void DrawObjects(const Document& document, const SessionView& view, const CellRe
     std::string kind(KindName(entry.kind));
     kind.resize(13, ' ');
     const std::string text = number + " " + kind + " " + std::string(entry.varName.View());
-    grid.Text(area.left, y, Fit(text, static_cast<std::size_t>(area.Width())), kPanelAttr);
+    grid.Text(area.left, y, text, kPanelAttr, area.Width());
     if (Selected(view, item)) grid.Reverse(area.left, area.right, y);
     // The cursor, between the number and the kind.
     if (focused && row == view.objectRow) {
@@ -111,7 +99,7 @@ void DrawObjects(const Document& document, const SessionView& view, const CellRe
 }
 
 void DrawWidgetBox(const SessionView& view, const CellRect& area, TermGrid& grid) {
-  Header(grid, area, "Add a control");
+  DrawPanelHeader(grid, area, "Add a control");
   const auto& names = WidgetNames();
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int y = area.top + 1 + static_cast<int>(i);
@@ -123,7 +111,7 @@ void DrawWidgetBox(const SessionView& view, const CellRect& area, TermGrid& grid
 
 void DrawProblems(const SessionView& view, const CellRect& area, TermGrid& grid) {
   const std::vector<Problem>& problems = *view.problems;
-  Header(
+  DrawPanelHeader(
       grid, area,
       problems.empty() ? "Problems: none" : "Problems (" + std::to_string(problems.size()) + ")");
   // Each problem is shown whole, wrapped at the panel's width; the one
@@ -154,7 +142,7 @@ void DrawProblems(const SessionView& view, const CellRect& area, TermGrid& grid)
 }
 
 void DrawFormatMenu(const SessionView& view, const CellRect& area, TermGrid& grid) {
-  Header(grid, area, "Format the selection");
+  DrawPanelHeader(grid, area, "Format the selection");
   const auto commands = FormatCommands();
   const int first = FirstShown(view.formatRow, commands.size(), area.Height() - 1);
   for (int i = 0; i + 1 < area.Height() && first + i < static_cast<int>(commands.size()); ++i) {
@@ -167,7 +155,7 @@ void DrawFormatMenu(const SessionView& view, const CellRect& area, TermGrid& gri
 
 void DrawLines(const std::vector<std::string>& lines, int scroll, std::string_view title,
                const CellRect& area, TermGrid& grid) {
-  Header(grid, area, title);
+  DrawPanelHeader(grid, area, title);
   for (int y = area.top + 1; y < area.bottom; ++y) {
     const int line = scroll + y - area.top - 1;
     if (line < 0 || line >= static_cast<int>(lines.size())) break;
@@ -260,20 +248,19 @@ std::vector<std::string> HelpLines() {
 }
 
 void DrawSession(const Document& document, const SessionView& view, TermGrid& grid) {
-  grid.Resize(grid.Width(), grid.Height());
-  const PanelLayout layout = LayOutPanels(grid.Width(), grid.Height());
+  grid.Resize(grid.Columns(), grid.Rows());
+  const PanelLayout layout = LayOutPanels(grid.Columns(), grid.Rows());
   if (!layout.fits) {
     const std::string message =
         "dlgedit needs a terminal of at least " + std::to_string(kMinimumColumns) + "x" +
-        std::to_string(kMinimumRows) + "; this one is " + std::to_string(grid.Width()) + "x" +
-        std::to_string(grid.Height()) + ".";
-    grid.Text(0, 0, message, kPanelAttr, grid.Width());
-    grid.Text(0, 1, "Make it larger, or press Ctrl-Q to quit.", kPanelAttr, grid.Width());
+        std::to_string(kMinimumRows) + "; this one is " + std::to_string(grid.Columns()) + "x" +
+        std::to_string(grid.Rows()) + ".";
+    grid.Text(0, 0, message, kPanelAttr, grid.Columns());
+    grid.Text(0, 1, "Make it larger, or press Ctrl-Q to quit.", kPanelAttr, grid.Columns());
     return;
   }
-  grid.Fill(layout.title.left, layout.title.top, layout.title.right, layout.title.bottom, U' ',
-            kBarAttr);
-  grid.Text(0, 0, TitleText(view), kBarAttr, grid.Width());
+  grid.Fill(layout.title, U' ', kBarAttr);
+  grid.Text(0, 0, TitleText(view), kBarAttr, grid.Columns());
 
   switch (view.focus) {
     case Focus::kSource:
@@ -299,8 +286,7 @@ void DrawSession(const Document& document, const SessionView& view, TermGrid& gr
   if (!widgetBox || !stacked) DrawProblems(view, layout.problems, grid);
   if (view.focus == Focus::kFormatMenu) DrawFormatMenu(view, layout.properties, grid);
 
-  grid.Fill(layout.status.left, layout.status.top, layout.status.right, layout.status.bottom, U' ',
-            kBarAttr);
+  grid.Fill(layout.status, U' ', kBarAttr);
   // In the problems list the one chosen is read in full here: the list is
   // narrow.
   std::string status = " " + view.status;
@@ -314,15 +300,15 @@ void DrawSession(const Document& document, const SessionView& view, TermGrid& gr
   // the keys' hint gives way to it, a message does not.
   const std::string place = PlaceText(document, view.selection) + " ";
   const int placeWidth = static_cast<int>(place.size());
-  const int statusEnd = grid.Width() - placeWidth - 1;
+  const int statusEnd = grid.Columns() - placeWidth - 1;
   const bool placeFits = hint || static_cast<int>(status.size()) <= statusEnd;
   if (hint && static_cast<int>(status.size()) > statusEnd) {
     // Whole hints only: they stand two blanks apart.
     const std::size_t cut = status.rfind("  ", static_cast<std::size_t>(std::max(0, statusEnd)));
     status.resize(cut == std::string::npos ? 0 : cut);
   }
-  grid.Text(0, layout.status.top, status, kBarAttr, placeFits ? statusEnd : grid.Width());
-  if (placeFits) grid.Text(grid.Width() - placeWidth, layout.status.top, place, kBarAttr);
+  grid.Text(0, layout.status.top, status, kBarAttr, placeFits ? statusEnd : grid.Columns());
+  if (placeFits) grid.Text(grid.Columns() - placeWidth, layout.status.top, place, kBarAttr);
 }
 
 }  // namespace dlg

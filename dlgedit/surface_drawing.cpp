@@ -24,8 +24,7 @@ constexpr char32_t kHandle = U'\u25A0';
 constexpr char32_t kOtherHandle = U'+';
 
 CellRect OnScreen(const ScriptItem& dialog, const ScriptItem& control) {
-  return {dialog.left + control.left, dialog.top + control.top, dialog.left + control.right,
-          dialog.top + control.bottom};
+  return BoundsOf(control).Shifted(dialog.left, dialog.top);
 }
 
 // A glyph that carries something to read (a letter, a digit, a mark), as
@@ -95,9 +94,7 @@ class SurfaceMarks {
 };
 
 bool InsideInterior(const ScriptItem& dialog, const ScriptItem& control) {
-  const Bounds interior = InteriorOf(dialog);
-  return control.left >= interior.left && control.top >= interior.top &&
-         control.right <= interior.right && control.bottom <= interior.bottom;
+  return InteriorOf(dialog).Contains(BoundsOf(control));
 }
 
 // The controls the dialog does not show (they lie beyond its interior),
@@ -116,8 +113,7 @@ void DrawOutside(const ScriptItem& dialog, const std::vector<const ScriptItem*>&
   }
   for (const ScriptItem* control : outside) {
     const CellRect at = OnScreen(dialog, *control);
-    const CellRect inLayer{at.left - view.surfaceX, at.top - view.surfaceY,
-                           at.right - view.surfaceX, at.bottom - view.surfaceY};
+    const CellRect inLayer = at.Shifted(-view.surfaceX, -view.surfaceY);
     const CellRect clip = inLayer.Intersect(layer.Whole());
     if (clip.Empty()) continue;
     ViewPainter painter(layer, inLayer.left, inLayer.top, clip);
@@ -325,7 +321,7 @@ void DrawSurface(const Document& document, const SessionView& view, const CellRe
   static const Selection kNoSelection;
   const Selection& selection = view.mode == EditMode::kTry ? kNoSelection : view.selection;
   if (selection.IsDialog()) {
-    DrawHandles({dialog.left, dialog.top, dialog.right, dialog.bottom}, true, marks);
+    DrawHandles(BoundsOf(dialog), true, marks);
   }
   for (const std::size_t index : selection.controls) {
     if (index >= bounds.size()) continue;
@@ -356,22 +352,19 @@ void DrawSurface(const Document& document, const SessionView& view, const CellRe
 }
 
 std::string PlaceText(const Document& document, const Selection& selection) {
-  auto place = [](int x, int y, int w, int h) {
-    return "at " + std::to_string(x) + "," + std::to_string(y) + " size " + std::to_string(w) +
-           "x" + std::to_string(h);
+  auto place = [](const CellRect& b) {
+    return "at " + std::to_string(b.left) + "," + std::to_string(b.top) + " size " +
+           std::to_string(b.Width()) + "x" + std::to_string(b.Height());
   };
   const ScriptItem& dialog = document.Dialog();
   if (selection.IsDialog()) {
-    return "dialog " +
-           place(dialog.left, dialog.top, dialog.right - dialog.left, dialog.bottom - dialog.top);
+    return "dialog " + place(BoundsOf(dialog));
   }
-  Bounds box = BoundsOf(document.Control(selection.controls.front()));
+  CellRect box = BoundsOf(document.Control(selection.controls.front()));
   for (std::size_t index : selection.controls) {
-    const Bounds b = BoundsOf(document.Control(index));
-    box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
-           std::max(box.bottom, b.bottom)};
+    box = box.Union(BoundsOf(document.Control(index)));
   }
-  const std::string where = place(box.left, box.top, box.right - box.left, box.bottom - box.top);
+  const std::string where = place(box);
   if (selection.controls.size() == 1) return where;
   return std::to_string(selection.controls.size()) + " controls " + where;
 }

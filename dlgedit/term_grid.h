@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/cell_rect.h"
+
 namespace dlg {
 
 enum CellStyle : std::uint8_t {
@@ -30,19 +32,20 @@ struct TermCell {
 class TermGrid {
  public:
   TermGrid() = default;
-  TermGrid(int width, int height) { Resize(width, height); }
+  TermGrid(int columns, int rows) { Resize(columns, rows); }
 
-  void Resize(int width, int height);
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  void Resize(int columns, int rows);
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
+  CellRect Whole() const { return {0, 0, columns_, rows_}; }
 
-  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-  const TermCell& At(int x, int y) const { return cells_[Index(x, y)]; }
-  TermCell& At(int x, int y) { return cells_[Index(x, y)]; }
+  bool Inside(int column, int row) const { return Whole().Contains(column, row); }
+  const TermCell& At(int column, int row) const { return cells_[Index(column, row)]; }
+  TermCell& At(int column, int row) { return cells_[Index(column, row)]; }
 
   // Writes that fall outside the grid are dropped.
   void Put(int x, int y, char32_t glyph, std::uint8_t attr, std::uint8_t style = kPlainCell);
-  void Fill(int left, int top, int right, int bottom, char32_t glyph, std::uint8_t attr);
+  void Fill(const CellRect& area, char32_t glyph, std::uint8_t attr);
   // UTF-8 `text` from (x, y) rightwards, cut at `limit` cells when given;
   // returns the column after the last cell written.
   int Text(int x, int y, std::string_view text, std::uint8_t attr, int limit = -1,
@@ -57,13 +60,13 @@ class TermGrid {
   std::string Picture() const;
 
  private:
-  std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-           static_cast<std::size_t>(x);
+  std::size_t Index(int column, int row) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column);
   }
 
-  int width_ = 0;
-  int height_ = 0;
+  int columns_ = 0;
+  int rows_ = 0;
   std::vector<TermCell> cells_;
 };
 

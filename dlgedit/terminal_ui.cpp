@@ -277,8 +277,8 @@ void TerminalUi::SetClipboard(const std::string& text) {
 }
 
 void TerminalUi::Draw(const TermGrid& grid) {
-  const int width = std::min(grid.Width(), COLS);
-  const int height = std::min(grid.Height(), LINES);
+  const int width = std::min(grid.Columns(), COLS);
+  const int height = std::min(grid.Rows(), LINES);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       // The last cell of the screen is left alone: writing it scrolls some

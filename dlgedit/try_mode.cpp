@@ -89,7 +89,7 @@ void TryMode::Click(std::size_t control, int column, int row) {
     // Items run down the rows, then on in the next column, as they are
     // drawn: each column as wide as its widest text, and six cells more.
     const ClusterFields& own = shown.As<ClusterFields>();
-    const auto rows = static_cast<std::size_t>(std::max(1, shown.bottom - shown.top));
+    const auto rows = static_cast<std::size_t>(std::max(1, BoundsOf(shown).Height()));
     std::vector<int> starts = {0};  // where each column begins
     int widest = 0;
     for (std::size_t item = 0; item < own.items.size(); ++item) {

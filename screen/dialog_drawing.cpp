@@ -21,8 +21,6 @@ constexpr std::uint16_t kLeftJustFlag = 2;
 // Titles leave room for the frame's corners and icons.
 constexpr int kTitleMargin = 10;
 
-CellRect BoundsOf(const ScriptItem& item) { return {item.left, item.top, item.right, item.bottom}; }
-
 // A button more than two rows high gets one row less from its generated
 // code (its height is d - 1 rows there, less one pixel), so the picture
 // stays inside what the program will show.

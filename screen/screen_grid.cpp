@@ -6,11 +6,6 @@
 
 namespace dlg {
 
-CellRect CellRect::Intersect(const CellRect& other) const {
-  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-          std::min(bottom, other.bottom)};
-}
-
 ScreenGrid::ScreenGrid(int columns, int rows)
     : columns_(std::clamp(columns, 1, kScreenSideMax)),
       rows_(std::clamp(rows, 1, kScreenSideMax)),
@@ -20,8 +15,7 @@ ViewPainter::ViewPainter(ScreenGrid& grid, int originX, int originY, const CellR
     : grid_(&grid), originX_(originX), originY_(originY), clip_(clip.Intersect(grid.Whole())) {}
 
 ViewPainter ViewPainter::Sub(const CellRect& bounds) const {
-  const CellRect onScreen{originX_ + bounds.left, originY_ + bounds.top, originX_ + bounds.right,
-                          originY_ + bounds.bottom};
+  const CellRect onScreen = bounds.Shifted(originX_, originY_);
   return ViewPainter(*grid_, onScreen.left, onScreen.top, clip_.Intersect(onScreen));
 }
 

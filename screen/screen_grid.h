@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/cell_rect.h"
+
 namespace dlg {
 
 inline constexpr int kScreenColumns = 80;
@@ -30,21 +32,6 @@ constexpr int Background(std::uint8_t attr) { return attr >> 4; }
 constexpr std::uint8_t Attr(int foreground, int background) {
   return static_cast<std::uint8_t>((background & 0x0F) << 4 | (foreground & 0x0F));
 }
-
-// A rectangle of cells: columns left..right-1, rows top..bottom-1, the way
-// the scripts give bounds. Empty when either side is not positive.
-struct CellRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  bool Empty() const { return right <= left || bottom <= top; }
-  bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-  CellRect Intersect(const CellRect& other) const;
-  bool operator==(const CellRect&) const = default;
-};
 
 // An empty screen of `columns` by `rows` cells (each 1 to kScreenSideMax).
 class ScreenGrid {

@@ -81,7 +81,7 @@ struct EditCase {
   std::function<void(const Editor&)> expect;  // the state after the edit
 };
 
-Bounds At(const Editor& editor, std::size_t i) { return BoundsOf(editor.Doc().Control(i)); }
+CellRect At(const Editor& editor, std::size_t i) { return BoundsOf(editor.Doc().Control(i)); }
 std::string_view Name(const Editor& editor, std::size_t i) {
   return editor.Doc().Control(i).varName.View();
 }
@@ -99,7 +99,7 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
        [](const Editor& e) {
          ASSERT_EQ(e.Doc().Size(), 12u);
          EXPECT_EQ(e.Doc().Control(11).kind, kButtonKind);
-         EXPECT_EQ(At(e, 11), (Bounds{3, 4, 13, 6}));
+         EXPECT_EQ(At(e, 11), (CellRect{3, 4, 13, 6}));
          EXPECT_EQ(Name(e, 11), "Button1");
          EXPECT_EQ(e.Selected(), (Selection{{11}}));
        }},
@@ -116,26 +116,26 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
        {{2}},
        [](Editor& e) { return e.MoveSelected(2, 1); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 2), (Bounds{4, 4, 15, 5}));
+         EXPECT_EQ(At(e, 2), (CellRect{4, 4, 15, 5}));
        }},
       {"move several controls",
        {{4, 5}},
        [](Editor& e) { return e.MoveSelected(-1, 0); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 4), (Bounds{1, 6, 19, 9}));
-         EXPECT_EQ(At(e, 5), (Bounds{21, 6, 37, 9}));
+         EXPECT_EQ(At(e, 4), (CellRect{1, 6, 19, 9}));
+         EXPECT_EQ(At(e, 5), (CellRect{21, 6, 37, 9}));
        }},
       {"move the dialog",
        {},
        [](Editor& e) { return e.MoveSelected(1, -1); },
        [](const Editor& e) {
-         EXPECT_EQ(BoundsOf(e.Doc().Dialog()), (Bounds{6, 1, 66, 20}));
+         EXPECT_EQ(BoundsOf(e.Doc().Dialog()), (CellRect{6, 1, 66, 20}));
        }},
       {"resize a control",
        {{10}},
        [](Editor& e) { return e.ResizeSelected(2, 1); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 10), (Bounds{24, 16, 36, 19}));
+         EXPECT_EQ(At(e, 10), (CellRect{24, 16, 36, 19}));
        }},
       {"set bounds",
        {{0}},
@@ -143,7 +143,7 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
          return e.SetBounds(0, {1, 1, 5, 3});
        },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 0), (Bounds{1, 1, 5, 3}));
+         EXPECT_EQ(At(e, 0), (CellRect{1, 1, 5, 3}));
        }},
       {"reorder to the front",
        {{10, 3}},
@@ -171,9 +171,9 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
          ASSERT_EQ(e.Doc().Size(), 13u);
          EXPECT_EQ(Name(e, 11), "AgeLine1");
          EXPECT_EQ(e.Doc().Control(11).dataFieldName.View(), "Age1");
-         EXPECT_EQ(At(e, 11), (Bounds{15, 4, 25, 5}));
+         EXPECT_EQ(At(e, 11), (CellRect{15, 4, 25, 5}));
          EXPECT_EQ(e.Doc().Control(12).As<LabelFields>().linkName.View(), "AgeLine1");
-         EXPECT_EQ(At(e, 12), (Bounds{3, 4, 14, 5}));
+         EXPECT_EQ(At(e, 12), (CellRect{3, 4, 14, 5}));
          EXPECT_EQ(e.Selected(), (Selection{{11, 12}}));
        }},
       {"copy and paste a label with its input line",
@@ -185,8 +185,8 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
        [](const Editor& e) {
          ASSERT_EQ(e.Doc().Size(), 13u);
          EXPECT_EQ(Name(e, 11), "AgeLine1");
-         EXPECT_EQ(At(e, 11), (Bounds{42, 12, 52, 13}));
-         EXPECT_EQ(At(e, 12), (Bounds{30, 12, 41, 13}));
+         EXPECT_EQ(At(e, 11), (CellRect{42, 12, 52, 13}));
+         EXPECT_EQ(At(e, 12), (CellRect{30, 12, 41, 13}));
          EXPECT_EQ(e.Doc().Control(12).As<LabelFields>().linkName.View(), "AgeLine1");
          EXPECT_EQ(e.Selected(), (Selection{{11, 12}}));
        }},
@@ -195,40 +195,40 @@ TEST_F(EveryKind, EachEditIsUndoneAndRedoneWithItsSelection) {
        {{5, 4, 10}},
        [](Editor& e) { return e.Align(Edge::kLeft); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 5), (Bounds{22, 6, 38, 9}));
-         EXPECT_EQ(At(e, 4), (Bounds{22, 6, 40, 9}));
-         EXPECT_EQ(At(e, 10), (Bounds{22, 16, 32, 18}));
+         EXPECT_EQ(At(e, 5), (CellRect{22, 6, 38, 9}));
+         EXPECT_EQ(At(e, 4), (CellRect{22, 6, 40, 9}));
+         EXPECT_EQ(At(e, 10), (CellRect{22, 16, 32, 18}));
        }},
       {"align right to the primary",
        {{4, 5}},
        [](Editor& e) { return e.Align(Edge::kRight); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 4), (Bounds{2, 6, 20, 9}));
-         EXPECT_EQ(At(e, 5), (Bounds{4, 6, 20, 9}));
+         EXPECT_EQ(At(e, 4), (CellRect{2, 6, 20, 9}));
+         EXPECT_EQ(At(e, 5), (CellRect{4, 6, 20, 9}));
        }},
       {"align top to the primary",
        {{6, 0}},
        [](Editor& e) { return e.Align(Edge::kTop); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 0), (Bounds{2, 6, 40, 7}));
+         EXPECT_EQ(At(e, 0), (CellRect{2, 6, 40, 7}));
        }},
       {"align bottom to the primary",
        {{6, 4}},
        [](Editor& e) { return e.Align(Edge::kBottom); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 4), (Bounds{2, 5, 20, 8}));
+         EXPECT_EQ(At(e, 4), (CellRect{2, 5, 20, 8}));
        }},
       {"same width as the first picked",
        {{10, 0}},
        [](Editor& e) { return e.SameWidth(); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 0), (Bounds{2, 1, 12, 2}));
+         EXPECT_EQ(At(e, 0), (CellRect{2, 1, 12, 2}));
        }},
       {"same height as the first picked",
        {{9, 4}},
        [](Editor& e) { return e.SameHeight(); },
        [](const Editor& e) {
-         EXPECT_EQ(At(e, 4), (Bounds{2, 6, 20, 11}));
+         EXPECT_EQ(At(e, 4), (CellRect{2, 6, 20, 11}));
        }},
       {"set a field",
        {{10}},
@@ -370,7 +370,7 @@ TEST_F(EveryKind, EditsThatChangeNothingAreNoSteps) {
   EXPECT_EQ(Control(10).As<ButtonFields>().command, 32768);
 
   editor_.Add(kMemoKind, 40000, -40000);
-  EXPECT_EQ(BoundsOf(Control(11)), (Bounds{32703, -32768, 32733, -32763}));
+  EXPECT_EQ(BoundsOf(Control(11)), (CellRect{32703, -32768, 32733, -32763}));
 }
 
 TEST_F(EveryKind, ADragIsOneStep) {
@@ -379,12 +379,12 @@ TEST_F(EveryKind, ADragIsOneStep) {
   for (int i = 0; i < 50; ++i) editor_.MoveSelected(1, 0);
   editor_.MoveSelected(0, 2);
   editor_.EndGroup();
-  EXPECT_EQ(BoundsOf(Control(4)), (Bounds{52, 8, 70, 11}));
+  EXPECT_EQ(BoundsOf(Control(4)), (CellRect{52, 8, 70, 11}));
   editor_.Select({{0}});
   ASSERT_TRUE(editor_.Undo());
   EXPECT_FALSE(editor_.CanUndo());
-  EXPECT_EQ(BoundsOf(Control(4)), (Bounds{2, 6, 20, 9}));
-  EXPECT_EQ(BoundsOf(Control(5)), (Bounds{22, 6, 38, 9}));
+  EXPECT_EQ(BoundsOf(Control(4)), (CellRect{2, 6, 20, 9}));
+  EXPECT_EQ(BoundsOf(Control(5)), (CellRect{22, 6, 38, 9}));
   EXPECT_EQ(editor_.Selected(), (Selection{{4, 5}}));
 
   // Groups nest; a drag that ends where it began is no step at all.
@@ -398,7 +398,7 @@ TEST_F(EveryKind, ADragIsOneStep) {
   EXPECT_FALSE(editor_.CanUndo());
   EXPECT_FALSE(editor_.Modified());
   ASSERT_TRUE(editor_.Redo());  // the first drag, undone above, is still there
-  EXPECT_EQ(BoundsOf(Control(4)), (Bounds{52, 8, 70, 11}));
+  EXPECT_EQ(BoundsOf(Control(4)), (CellRect{52, 8, 70, 11}));
 }
 
 TEST_F(EveryKind, ModifiedComparesWithTheSavedState) {

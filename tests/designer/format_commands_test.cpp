@@ -16,7 +16,7 @@ namespace {
 //   0 static text 2 1 40 2, 1 input line 14 3 24 4, 2 label 2 3 13 4,
 //   3 history 24 3 27 4, 4 check boxes 2 6 20 9, 5 radio buttons 22 6 38 9,
 //   6 multi-state 40 6 58 8, 9 memo 23 10 58 15, 10 button 24 16 34 18.
-Bounds At(const Editor& editor, std::size_t i) { return BoundsOf(editor.Doc().Control(i)); }
+CellRect At(const Editor& editor, std::size_t i) { return BoundsOf(editor.Doc().Control(i)); }
 
 TEST(FormatCommands, LineUpOnThePrimaryCentreAndSpace) {
   struct Case {
@@ -24,7 +24,7 @@ TEST(FormatCommands, LineUpOnThePrimaryCentreAndSpace) {
     std::vector<std::size_t> selection;  // the primary first
     FormatCommand command;
     std::size_t moved;
-    Bounds after;
+    CellRect after;
   };
   const Case cases[] = {
       {"centres across: the check boxes' middle to the button's",
@@ -50,7 +50,7 @@ TEST(FormatCommands, LineUpOnThePrimaryCentreAndSpace) {
     dlgtest::LoadExample("allkinds.scp", script);
     Editor editor(script);
     editor.Select({c.selection});
-    const Bounds primary = At(editor, c.selection.front());
+    const CellRect primary = At(editor, c.selection.front());
     ASSERT_FALSE(FormatRefusal(editor, c.command));
     EXPECT_TRUE(ApplyFormat(editor, c.command));
     EXPECT_EQ(At(editor, c.moved), c.after);
@@ -73,9 +73,9 @@ TEST(FormatCommands, SpaceAcrossGivesTheExtraCellToTheFirstGap) {
   editor.Select({{2, 0, 1}});
   // 11 cells of gaps between 1 and 24: 6 and 5.
   EXPECT_TRUE(ApplyFormat(editor, FormatCommand::kSpaceAcross));
-  EXPECT_EQ(At(editor, 0), (Bounds{1, 2, 5, 4}));
-  EXPECT_EQ(At(editor, 1), (Bounds{11, 2, 15, 4}));
-  EXPECT_EQ(At(editor, 2), (Bounds{20, 2, 24, 4}));
+  EXPECT_EQ(At(editor, 0), (CellRect{1, 2, 5, 4}));
+  EXPECT_EQ(At(editor, 1), (CellRect{11, 2, 15, 4}));
+  EXPECT_EQ(At(editor, 2), (CellRect{20, 2, 24, 4}));
   EXPECT_FALSE(ApplyFormat(editor, FormatCommand::kSpaceAcross));  // already even
 }
 
@@ -92,9 +92,9 @@ TEST(FormatCommands, SpaceAcrossSpreadsControlsThatShareAPlace) {
   editor.Select({{0, 1, 2}});
   // 16 cells of gaps between 2 and 48: 8 and 8.
   EXPECT_TRUE(ApplyFormat(editor, FormatCommand::kSpaceAcross));
-  EXPECT_EQ(At(editor, 0), (Bounds{2, 1, 12, 3}));
-  EXPECT_EQ(At(editor, 1), (Bounds{20, 1, 30, 3}));
-  EXPECT_EQ(At(editor, 2), (Bounds{38, 1, 48, 3}));
+  EXPECT_EQ(At(editor, 0), (CellRect{2, 1, 12, 3}));
+  EXPECT_EQ(At(editor, 1), (CellRect{20, 1, 30, 3}));
+  EXPECT_EQ(At(editor, 2), (CellRect{38, 1, 48, 3}));
 }
 
 TEST(FormatCommands, TooFewControlsAreRefusedWithTheReason) {

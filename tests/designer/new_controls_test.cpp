@@ -18,7 +18,7 @@ TEST(NewControls, EveryKindComesWithNamesLinksAndBoundsAtTheCursor) {
   EXPECT_EQ(document.Control(0).varName.View(), "Button1");
   EXPECT_EQ(document.Control(0).className.View(), "PButton");
   EXPECT_EQ(document.Control(3).typeName.View(), "TInputLine");
-  EXPECT_EQ(BoundsOf(document.Control(3)), (Bounds{1, 4, 21, 5}));
+  EXPECT_EQ(BoundsOf(document.Control(3)), (CellRect{1, 4, 21, 5}));
   EXPECT_EQ(document.Control(4).As<LabelFields>().linkName.View(), "InputLine1");
   EXPECT_EQ(document.Control(5).As<HistoryFields>().linkName.View(), "InputLine1");
   EXPECT_EQ(document.Control(7).As<ClusterFields>().items.size(), 2u);

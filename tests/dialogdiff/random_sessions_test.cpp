@@ -131,7 +131,7 @@ class Session {
       case 3: {
         const int l = Number(0, 40);
         const int t = Number(0, 10);
-        const Bounds bounds{l, t, l + Number(1, 20), t + Number(1, 4)};
+        const CellRect bounds{l, t, l + Number(1, 20), t + Number(1, 4)};
         return [=](Editor& editor) { editor.SetBounds(Find(editor, name), bounds); };
       }
       case 4:

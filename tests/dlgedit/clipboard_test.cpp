@@ -78,6 +78,49 @@ TEST(Clipboard, PastedScriptTextIsAddedAsControls) {
   EXPECT_EQ(f.Doc().Size(), 2u);
 }
 
+// A paste is read as a script file is, from a file in memory: where the
+// host gives none, or cannot fill it, the paste is refused with the host's
+// reason, the dialog as it was and the pasted text still there to paste
+// again; the session's own older copy is not pasted in its place.
+TEST(Clipboard, APasteTheHostCannotReadIsRefusedWithItsReason) {
+  struct Case {
+    HostFault fault;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{HostCall::kMemoryFile, EMFILE, 1, -1}, "Too many open files"},
+      {{HostCall::kMemoryFile, ENOMEM, 1, -1}, "Cannot allocate memory"},
+      {{HostCall::kWrite, ENOSPC, 1, -1}, "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    MemoryClipboard shared;
+    SessionFixture f("allkinds.scp");
+    f.Session().ShareClipboard(shared.Share());
+    f.Type("<tab><tab><tab><c-c>");  // the label, on both clipboards
+    const std::string radio = dlg::ControlsAsScriptText(f.Doc(), {5});
+    shared.text = radio;  // as another session copied it
+    {
+      const InjectedHostFaults failing({c.fault});
+      EXPECT_FALSE(f.Session().PasteScriptText(radio));
+      EXPECT_EQ(f.Session().View().status, std::string("The pasted text could not be read (") +
+                                               c.reason + "); nothing was added.");
+      f.Type("<c-v>");
+      EXPECT_EQ(f.Session().View().status, std::string("The shared clipboard could not be read (") +
+                                               c.reason + "); nothing was pasted.");
+    }
+    EXPECT_EQ(f.Doc().Size(), 11u);
+    EXPECT_FALSE(f.Session().Modified());
+    EXPECT_EQ(shared.text, radio);
+
+    f.Type("<c-v>");
+    ASSERT_EQ(f.Doc().Size(), 12u);
+    EXPECT_EQ(f.Doc().Control(11).kind, f.Doc().Control(5).kind) << "the shared copy";
+    EXPECT_TRUE(f.Session().PasteScriptText(radio));
+    EXPECT_EQ(f.Doc().Size(), 13u);
+  }
+}
+
 // Sets an environment variable while it lives.
 class Variable {
  public:

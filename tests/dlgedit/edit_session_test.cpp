@@ -11,8 +11,8 @@
 namespace dlgtest {
 namespace {
 
-using dlg::Bounds;
 using dlg::BoundsOf;
+using dlg::CellRect;
 
 // allkinds.scp in creation order: 0 static text, 1 input line, 2 label,
 // 3 history, 4 check boxes, 5 radio buttons, 6 multi-state boxes, 7 scroll
@@ -38,19 +38,19 @@ TEST(EditSession, TabWalksTheCreationOrderFromTheDialog) {
 TEST(EditSession, ArrowsMoveShiftArrowsResizeAndTheMouseDragsInOneStep) {
   SessionFixture f("allkinds.scp");
   f.Type("<tab><tab><tab><right><right>");
-  EXPECT_EQ(BoundsOf(f.Doc().Control(kLabel)), (Bounds{4, 3, 15, 4}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(kLabel)), (CellRect{4, 3, 15, 4}));
   f.Type("<s-right><s-down><s-left>");
-  EXPECT_EQ(BoundsOf(f.Doc().Control(kLabel)), (Bounds{4, 3, 15, 5}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(kLabel)), (CellRect{4, 3, 15, 5}));
   f.Type("<c-z><c-z><c-z>");
-  EXPECT_EQ(BoundsOf(f.Doc().Control(kLabel)), (Bounds{4, 3, 15, 4}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(kLabel)), (CellRect{4, 3, 15, 4}));
   // Column 5 of row 3 is the label's (screen 10, 6); two rows down in two
   // moves of the mouse, then let go.
   f.Type("<press:10,6><drag:10,7><drag:10,8><release:10,8>");
-  EXPECT_EQ(BoundsOf(f.Doc().Control(kLabel)), (Bounds{4, 5, 15, 6}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(kLabel)), (CellRect{4, 5, 15, 6}));
   f.Type("<c-z>");
-  EXPECT_EQ(BoundsOf(f.Doc().Control(kLabel)), (Bounds{4, 3, 15, 4}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(kLabel)), (CellRect{4, 3, 15, 4}));
   f.Type("<c-y>");
-  EXPECT_EQ(BoundsOf(f.Doc().Control(kLabel)), (Bounds{4, 5, 15, 6}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(kLabel)), (CellRect{4, 5, 15, 6}));
 }
 
 TEST(EditSession, TheMouseSelectsAddsAndResizesByTheCornerHandle) {
@@ -64,13 +64,13 @@ TEST(EditSession, TheMouseSelectsAddsAndResizesByTheCornerHandle) {
   // The handle outside the input line's bottom right corner: dialog cell
   // (24, 4), screen (29, 7); dragged two right and one down.
   f.Type("<press:29,7><drag:31,8><release:31,8>");
-  EXPECT_EQ(BoundsOf(f.Doc().Control(1)), (Bounds{14, 3, 26, 5}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(1)), (CellRect{14, 3, 26, 5}));
   // The handle outside its top left corner, dialog cell (13, 2), screen
   // (18, 5): one left and past the bottom edge, which keeps one row.
   f.Type("<press:18,5><drag:17,5><drag:17,12><release:17,12>");
-  EXPECT_EQ(BoundsOf(f.Doc().Control(1)), (Bounds{13, 4, 26, 5}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(1)), (CellRect{13, 4, 26, 5}));
   f.Type("<c-z>");
-  EXPECT_EQ(BoundsOf(f.Doc().Control(1)), (Bounds{14, 3, 26, 5}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(1)), (CellRect{14, 3, 26, 5}));
   // A click on the dialog's interior selects the dialog.
   f.Type("<press:60,20><release:60,20>");
   EXPECT_TRUE(f.Session().Edits().Selected().IsDialog());
@@ -306,7 +306,7 @@ TEST(EditSession, ASmallScreenGetsAMessageAndAResizeBringsTheEditorBack) {
             "dlgedit needs a terminal of at least 80x25; this one is 79x25.");
   EXPECT_EQ(BoundsOf(f.Doc().Control(0)), BoundsOf(f.Original(0)));  // keys do nothing
   run = f.Type("<resize:80,25>", 79, 25);
-  EXPECT_EQ(run.picture.Width(), 80);
+  EXPECT_EQ(run.picture.Columns(), 80);
   EXPECT_EQ(run.picture.RowText(0), " dlgedit  " + f.FileName());
   // The keys' hint gives its last ones to the dialog's place.
   EXPECT_EQ(run.picture.RowText(24), " F1 keys  Tab next  Ins add  Enter properties" +

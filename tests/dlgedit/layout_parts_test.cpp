@@ -30,14 +30,14 @@ TEST(DragGesture, AMoveIsOneStepAndAnEndHalfwayLeavesTheRestUndone) {
   drag.StartMove(editor, 25, 7);
   drag.Follow(editor, 26, 7);
   drag.Follow(editor, 28, 8);
-  EXPECT_EQ(BoundsOf(editor.Doc().Control(0)), (Bounds{5, 2, 15, 4}));
+  EXPECT_EQ(BoundsOf(editor.Doc().Control(0)), (CellRect{5, 2, 15, 4}));
   drag.End(editor);
   EXPECT_EQ(drag.Active(), DragGesture::Kind::kNone);
   drag.Follow(editor, 40, 9);  // the button still held: nothing
   drag.Release(editor, 40, 9);
-  EXPECT_EQ(BoundsOf(editor.Doc().Control(0)), (Bounds{5, 2, 15, 4}));
+  EXPECT_EQ(BoundsOf(editor.Doc().Control(0)), (CellRect{5, 2, 15, 4}));
   EXPECT_TRUE(editor.Undo());
-  EXPECT_EQ(BoundsOf(editor.Doc().Control(0)), (Bounds{2, 1, 12, 3}));
+  EXPECT_EQ(BoundsOf(editor.Doc().Control(0)), (CellRect{2, 1, 12, 3}));
   EXPECT_FALSE(editor.Modified());
 }
 
@@ -48,12 +48,12 @@ TEST(DragGesture, AResizeByACornerKeepsOneCellAndTheDialogStaysOnTheScreen) {
   drag.StartResize(editor, 1, true, true, 39, 8);
   drag.Follow(editor, 60, 20);
   drag.Release(editor, 60, 20);
-  EXPECT_EQ(BoundsOf(editor.Doc().Control(1)), (Bounds{29, 5, 30, 6}));
+  EXPECT_EQ(BoundsOf(editor.Doc().Control(1)), (CellRect{29, 5, 30, 6}));
   // The dialog dragged by its frame far up and left stops at 0,0.
   editor.Select({});
   drag.StartMove(editor, 30, 5);
   drag.Release(editor, 0, 0);
-  EXPECT_EQ(BoundsOf(editor.Doc().Dialog()), (Bounds{0, 0, 40, 12}));
+  EXPECT_EQ(BoundsOf(editor.Doc().Dialog()), (CellRect{0, 0, 40, 12}));
 }
 
 TEST(DragGesture, ALassoTakesTheControlsItCoversWhole) {
@@ -62,7 +62,7 @@ TEST(DragGesture, ALassoTakesTheControlsItCoversWhole) {
   // Screen 21,5 to 33,9 covers button 0 (22,6 to 32,8), half of button 1.
   drag.StartLasso(33, 9, {});
   drag.Follow(editor, 21, 5);
-  EXPECT_EQ(drag.Lasso(), (Bounds{21, 5, 34, 10}));
+  EXPECT_EQ(drag.Lasso(), (CellRect{21, 5, 34, 10}));
   drag.Release(editor, 21, 5);
   EXPECT_EQ(editor.Selected().controls, std::vector<std::size_t>{0});
   EXPECT_FALSE(drag.Lasso());

@@ -11,8 +11,8 @@
 namespace dlgtest {
 namespace {
 
-using dlg::Bounds;
 using dlg::BoundsOf;
+using dlg::CellRect;
 
 // allkinds.scp: the dialog at 5,2 to 65,21 of the screen; on a 100 by 40
 // screen a dialog cell (c, r) is the screen cell (5 + c, 3 + r). Controls:
@@ -54,14 +54,14 @@ TEST(LayoutSession, ADragOfTheDialogsFrameMovesItAndItsHandleResizesIt) {
   // The dialog selected: its bottom right handle at screen 65,21, row 22 on
   // the terminal.
   f.Type("<press:65,22><drag:70,24><release:70,24>");
-  EXPECT_EQ(BoundsOf(f.Doc().Dialog()), (Bounds{5, 2, 70, 23}));
+  EXPECT_EQ(BoundsOf(f.Doc().Dialog()), (CellRect{5, 2, 70, 23}));
   // The title bar, from a control selected: the dialog is taken and moves.
   f.Type("<tab><press:20,3><drag:18,5><release:18,5>");
   EXPECT_TRUE(f.Session().Edits().Selected().IsDialog());
-  EXPECT_EQ(BoundsOf(f.Doc().Dialog()), (Bounds{3, 4, 68, 25}));
+  EXPECT_EQ(BoundsOf(f.Doc().Dialog()), (CellRect{3, 4, 68, 25}));
   // Never past the screen's corner.
   f.Type("<press:10,5><drag:0,1><release:0,1>");
-  EXPECT_EQ(BoundsOf(f.Doc().Dialog()), (Bounds{0, 0, 65, 21}));
+  EXPECT_EQ(BoundsOf(f.Doc().Dialog()), (CellRect{0, 0, 65, 21}));
   f.Type("<c-z><c-z><c-z>");
   EXPECT_FALSE(f.Session().Edits().Modified());
 }
@@ -89,13 +89,13 @@ TEST(LayoutSession, CtrlZDuringADragEndsTheDragAndUndoesItWhole) {
   EXPECT_EQ(BoundsOf(f.Doc().Control(2)), BoundsOf(f.Original(2)));
   EXPECT_FALSE(f.Session().Edits().CanUndo());
   f.Type("<c-y>");
-  EXPECT_EQ(BoundsOf(f.Doc().Control(2)), (Bounds{4, 3, 15, 4}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(2)), (CellRect{4, 3, 15, 4}));
 }
 
 TEST(LayoutSession, CountsStepsAndJumpsMoveAndTheSizeModeResizes) {
   const struct {
     const char* keys;
-    Bounds button;
+    CellRect button;
   } cases[] = {
       {"<c-right>", {29, 16, 39, 18}},
       {"3<left>12<right>", {33, 16, 43, 18}},
@@ -126,7 +126,7 @@ TEST(LayoutSession, SpaceKeepsTheSelectionAndTheFirstPickedIsThePrimary) {
   EXPECT_EQ(run.picture.At(5 + 21, 3 + 5).glyph, U'\u25A0');
   EXPECT_EQ(run.picture.At(5 + 1, 3 + 5).glyph, U'+');
   run = f.Type("<a-left>");
-  EXPECT_EQ(BoundsOf(f.Doc().Control(4)), (Bounds{22, 6, 40, 9}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(4)), (CellRect{22, 6, 40, 9}));
   EXPECT_EQ(BoundsOf(f.Doc().Control(5)), BoundsOf(f.Original(5)));
   // Space again takes the one under the cursor out.
   f.Type("<space><esc><tab>");
@@ -146,7 +146,7 @@ TEST(LayoutSession, TheFormatMenuListsEveryCommandAndSaysWhyOneCannotAct) {
   EXPECT_EQ(run.picture.RowText(39).find(" Select two or more controls"), 0u);
   // Centre in the dialog across: the seventh; on the button alone.
   f.Type("<s-tab><f7><down><down><down><down><down><down><ret>");
-  EXPECT_EQ(BoundsOf(f.Doc().Control(10)), (Bounds{25, 16, 35, 18}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(10)), (CellRect{25, 16, 35, 18}));
   // The menu opens where it was left; Home and End go to its ends: four up
   // from the end is Space evenly across, one down from the top Align right
   // edges, each refused for the button alone with its own reason.
@@ -160,20 +160,20 @@ TEST(LayoutSession, ElevenControlsAddedToANewDialogAllLieInsideIt) {
   SessionFixture f("");
   for (int i = 0; i < 11; ++i) f.Type("<ins><ret>");
   ASSERT_EQ(f.Doc().Size(), 11u);
-  const Bounds interior = dlg::InteriorOf(f.Doc().Dialog());
+  const CellRect interior = dlg::InteriorOf(f.Doc().Dialog());
   for (std::size_t i = 0; i < 11; ++i) {
-    const Bounds b = BoundsOf(f.Doc().Control(i));
+    const CellRect b = BoundsOf(f.Doc().Control(i));
     EXPECT_TRUE(b.left >= interior.left && b.top >= interior.top && b.right <= interior.right &&
                 b.bottom <= interior.bottom)
         << i;
     for (std::size_t k = 0; k < i; ++k) {
-      const Bounds o = BoundsOf(f.Doc().Control(k));
+      const CellRect o = BoundsOf(f.Doc().Control(k));
       EXPECT_FALSE(b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom)
           << i << " on " << k;
     }
   }
   // The first below the selection, while there is room.
-  EXPECT_EQ(BoundsOf(f.Doc().Control(1)), (Bounds{2, 3, 12, 5}));
+  EXPECT_EQ(BoundsOf(f.Doc().Control(1)), (CellRect{2, 3, 12, 5}));
   EXPECT_TRUE(f.Session().Edits().Problems().empty());
 }
 

@@ -113,8 +113,8 @@ TEST_P(SessionCase, SavesAndShowsWhatIsExpected) {
     std::vector<std::string> expected;
     for (std::string line; std::getline(rows, line);) expected.push_back(line);
     const dlg::TermGrid& picture = ui.LastPicture();
-    ASSERT_LE(expected.size(), static_cast<std::size_t>(picture.Height()));
-    for (int row = 0; row < picture.Height(); ++row) {
+    ASSERT_LE(expected.size(), static_cast<std::size_t>(picture.Rows()));
+    for (int row = 0; row < picture.Rows(); ++row) {
       const std::size_t at = static_cast<std::size_t>(row);
       EXPECT_EQ(picture.RowText(row), at < expected.size() ? expected[at] : "") << "row " << row;
     }

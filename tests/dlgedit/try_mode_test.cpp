@@ -129,7 +129,7 @@ TEST(TryMode, ASessionTriesWithoutChangingTheDocument) {
   // The input line shows what was typed; the first check box its mark.
   bool typed = false;
   bool checked = false;
-  for (int y = 0; y < run.picture.Height(); ++y) {
+  for (int y = 0; y < run.picture.Rows(); ++y) {
     const std::string row = run.picture.RowText(y);
     typed = typed || row.find(" 42 ") != std::string::npos;
     checked = checked || row.find("[X] Bold") != std::string::npos;

@@ -163,11 +163,18 @@ int StartWriteback(int fd, off_t offset, off_t count) {
   return Real().sync_file_range(fd, offset, count);
 }
 
+int MemoryFile(const char* name, unsigned flags) {
+  if (Hit(HostCall::kMemoryFile, name)) return -1;
+  const int fd = Real().memfd_create(name, flags);
+  if (fd >= 0) active->ownFiles.insert(fd);
+  return fd;
+}
+
 constexpr dlg::HostCalls kFaulty = {
-    OpenAt,   Read,       Write,          Sync,         Close,         RenameAt,
-    UnlinkAt, Fstat,      FstatAt,        ReadLinkAt,   Ftruncate,     Lseek,
-    Fchown,   Fchmod,     ListAttributes, GetAttribute, SetAttribute,  RemoveAttribute,
-    MkdirAt,  OpenStream, ReadEntry,      CloseStream,  StartWriteback};
+    OpenAt,   Read,       Write,          Sync,         Close,          RenameAt,
+    UnlinkAt, Fstat,      FstatAt,        ReadLinkAt,   Ftruncate,      Lseek,
+    Fchown,   Fchmod,     ListAttributes, GetAttribute, SetAttribute,   RemoveAttribute,
+    MkdirAt,  OpenStream, ReadEntry,      CloseStream,  StartWriteback, MemoryFile};
 
 }  // namespace
 

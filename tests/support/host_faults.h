@@ -32,6 +32,7 @@ enum class HostCall {
   kRemoveAttribute,
   kMakeDirectory,
   kReadDirectory,  // each entry read from a directory stream
+  kMemoryFile,     // a file made in memory only
 };
 
 // The temporaries an output is written to begin so.
