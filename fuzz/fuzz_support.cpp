@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -104,9 +103,10 @@ const dlg::HostCalls& MemoryCalls() {
 MemoryInput& Ready() {
   MemoryInput& input = Input();
   if (input.fd < 0) {
-    input.fd = ::memfd_create("fuzz-input", MFD_CLOEXEC);
-    input.null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (input.fd < 0 || input.null < 0 || ::fstat(input.fd, &input.info) != 0) std::abort();
+    const dlg::HostCalls& real = dlg::RealHostCalls();
+    input.fd = real.memfd_create("fuzz-input", MFD_CLOEXEC);
+    input.null = real.openat(AT_FDCWD, "/dev/null", O_WRONLY | O_CLOEXEC, 0);
+    if (input.fd < 0 || input.null < 0 || real.fstat(input.fd, &input.info) != 0) std::abort();
     dlg::UseHostCalls(MemoryCalls());
   }
   return input;
