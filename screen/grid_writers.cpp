@@ -2,9 +2,9 @@
 
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -102,8 +102,8 @@ std::string_view Hex(int colour) {
 // `<rect x="X" y="Y" width="W" height="H" fill="#rrggbb"`, left open for
 // what the caller adds.
 void RectStart(Pen& pen, int x, int y, int width, int height, int colour) {
-  pen << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\""
-      << height << "\" fill=\"" << Hex(colour) << '"';
+  pen << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\"" << height
+      << "\" fill=\"" << Hex(colour) << '"';
 }
 
 // The cells of `row` from region.left on: a row's cells lie side by side,
@@ -402,8 +402,8 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
       int end = column + 1;
       while (end < region.right && Background(cells[end - region.left].attr) == colour) ++end;
       if (colour != Background(kScreenAttr)) {
-        RectStart(pen, column * kSvgCellWidth, row * kSvgCellHeight,
-                  (end - column) * kSvgCellWidth, kSvgCellHeight, colour);
+        RectStart(pen, column * kSvgCellWidth, row * kSvgCellHeight, (end - column) * kSvgCellWidth,
+                  kSvgCellHeight, colour);
         pen << "/>\n";
       }
       column = end;
