@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "common/text_case.h"
 #include "designer/document.h"
@@ -15,12 +16,37 @@ std::size_t GroupOf(std::uint64_t slot) { return static_cast<std::size_t>(slot &
 
 }  // namespace
 
+// Eight characters at a time, a to z read as A to Z on the way.
 std::size_t NameHashOf(std::string_view name) {
-  std::size_t hash = 14695981039346656037ull;
-  for (const char c : name) {
-    hash = (hash ^ static_cast<unsigned char>(UpperAscii(c))) * 1099511628211ull;
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  auto capitals = [](std::uint64_t bytes) {
+    // Per byte, without a carry into the next: the high bit set from 'a'
+    // on, and from past 'z' on, for bytes below 0x80.
+    const std::uint64_t low = bytes & (0x7F * kOnes);
+    const std::uint64_t fromA = low + (0x80 - 'a') * kOnes;
+    const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kOnes;
+    const std::uint64_t small = fromA & ~pastZ & ~bytes & (0x80 * kOnes);
+    return bytes ^ (small >> 2);  // 0x20 off each small letter
+  };
+  std::uint64_t hash = name.size() * kMix;
+  const char* at = name.data();
+  std::size_t left = name.size();
+  for (; left >= 8; at += 8, left -= 8) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, at, 8);
+    hash = std::rotl((hash ^ capitals(bytes)) * kMix, 29);
   }
-  return hash;
+  if (left > 0) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, at, left);
+    hash = std::rotl((hash ^ capitals(bytes)) * kMix, 29);
+  }
+  // Every bit of the name into the low bits that pick a slot.
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDull;
+  hash ^= hash >> 33;
+  return static_cast<std::size_t>(hash);
 }
 
 void NameGroups::AddOnce(std::string_view name, std::size_t control) {
@@ -49,15 +75,13 @@ void NameGroups::Seal() {
   groups_.reserve(entries_.size());
   std::vector<std::uint32_t> counts;
   counts.reserve(entries_.size());
-  // The hashes first, so that each name's slot is fetched from memory a
-  // few names before it is needed: the table is larger than the caches.
-  std::vector<std::size_t> hashes(entries_.size());
-  for (std::size_t e = 0; e < entries_.size(); ++e) hashes[e] = NameHashOf(entries_[e].name);
+  // Each name's slot is fetched from memory a few names before it is
+  // needed: the table is larger than the caches.
   constexpr std::size_t kAhead = 16;
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t e = 0; e < entries_.size(); ++e) {
-    if (e + kAhead < entries_.size()) __builtin_prefetch(&slots_[hashes[e + kAhead] & mask]);
-    const std::size_t hash = hashes[e];
+    if (e + kAhead < entries_.size()) __builtin_prefetch(&slots_[entries_[e + kAhead].hash & mask]);
+    const std::size_t hash = entries_[e].hash;
     const std::size_t slot = SlotOf(entries_[e].name, hash);
     if (slots_[slot] == 0) {
       groups_.push_back({entries_[e].name, entries_[e].control});

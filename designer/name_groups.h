@@ -12,13 +12,17 @@
 
 namespace dlg {
 
+// Names hashed as the compiler compares them.
+std::size_t NameHashOf(std::string_view name);
+
 class NameGroups {
  public:
   void Reserve(std::size_t names) { entries_.reserve(names); }
   // Controls come in creation order; a control adds each of its names
-  // once. The text `name` views must outlive the groups.
+  // once. The text `name` views must outlive the groups. Hashed here,
+  // while the control's texts are at hand.
   void Add(std::string_view name, std::size_t control) {
-    entries_.push_back({name, static_cast<std::uint32_t>(control)});
+    entries_.push_back({name, NameHashOf(name), static_cast<std::uint32_t>(control)});
   }
   // The same, unless the control already added `name` in any letter case.
   void AddOnce(std::string_view name, std::size_t control);
@@ -33,6 +37,7 @@ class NameGroups {
  private:
   struct Entry {
     std::string_view name;
+    std::size_t hash;
     std::uint32_t control;
     std::uint32_t group = 0;  // once sealed
   };
@@ -53,8 +58,5 @@ class NameGroups {
   // so FirstOf needs no search.
   std::vector<std::uint32_t> byControl_;
 };
-
-// Names hashed as the compiler compares them.
-std::size_t NameHashOf(std::string_view name);
 
 }  // namespace dlg

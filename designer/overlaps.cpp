@@ -57,9 +57,11 @@ void PlaceIndex::AddWhole(std::size_t control, CellBounds bounds) {
 
 void PlaceIndex::Seal() {
   sealed_ = true;
-  // By place, each place's controls lowest first.
-  std::sort(pending_.begin(), pending_.end());
+  // By place, each place's controls lowest first. Controls laid out row by
+  // row, or piled at one place, come so already.
+  if (!std::is_sorted(pending_.begin(), pending_.end())) std::sort(pending_.begin(), pending_.end());
   flatControls_.reserve(pending_.size());
+  flatPlaces_.reserve(pending_.size());
   for (std::size_t k = 0; k < pending_.size();) {
     const std::uint64_t key = pending_[k].first;
     FlatPlace place;
@@ -124,9 +126,11 @@ void PlaceIndex::Seal() {
   };
   each([&](std::uint32_t, std::size_t k) { ++flatStart_[k + 1]; });
   for (std::size_t k = 1; k < flatStart_.size(); ++k) flatStart_[k] += flatStart_[k - 1];
-  flatIds_.resize(entries);
+  flatEntries_.resize(entries);
   std::vector<std::uint32_t> next(flatStart_.begin(), flatStart_.end() - 1);
-  each([&](std::uint32_t id, std::size_t k) { flatIds_[next[k]++] = id; });
+  each([&](std::uint32_t id, std::size_t k) {
+    flatEntries_[next[k]++] = {flatPlaces_[id].bounds, id};
+  });
 }
 
 void PlaceIndex::Remove(std::size_t control, CellBounds bounds) {
@@ -173,7 +177,7 @@ void PlaceIndex::Clear() {
   flatControls_.clear();
   flatColumns_ = flatRows_ = 0;
   flatStart_.clear();
-  flatIds_.clear();
+  flatEntries_.clear();
 }
 
 EarlierOverlaps PlaceIndex::EarlierOf(std::size_t control, CellBounds bounds) const {

@@ -44,6 +44,7 @@ class PlaceIndex {
   // A whole set made once: every control given to AddWhole, then Seal()
   // before the first search. The places then lie in one flat array and the
   // grid in one flat table, built once; such an index follows no edit.
+  void ReserveWhole(std::size_t controls) { pending_.reserve(controls); }
   void AddWhole(std::size_t control, CellBounds bounds);
   void Seal();
 
@@ -146,7 +147,14 @@ class PlaceIndex {
       for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
           const auto k = static_cast<std::size_t>((y - flatTop_) * flatColumns_ + (x - flatLeft_));
-          inCell(x, y, {flatIds_.data() + flatStart_[k], flatIds_.data() + flatStart_[k + 1]});
+          for (std::uint32_t e = flatStart_[k]; e < flatStart_[k + 1]; ++e) {
+            const FlatEntry& entry = flatEntries_[e];
+            if (!Meet(entry.bounds, bounds)) continue;
+            if (std::max(CellOf(entry.bounds.left, kCellColumns), qx0) == x &&
+                std::max(CellOf(entry.bounds.top, kCellRows), qy0) == y) {
+              visit(ControlsOf(entry.id));
+            }
+          }
         }
       }
       return;
@@ -172,7 +180,9 @@ class PlaceIndex {
 
   // A whole set: the controls by place key until Seal(), then the places
   // and the flat grid (cells flatLeft_.. by flatTop_.., row by row; cell k
-  // holds flatIds_[flatStart_[k], flatStart_[k + 1])). With no flat table
+  // holds flatEntries_[flatStart_[k], flatStart_[k + 1]), each place with
+  // its bounds beside it, so a search reads no place it does not meet).
+  // With no flat table
   // (the places spread too thinly) the sealed places go in cells_.
   bool sealed_ = false;
   std::vector<std::pair<std::uint64_t, std::size_t>> pending_;
@@ -183,7 +193,11 @@ class PlaceIndex {
   int flatColumns_ = 0;
   int flatRows_ = 0;
   std::vector<std::uint32_t> flatStart_;
-  std::vector<std::uint32_t> flatIds_;
+  struct FlatEntry {
+    CellBounds bounds;
+    std::uint32_t id = 0;
+  };
+  std::vector<FlatEntry> flatEntries_;
 };
 
 }  // namespace dlg

@@ -161,6 +161,7 @@ void ProblemIndex::AddPlaceAndKeys(std::size_t control, const ControlKeys& keys)
 void ProblemIndex::ReserveWhole(std::size_t controls) {
   wholeVars_.Reserve(controls);
   wholeData_.Reserve(controls);
+  places_.ReserveWhole(controls);
 }
 
 void ProblemIndex::AddWhole(std::size_t control, const ScriptItem& item) {

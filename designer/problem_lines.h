@@ -49,11 +49,15 @@ class ProblemLines {
   const ScriptItem& At(std::size_t i) const { return document_.Item(i); }
   // A problem of the item being checked: its name, then the pieces (see
   // AppendPieces).
+  // The pieces go into room kept from line to line, and the line is then
+  // copied out at its size.
   template <class... Pieces>
   void Report(const Pieces&... what) {
-    std::string text;
-    AppendPieces(text, NamePartsOf(i_), ": ", what...);
-    out_->push_back({i_, std::move(text)});
+    line_.clear();
+    problem_text::AppendTo(line_, NamePartsOf(i_));
+    line_ += ": ";
+    (problem_text::AppendTo(line_, what), ...);
+    out_->push_back({i_, line_});
   }
 
   void CheckKind();
@@ -105,6 +109,7 @@ class ProblemLines {
   const FunctionScope& scope_;
   std::size_t i_ = 0;
   std::vector<Problem>* out_ = nullptr;
+  std::string line_;
   std::string outside_;  // "lies outside ...", once made
   // For each kind, the class name last found sound and how it was used.
   struct SoundClass {

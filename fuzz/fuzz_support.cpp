@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -104,9 +103,10 @@ const dlg::HostCalls& MemoryCalls() {
 MemoryInput& Ready() {
   MemoryInput& input = Input();
   if (input.fd < 0) {
-    input.fd = ::memfd_create("fuzz-input", MFD_CLOEXEC);
-    input.null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (input.fd < 0 || input.null < 0 || ::fstat(input.fd, &input.info) != 0) std::abort();
+    const dlg::HostCalls& real = dlg::RealHostCalls();
+    input.fd = real.memfd_create("fuzz-input", MFD_CLOEXEC);
+    input.null = real.openat(AT_FDCWD, "/dev/null", O_WRONLY | O_CLOEXEC, 0);
+    if (input.fd < 0 || input.null < 0 || real.fstat(input.fd, &input.info) != 0) std::abort();
     dlg::UseHostCalls(MemoryCalls());
   }
   return input;
@@ -126,11 +126,16 @@ dlg::HostFile MemoryFile(const std::uint8_t* data, std::size_t size) {
 bool LoadFuzzScript(const std::uint8_t* data, std::size_t size, dlg::LoadedScript& script,
                     dlg::LoadOptions options) {
   dlg::HostFile file = MemoryFile(data, size);
-  dlg::MessageOutput messages;
-  messages.RedirectTo(dlg::HostFile(Input().null), "/dev/null");
+  // One message stream for every input: making one asks the host whether
+  // standard output is a terminal.
+  static dlg::MessageOutput* const messages = [] {
+    auto* made = new dlg::MessageOutput;
+    made->RedirectTo(dlg::HostFile(Input().null), "/dev/null");
+    return made;
+  }();
   bool loaded = true;
   try {
-    dlg::LoadScriptFrom(std::move(file), "FUZZ.SCP", messages, script, options);
+    dlg::LoadScriptFrom(std::move(file), "FUZZ.SCP", *messages, script, options);
   } catch (const dlg::RunExit& exit) {
     if (exit.code != 1) std::abort();
     loaded = false;

@@ -16,17 +16,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=${FUZZ_BUILD_DIR:-$root/build/fuzz}
 
-cmake -S "$root" --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" --target fuzz_targets
-
-corpus=$build/corpus
-mkdir -p "$corpus/seed-scripts" "$corpus/seed-bitmaps" "$corpus/seed-fonts" "$corpus/seed-index"
-find "$root/examples" "$root/tests" -iname '*.scp' -exec cp {} "$corpus/seed-scripts/" \;
-find "$root/examples" "$root/tests" -iname '*.bmp' -exec cp {} "$corpus/seed-bitmaps/" \;
-cp "$root/fuzz/corpus/scripts/"* "$corpus/seed-scripts/"
-cp "$root/fuzz/corpus/bitmaps/"* "$corpus/seed-bitmaps/"
-cp "$root/fuzz/corpus/fonts/"* "$corpus/seed-fonts/"
-cp "$root/fuzz/corpus/index_entries/"* "$corpus/seed-index/"
+. "$root/fuzz/seed_corpus.sh"
 
 # All targets run at the same time, each for the whole SECONDS, so the run
 # takes SECONDS however many targets there are; each writes its own log.

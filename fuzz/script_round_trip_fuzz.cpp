@@ -5,6 +5,7 @@
 // itself.
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "common/text_output.h"
 #include "fuzz/fuzz_support.h"
@@ -21,11 +22,11 @@ std::string SourceOf(const dlg::LoadedScript& script) {
   return source.Text();
 }
 
-bool LinesFit(const std::string& text) {
+bool LinesFit(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
+    if (end == std::string_view::npos) end = text.size();
     if (end - start > dlg::kScriptLineMax) return false;
     start = end + 2;
   }
@@ -39,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!dlgfuzz::LoadFuzzScript(data, size, first, {.keepTrailingBytes = true})) return 0;
   const std::string saved = dlg::FormatScript(first);
   // The bytes behind the marker are kept as they were, whatever their lines.
-  if (!LinesFit(saved.substr(0, saved.size() - first.trailingBytes->size()))) std::abort();
+  if (!LinesFit(std::string_view(saved).substr(0, saved.size() - first.trailingBytes->size()))) {
+    std::abort();
+  }
 
   dlg::LoadedScript second;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(saved.data());

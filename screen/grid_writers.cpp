@@ -2,9 +2,9 @@
 
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -102,16 +102,23 @@ std::string_view Hex(int colour) {
 // `<rect x="X" y="Y" width="W" height="H" fill="#rrggbb"`, left open for
 // what the caller adds.
 void RectStart(Pen& pen, int x, int y, int width, int height, int colour) {
-  pen << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\""
-      << height << "\" fill=\"" << Hex(colour) << '"';
+  pen << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\"" << height
+      << "\" fill=\"" << Hex(colour) << '"';
+}
+
+// The cells of `row` from region.left on: a row's cells lie side by side,
+// so a writer walks them without working out each cell's place.
+const Cell* RowOf(const ScreenGrid& grid, const CellRect& region, int row) {
+  return &grid.At(region.left, row);
 }
 
 // The last column of `row` within `region` that differs from the empty
 // screen, plus one; region.left when there is none.
 int DrawnEnd(const ScreenGrid& grid, const CellRect& region, int row, bool glyphsOnly) {
   int end = region.right;
+  const Cell* cells = RowOf(grid, region, row);
   while (end > region.left) {
-    const Cell& cell = grid.At(end - 1, row);
+    const Cell& cell = cells[end - 1 - region.left];
     const bool empty = glyphsOnly ? cell.glyph == U' ' : cell == Cell{};
     if (!empty) break;
     --end;
@@ -175,22 +182,6 @@ constexpr BoxEntry kBoxes[] = {
     {U'\u250C', {0, 1, 1, 0}},
 };
 
-// The same arms by glyph, from the first box-drawing character on: most
-// cells of a dialog are frames or text, each looked up once.
-constexpr char32_t kFirstBox = U'\u2500';
-constexpr char32_t kLastBox = U'\u256C';
-constexpr auto kBoxArms = [] {
-  std::array<Arms, kLastBox - kFirstBox + 1> arms{};
-  for (const BoxEntry& entry : kBoxes) arms[entry.glyph - kFirstBox] = entry.arms;
-  return arms;
-}();
-
-bool BoxArms(char32_t glyph, Arms& arms) {
-  if (glyph < kFirstBox || glyph > kLastBox) return false;
-  arms = kBoxArms[glyph - kFirstBox];
-  return arms.up != 0 || arms.right != 0 || arms.down != 0 || arms.left != 0;
-}
-
 // Where the lines run, in the cell's pixels: a single line through the
 // middle column or row, a double one two pixels either side of it.
 constexpr int kMidX = 5, kLeftX = 3, kRightX = 7;
@@ -205,9 +196,9 @@ struct Piece {
 
 // At most two pieces for each of the four arms.
 struct Pieces {
-  std::array<Piece, 8> items;
+  std::array<Piece, 8> items{};
   std::size_t count = 0;
-  void push_back(const Piece& piece) { items[count++] = piece; }
+  constexpr void push_back(const Piece& piece) { items[count++] = piece; }
   const Piece* begin() const { return items.data(); }
   const Piece* end() const { return items.data() + count; }
 };
@@ -215,7 +206,7 @@ struct Pieces {
 // The pieces of a box-drawing character. Each arm runs from its edge to
 // where it meets the lines across it, so that the cell's lines join each
 // other and, at the edges, the same lines of the next cell.
-Pieces BoxPieces(const Arms& arms) {
+constexpr Pieces BoxPieces(const Arms& arms) {
   constexpr int kRight = kSvgCellWidth - 1;
   constexpr int kBottom = kSvgCellHeight - 1;
   const bool upDouble = arms.up == 2, downDouble = arms.down == 2;
@@ -276,16 +267,28 @@ Pieces BoxPieces(const Arms& arms) {
   return pieces;
 }
 
+// Each box-drawing character's pieces by glyph, from the first one on (none
+// for the codes between that are no such character), worked out once: most
+// cells of a dialog are frames or text.
+constexpr char32_t kFirstBox = U'\u2500';
+constexpr char32_t kLastBox = U'\u256C';
+constexpr auto kBoxPieces = [] {
+  std::array<Pieces, kLastBox - kFirstBox + 1> pieces{};
+  for (const BoxEntry& entry : kBoxes) pieces[entry.glyph - kFirstBox] = BoxPieces(entry.arms);
+  return pieces;
+}();
+
 // Box-drawing characters are drawn as strokes one pixel wide along the
 // middle of their pixels, so they join from cell to cell whatever the font.
 bool AppendBoxLines(Pen& pen, char32_t glyph, int column, int row, int colour) {
-  Arms arms{};
-  if (!BoxArms(glyph, arms)) return false;
+  if (glyph < kFirstBox || glyph > kLastBox) return false;
+  const Pieces& pieces = kBoxPieces[glyph - kFirstBox];
+  if (pieces.count == 0) return false;
   const int left = column * kSvgCellWidth;
   const int top = row * kSvgCellHeight;
   pen << "<path fill=\"none\" stroke=\"" << Hex(colour) << "\" d=\"";
   // "M<x> <y>.5H<x>" along a row, "M<x>.5 <y>V<y>" down a column.
-  for (const Piece& piece : BoxPieces(arms)) {
+  for (const Piece& piece : pieces) {
     if (piece.horizontal) {
       pen << 'M' << left + piece.from << ' ' << top + piece.at << ".5H" << left + piece.to + 1;
     } else {
@@ -337,7 +340,10 @@ std::string PlainGrid(const ScreenGrid& grid, const CellRect& region) {
     Pen pen(out);
     for (int row = region.top; row < region.bottom; ++row) {
       const int end = DrawnEnd(grid, region, row, true);
-      for (int column = region.left; column < end; ++column) pen.Glyph(grid.At(column, row).glyph);
+      const Cell* cells = RowOf(grid, region, row);
+      for (int column = region.left; column < end; ++column) {
+        pen.Glyph(cells[column - region.left].glyph);
+      }
       pen << '\n';
     }
   }
@@ -350,9 +356,10 @@ std::string AnsiGrid(const ScreenGrid& grid, const CellRect& region) {
     Pen pen(out);
     for (int row = region.top; row < region.bottom; ++row) {
       const int end = DrawnEnd(grid, region, row, false);
+      const Cell* cells = RowOf(grid, region, row);
       int shown = -1;
       for (int column = region.left; column < end; ++column) {
-        const Cell& cell = grid.At(column, row);
+        const Cell& cell = cells[column - region.left];
         if (cell.attr != shown) {
           pen << "\x1b[" << AnsiForeground(Foreground(cell.attr)) << ';'
               << AnsiForeground(Background(cell.attr)) + 10 << 'm';
@@ -388,14 +395,15 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
   // Backgrounds: one rectangle per run of equal colour in a row.
   pen << "<g shape-rendering=\"crispEdges\">\n";
   for (int row = region.top; row < region.bottom; ++row) {
+    const Cell* cells = RowOf(grid, region, row);
     int column = region.left;
     while (column < region.right) {
-      const int colour = Background(grid.At(column, row).attr);
+      const int colour = Background(cells[column - region.left].attr);
       int end = column + 1;
-      while (end < region.right && Background(grid.At(end, row).attr) == colour) ++end;
+      while (end < region.right && Background(cells[end - region.left].attr) == colour) ++end;
       if (colour != Background(kScreenAttr)) {
-        RectStart(pen, column * kSvgCellWidth, row * kSvgCellHeight,
-                  (end - column) * kSvgCellWidth, kSvgCellHeight, colour);
+        RectStart(pen, column * kSvgCellWidth, row * kSvgCellHeight, (end - column) * kSvgCellWidth,
+                  kSvgCellHeight, colour);
         pen << "/>\n";
       }
       column = end;
@@ -408,8 +416,9 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
   pen << "<g font-family=\"DejaVu Sans Mono, monospace\" font-size=\"16.6\" "
          "text-anchor=\"middle\">\n";
   for (int row = region.top; row < region.bottom; ++row) {
+    const Cell* cells = RowOf(grid, region, row);
     for (int column = region.left; column < region.right; ++column) {
-      const Cell& cell = grid.At(column, row);
+      const Cell& cell = cells[column - region.left];
       if (cell.glyph == U' ' || cell.glyph == U'\u00A0') continue;
       if (AppendBlock(pen, cell.glyph, column, row, Foreground(cell.attr))) continue;
       if (AppendBoxLines(pen, cell.glyph, column, row, Foreground(cell.attr))) continue;

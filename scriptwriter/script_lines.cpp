@@ -20,12 +20,35 @@ std::string_view Escape(const char& c) {
   }
 }
 
+// The characters Escape does not give as they are.
+bool TakesEscape(char c) { return c == '"' || c == '\\' || c == kCr || c == kScriptEndOfFile; }
+
+// The length of `text` inside quotes.
+std::size_t EscapedSize(std::string_view text) {
+  std::size_t size = 0;
+  for (const char& c : text) size += Escape(c).size();
+  return size;
+}
+
+// `text` appended as it stands inside quotes, each run of characters that
+// stand for themselves at once.
+void AppendEscaped(std::string& out, std::string_view text) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!TakesEscape(text[i])) continue;
+    out.append(text, run, i - run);
+    out += Escape(text[i]);
+    run = i + 1;
+  }
+  out.append(text, run);
+}
+
 }  // namespace
 
 std::string EscapedText(std::string_view text) {
   std::string escaped;
-  escaped.reserve(text.size());
-  for (const char& c : text) escaped += Escape(c);
+  escaped.reserve(EscapedSize(text));
+  AppendEscaped(escaped, text);
   return escaped;
 }
 
@@ -45,14 +68,18 @@ void ScriptLines::EndLine() {
 
 void ScriptLines::Raw(std::string_view bytes) { out_ += bytes; }
 
-void ScriptLines::Token(std::string_view token) {
-  if (lineLength_ > 0 && lineLength_ + 1 + token.size() > kScriptLineMax) EndLine();
+void ScriptLines::StartToken(std::size_t size) {
+  if (lineLength_ > 0 && lineLength_ + 1 + size > kScriptLineMax) EndLine();
   if (lineLength_ > 0) {
     out_ += ' ';
     ++lineLength_;
   }
+  lineLength_ += size;
+}
+
+void ScriptLines::Token(std::string_view token) {
+  StartToken(token.size());
   out_ += token;
-  lineLength_ += token.size();
 }
 
 void ScriptLines::Number(std::int64_t value) {
@@ -62,9 +89,13 @@ void ScriptLines::Number(std::int64_t value) {
 }
 
 void ScriptLines::Quoted(std::string_view text) {
-  const std::string escaped = EscapedText(text);
-  if (escaped.size() + 2 <= kScriptLineMax) {
-    Token('"' + escaped + '"');
+  // Written in place: most strings fit on a line.
+  const std::size_t escaped = EscapedSize(text);
+  if (escaped + 2 <= kScriptLineMax) {
+    StartToken(escaped + 2);
+    out_ += '"';
+    AppendEscaped(out_, text);
+    out_ += '"';
     return;
   }
   // Each piece is a quote, its characters and a closing quote with the

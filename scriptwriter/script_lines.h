@@ -43,6 +43,9 @@ class ScriptLines {
   // Puts `token` on the open line, or on a new one when it would pass the
   // longest line.
   void Token(std::string_view token);
+  // Makes room for a token of `size` characters as Token does; the caller
+  // appends them.
+  void StartToken(std::size_t size);
 
   std::string& out_;
   std::size_t lineLength_ = 0;

@@ -47,6 +47,43 @@ TEST(GridWriters, ARegionShowsOnlyItsCells) {
   EXPECT_NE(svg.find(">B<"), std::string::npos);
 }
 
+// The largest screen, a letter in every cell: far more text than a writer
+// puts together at a time, so each form must come out whole across the
+// pieces it is appended in.
+TEST(GridWriters, TheLargestScreenComesOutWhole) {
+  constexpr int kSide = dlg::kScreenSideMax;
+  dlg::ScreenGrid grid(kSide, kSide);
+  std::string plain;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const char letter = static_cast<char>('A' + (row + column) % 26);
+      grid.At(column, row).glyph = static_cast<char32_t>(letter);
+      plain += letter;
+    }
+    plain += '\n';
+  }
+  EXPECT_EQ(dlg::PlainGrid(grid), plain);
+
+  const std::string svg = dlg::SvgGrid(grid);
+  std::size_t texts = 0;
+  for (std::size_t at = svg.find("<text "); at != std::string::npos;
+       at = svg.find("<text ", at + 1)) {
+    ++texts;
+  }
+  std::size_t closed = 0;
+  for (std::size_t at = svg.find("</text>\n"); at != std::string::npos;
+       at = svg.find("</text>\n", at + 1)) {
+    ++closed;
+  }
+  EXPECT_EQ(texts, std::size_t{kSide} * kSide);
+  EXPECT_EQ(closed, texts);
+  // The last cell, column 254 and row 254 (letter (254 + 254) % 26 = 14,
+  // "O"), light grey: centred at 254 * 10 + 5, its baseline at 254 * 20 + 15.
+  EXPECT_TRUE(
+      svg.ends_with("<text x=\"2545\" y=\"5095\" fill=\"#c0c0c0\">O</text>\n</g>\n</svg>\n"))
+      << svg.substr(svg.size() - 200);
+}
+
 TEST(GridWriters, DisplayColoursMapToAnsiInRedGreenBlueOrder) {
   const int expected[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
   for (int colour = 0; colour < 16; ++colour) {
