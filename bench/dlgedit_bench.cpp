@@ -60,7 +60,7 @@ void KeystrokeAndRedraw(benchmark::State& state, dlg::Editor editor,
                         dlg::Key select = dlg::Key::Named(dlg::NamedKey::kTab)) {
   dlg::EditSession session("/tmp/dlgedit-bench.scp", std::move(editor), {}, NoSave);
   const dlg::ScreenSize size{100, 40};
-  dlg::TermGrid grid(size.width, size.height);
+  dlg::TermGrid grid(size.columns, size.rows);
   session.Handle(dlg::InputEvent::OfKey(select), size);
   session.Draw(grid);
   bool right = true;
@@ -89,7 +89,7 @@ void BM_KeystrokeMovingAllWithTheLivePlace(benchmark::State& state) {
   editor.SetBounds(dlg::kDialogIndex, {0, 0, 250, 60});
   dlg::EditSession session("/tmp/dlgedit-bench.scp", std::move(editor), {}, NoSave);
   const dlg::ScreenSize size{100, 40};
-  dlg::TermGrid grid(size.width, size.height);
+  dlg::TermGrid grid(size.columns, size.rows);
   session.Handle(dlg::InputEvent::OfKey(dlg::Key::Char(U'a', dlg::kControl)), size);
   session.Draw(grid);
   bool right = true;
@@ -98,7 +98,7 @@ void BM_KeystrokeMovingAllWithTheLivePlace(benchmark::State& state) {
     session.Handle(dlg::InputEvent::OfKey(key), size);
     session.Draw(grid);
     right = !right;
-    benchmark::DoNotOptimize(grid.At(size.width - 2, size.height - 1));
+    benchmark::DoNotOptimize(grid.At(size.columns - 2, size.rows - 1));
   }
 }
 BENCHMARK(BM_KeystrokeMovingAllWithTheLivePlace)->Unit(benchmark::kMillisecond);

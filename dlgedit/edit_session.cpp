@@ -113,7 +113,7 @@ void EditSession::Draw(TermGrid& grid) {
 }
 
 void EditSession::Handle(const InputEvent& event, ScreenSize size) {
-  const PanelLayout layout = LayOutPanels(size.width, size.height);
+  const PanelLayout layout = LayOutPanels(size.columns, size.rows);
   lastLayout_ = layout;
   if (event.kind == EventKind::kResize) {
     // The next picture has the new size; the surface shows what it can.
@@ -468,7 +468,7 @@ bool RunSession(EditSession& session, UserInterface& ui) {
   TermGrid grid;
   while (!session.Finished()) {
     const ScreenSize size = ui.Size();
-    grid.Resize(size.width, size.height);
+    grid.Resize(size.columns, size.rows);
     session.Draw(grid);
     ui.Draw(grid);
     ui.WakeBy(session.WakeAt());

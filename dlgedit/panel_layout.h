@@ -23,6 +23,6 @@ struct PanelLayout {
   CellRect status;
 };
 
-PanelLayout LayOutPanels(int width, int height);
+PanelLayout LayOutPanels(int columns, int rows);
 
 }  // namespace dlg

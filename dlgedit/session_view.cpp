@@ -229,14 +229,7 @@ std::vector<std::string> HelpLines() {
     const bool lastOfPlace = &binding == &KeyBindings().back() || (&binding + 1)->place != *place;
     if (lastOfPlace && !PlaceNote(*place).empty()) {
       // The note, in lines of at most 70 characters.
-      std::string_view note = PlaceNote(*place);
-      while (!note.empty()) {
-        std::size_t cut = note.size() <= 70 ? note.size() : note.rfind(' ', 70);
-        if (cut == std::string_view::npos || cut == 0) cut = std::min<std::size_t>(70, note.size());
-        lines.push_back("  " + std::string(note.substr(0, cut)));
-        note.remove_prefix(cut);
-        while (note.starts_with(' ')) note.remove_prefix(1);
-      }
+      for (const std::string& line : WrapText(PlaceNote(*place), 70)) lines.push_back("  " + line);
     }
   }
   lines.push_back("");

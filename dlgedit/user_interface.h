@@ -15,8 +15,8 @@
 namespace dlg {
 
 struct ScreenSize {
-  int width = 0;
-  int height = 0;
+  int columns = 0;
+  int rows = 0;
 };
 
 class UserInterface {
