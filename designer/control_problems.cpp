@@ -176,8 +176,8 @@ void ProblemLines::CheckTextFit() {
       const int rows = StaticTextRows(text, w, std::max(h, 0) + 1);
       if (rows > h) {
         Report("text ", Quoted{text}, " is longer than the control: it needs more than ",
-               Decimal(std::max(h, 0)), h == 1 ? " row" : " rows", " at ",
-               Decimal(std::max(w, 0)), " columns");
+               Decimal(std::max(h, 0)), h == 1 ? " row" : " rows", " at ", Decimal(std::max(w, 0)),
+               " columns");
       }
       return;
     }

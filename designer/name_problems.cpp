@@ -292,7 +292,7 @@ void ProblemLines::CheckDataFields() {
     }
   };
   if (!c.dataFieldName.empty() && KindOf(c.kind).hasData) {
-    ForEachDataField(c, [&](const FieldInfo& info, StoredText name) {
+    ForEachDataFieldOf(c, [&](const FieldInfo& info, StoredText name) {
       const bool second = info.name != "dataFieldName";
       field(info.name, name.View(),
             second ? "the source declares a field of it beside the first" : "", second);

@@ -59,7 +59,9 @@ void PlaceIndex::Seal() {
   sealed_ = true;
   // By place, each place's controls lowest first. Controls laid out row by
   // row, or piled at one place, come so already.
-  if (!std::is_sorted(pending_.begin(), pending_.end())) std::sort(pending_.begin(), pending_.end());
+  if (!std::is_sorted(pending_.begin(), pending_.end())) {
+    std::sort(pending_.begin(), pending_.end());
+  }
   flatControls_.reserve(pending_.size());
   flatPlaces_.reserve(pending_.size());
   for (std::size_t k = 0; k < pending_.size();) {

@@ -23,7 +23,7 @@ namespace {
 template <class Take>
 bool ForEachDataName(const ScriptItem& control, Take take) {
   bool gives = false;
-  ForEachDataField(control, [&](const FieldInfo&, StoredText name) {
+  ForEachDataFieldOf(control, [&](const FieldInfo&, StoredText name) {
     if (!name.empty()) take(name.View());
     gives = true;
   });
@@ -55,6 +55,21 @@ ControlKeys PlaceAndKeysOf(const ScriptItem& control) {
 }
 
 }  // namespace
+
+std::span<const FieldInfo* const> DataFieldsOfKind(ItemKind kind) {
+  static const auto kFields = [] {
+    std::array<std::vector<const FieldInfo*>, 256> fields;
+    for (int k = 0; k < 256; ++k) {
+      const auto kind = static_cast<ItemKind>(k);
+      ForEachField(kind, [&](const FieldInfo& field) {
+        if (field.role == FieldRole::kDataField)
+          fields[static_cast<std::size_t>(k)].push_back(&field);
+      });
+    }
+    return fields;
+  }();
+  return kFields[static_cast<std::uint8_t>(kind)];
+}
 
 ControlKeys KeysOf(const ScriptItem& control, bool live) {
   ControlKeys keys = PlaceAndKeysOf(control);

@@ -59,10 +59,24 @@ void ForEachHotKey(const ScriptItem& control, Take&& take) {
   if (KindOf(control.kind).cluster != ClusterForm::kNone) {
     for (StoredText item : control.As<ClusterFields>().items) add(item.View());
   } else if (control.kind == kButtonKind) {
-    if (!IsOptionButtonClass(control.className.View())) add(control.As<ButtonFields>().title.View());
+    if (!IsOptionButtonClass(control.className.View())) {
+      add(control.As<ButtonFields>().title.View());
+    }
   } else if (control.kind == kLabelKind) {
     add(control.As<LabelFields>().text.View());
   }
+}
+
+// The fields of `kind` that add to the dialog's data record, in file
+// order, found once for every kind.
+std::span<const FieldInfo* const> DataFieldsOfKind(ItemKind kind);
+
+// ForEachDataField through that list: what a walk over the whole dialog
+// calls for every control.
+template <class Visit>
+void ForEachDataFieldOf(const ScriptItem& item, Visit&& visit) {
+  if (!IsItemKind(item.kind) || !KindOf(item.kind).hasData || item.dataFieldName.empty()) return;
+  for (const FieldInfo* field : DataFieldsOfKind(item.kind)) visit(*field, field->text(item));
 }
 
 class ProblemIndex {

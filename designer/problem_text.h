@@ -31,9 +31,9 @@ struct ItemName {
 class Decimal {
  public:
   template <std::integral T>
-  explicit Decimal(T value) : size_(static_cast<std::size_t>(
-                                  std::to_chars(digits_, digits_ + sizeof digits_, value).ptr -
-                                  digits_)) {}
+  explicit Decimal(T value)
+      : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr -
+                                       digits_)) {}
   std::string_view View() const { return {digits_, size_}; }
 
  private:

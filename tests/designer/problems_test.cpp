@@ -114,6 +114,10 @@ TEST(FindProblems, EachCheckFiresWhereItShouldAndOnlyThere) {
         "control 2 (T): linkName \"\" names no control created before it",
         "control 3 (T): linkName \"Later\" names no control created before it",
         "control 4 List: scrollBarName \"Bar\" names no control created before it"}},
+      {"an empty link names no control, not one without a name",
+       ControlTokens(13, "PScrollBar", "", 30, 1, 31, 5, "") + Label(1, 1, 10, 2, "Name", ""),
+       {"control 1 (T): varName is empty, but the source puts the control in a variable",
+        "control 2 (T): linkName \"\" names no control created before it"}},
       {"links to earlier controls, in any case",
        Input("Name", 5, 1, 15, 2) + Label(1, 2, 10, 3, "Name", "NAME") + History(15, 1, "name") +
            Bar("Bar", 31, 1, 32, 5) + ListBox(20, 1, "bar"),
@@ -273,6 +277,11 @@ TEST(FindProblems, NamesAsTheCompilerReadsThem) {
         "make a scroll bar",
         "control 5 Bar3: className \"Ok\" is the variable of control 1 Ok",
         "control 6 Bar4: className \"Control\" is the general variable Control"}},
+      {"a command refused is refused at every button that holds it",
+       ok + Button("Go", 12, 1, 22, 3, "Go"),
+       {{0, "commandName", "Integer"}, {1, "commandName", "Integer"}},
+       {"control 1 Ok: commandName \"Integer\" is Pascal's type Integer, not a number",
+        "control 2 Go: commandName \"Integer\" is Pascal's type Integer, not a number"}},
       {"a long name is refused where the source refers to it only",
        Button(std::string(130, 'B'), 1, 1, 11, 3, "Ok") +
            Input("Entry", 12, 1, 22, 2, std::string(130, 'F')),
