@@ -134,7 +134,10 @@ std::string SetField(const FieldInfo& field, ScriptItem& item, std::string_view 
     if (!word) return "not understood: " + unknown;
     value = *word;
   } else if (!ParseInteger(typed, value)) {
-    if (IsValidatorKind(field)) return "picture, range, char set, args or none";
+    if (IsValidatorKind(field)) {
+      return "not understood: \"" + std::string(typed) +
+             "\" (picture, range, char set, args or none)";
+    }
     return "a whole number is needed";
   }
   if (value < Lowest(field) || value > Highest(field)) {

@@ -21,7 +21,6 @@ namespace dlg {
 // have left out.
 std::vector<const FieldInfo*> FormFieldsOf(const ScriptItem& item);
 
-
 // A value of a field whose values are a closed set, with its name.
 struct FieldChoice {
   std::int64_t value;

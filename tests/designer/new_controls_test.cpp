@@ -55,9 +55,9 @@ TEST(NewControls, ALinkNamesTheSelectedControlWhereItCan) {
     std::string_view named;
   };
   const Case cases[] = {
-      {kLabelKind, 0, "InputLine1"},   {kHistoryKind, 0, "InputLine1"},
-      {kLabelKind, 2, "Button1"},      {kHistoryKind, 2, "InputLine2"},
-      {kLabelKind, 3, "Button1"},      {kHistoryKind, kDialogIndex, "InputLine2"},
+      {kLabelKind, 0, "InputLine1"}, {kHistoryKind, 0, "InputLine1"},
+      {kLabelKind, 2, "Button1"},    {kHistoryKind, 2, "InputLine2"},
+      {kLabelKind, 3, "Button1"},    {kHistoryKind, kDialogIndex, "InputLine2"},
   };
   for (const Case& c : cases) {
     Editor editor;

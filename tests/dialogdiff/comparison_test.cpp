@@ -112,9 +112,9 @@ TEST(Comparison, WordsOfEachSortOfChange) {
         "control 2 (static text): added at 3,2 12x1"}},
       {"a flag word shows the names the generated code writes as well",
        ScriptWith(ok + Button("HelpButton", 27, 6, "Help")),
-       ScriptWith(ControlTokens(1, "PButton", "OkButton", 15, 6, 25, 8, "\"cmOK\" \"OK\" 0 5") +
-                  ControlTokens(1, "PButton", "HelpButton", 27, 6, 37, 8,
-                                "\"cmOK\" \"Help\" 0 17")),
+       ScriptWith(
+           ControlTokens(1, "PButton", "OkButton", 15, 6, 25, 8, "\"cmOK\" \"OK\" 0 5") +
+           ControlTokens(1, "PButton", "HelpButton", 27, 6, 37, 8, "\"cmOK\" \"Help\" 0 17")),
        {"control 1 (OkButton, button): buttonFlags 1 (bfDefault) -> 5 (bfDefault or bfBroadcast)",
         "control 2 (HelpButton, button): buttonFlags 1 (bfDefault) -> 17 (bfDefault or $0010)"}},
       {"a flag word cleared shows the name of none where the code has one",

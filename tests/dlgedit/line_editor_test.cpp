@@ -67,7 +67,7 @@ TEST(LineEditor, UndoAndRedoStepThroughTheChangesTyped) {
       {"x", "<c-z><c-y>", "x", 1},  // nothing to undo or redo
       {"ab", "<paste>cd</paste><c-u><c-z>", "abcd", 4},
       {"ab", "<paste>cd</paste><c-z>", "ab", 2},
-      {"ab", "c<c-z>d<c-y>", "abd", 3},  // d dropped what could be redone
+      {"ab", "c<c-z>d<c-y>", "abd", 3},                       // d dropped what could be redone
       {"ab", "<left><left><left><backspace><c-z>", "ab", 0},  // nothing erased
   };
   for (const auto& c : cases) {
