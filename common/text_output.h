@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/output_file.h"
 #include "common/short_copy.h"
@@ -70,6 +71,20 @@ class TextOutput {
   template <DecimalNumber Number>
   void Put(Number value) {
     if (limit_ - next_ >= kNumberRoom) {
+      // Most numbers of a source are below 100 (a place, a width, a
+      // length): one or two digits, written without a conversion. A
+      // negative number is no such number, unsigned.
+      if (const auto small = static_cast<std::make_unsigned_t<Number>>(value); small < 100) {
+        const auto pair = static_cast<std::size_t>(small) * 2;
+        if (small < 10) {
+          *next_++ = kDigitPairs[pair + 1];
+        } else {
+          next_[0] = kDigitPairs[pair];
+          next_[1] = kDigitPairs[pair + 1];
+          next_ += 2;
+        }
+        return;
+      }
       next_ = std::to_chars(next_, next_ + kNumberRoom, value).ptr;
       return;
     }
@@ -83,6 +98,11 @@ class TextOutput {
   // A file is written in blocks of this size.
   static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
   static constexpr std::ptrdiff_t kNumberRoom = 24;
+  // The two digits of every number below 100.
+  static constexpr char kDigitPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445"
+      "46474849505152535455565758596061626364656667686970717273747576777879808182838485868788899091"
+      "9293949596979899";
 
   OutputFile file_;
   std::string name_;

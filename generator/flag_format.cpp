@@ -202,6 +202,17 @@ std::string MaskExpression(std::uint16_t wanted, std::uint16_t defaultWord,
 }
 
 std::string FormatButtonFlags(std::uint16_t flags) { return FormatFlags(flags, kButtonFlagTable); }
+const std::string& LowButtonFlags(std::uint16_t flags) {
+  static const auto* const made = [] {
+    auto* texts = new std::string[kLowButtonFlagWords];
+    for (std::uint16_t word = 0; word < kLowButtonFlagWords; ++word) {
+      texts[word] = FormatButtonFlags(word);
+    }
+    return texts;
+  }();
+  return made[flags];
+}
+
 std::string FormatClusterFlags(std::uint16_t flags) {
   return FormatFlags(flags, kClusterFlagTable);
 }
