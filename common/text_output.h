@@ -35,12 +35,17 @@ class TextOutput {
   // built as a text of its own first.
   template <typename... Pieces>
   void Write(const Pieces&... pieces) {
-    (Put(pieces), ...);
+    // The room is tested once for all the pieces of a call, each counted
+    // at the most it can take, while the block has that much left.
+    if ((RoomOf(pieces) + ... + std::size_t{0}) < static_cast<std::size_t>(limit_ - next_)) {
+      (PutInRoom(pieces), ...);
+    } else {
+      (Put(pieces), ...);
+    }
   }
   template <typename... Pieces>
   void Line(const Pieces&... pieces) {
-    (Put(pieces), ...);
-    EndLine();
+    Write(pieces..., std::string_view("\r\n"));
   }
   void EndLine() { Put(std::string_view("\r\n")); }
 
@@ -71,26 +76,40 @@ class TextOutput {
   template <DecimalNumber Number>
   void Put(Number value) {
     if (limit_ - next_ >= kNumberRoom) {
-      // Most numbers of a source are below 100 (a place, a width, a
-      // length): one or two digits, written without a conversion. A
-      // negative number is no such number, unsigned.
-      if (const auto small = static_cast<std::make_unsigned_t<Number>>(value); small < 100) {
-        const auto pair = static_cast<std::size_t>(small) * 2;
-        if (small < 10) {
-          *next_++ = kDigitPairs[pair + 1];
-        } else {
-          next_[0] = kDigitPairs[pair];
-          next_[1] = kDigitPairs[pair + 1];
-          next_ += 2;
-        }
-        return;
-      }
-      next_ = std::to_chars(next_, next_ + kNumberRoom, value).ptr;
+      PutInRoom(value);
       return;
     }
     char digits[kNumberRoom];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     PutMore(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
+  // The most a piece can take, and the piece put where there is room.
+  static std::size_t RoomOf(std::string_view text) { return text.size(); }
+  template <DecimalNumber Number>
+  static std::size_t RoomOf(Number) {
+    return kNumberRoom;
+  }
+  void PutInRoom(std::string_view text) {
+    CopyShort(next_, text.data(), text.size());
+    next_ += text.size();
+  }
+  template <DecimalNumber Number>
+  void PutInRoom(Number value) {
+    // Most numbers of a source are below 100 (a place, a width, a
+    // length): one or two digits, written without a conversion. A
+    // negative number is no such number, unsigned.
+    if (const auto small = static_cast<std::make_unsigned_t<Number>>(value); small < 100) {
+      const auto pair = static_cast<std::size_t>(small) * 2;
+      if (small < 10) {
+        *next_++ = kDigitPairs[pair + 1];
+      } else {
+        next_[0] = kDigitPairs[pair];
+        next_[1] = kDigitPairs[pair + 1];
+        next_ += 2;
+      }
+      return;
+    }
+    next_ = std::to_chars(next_, next_ + kNumberRoom, value).ptr;
   }
   void PutMore(std::string_view text);
   void Flush();
