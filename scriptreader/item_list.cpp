@@ -11,15 +11,12 @@
 namespace dlg {
 namespace {
 
-// Records start on 4-byte boundaries, so the item references of a cluster
-// can be read where they are.
-constexpr std::size_t kRecordAlign = 4;
-
-// A record starts with its kind, its length in units of kRecordAlign and
-// the word that says which common texts it holds, their references behind.
-constexpr std::size_t kLengthOffset = 1;
-constexpr std::size_t kPresentOffset = 3;
-constexpr std::size_t kCommonRefsOffset = 5;
+// Records start on 4-byte boundaries (kRecordAlign), so the item references
+// of a cluster can be read where they are.
+using item_record::kCommonRefsOffset;
+using item_record::kLengthOffset;
+using item_record::kRecordAlign;
+using item_record::LoadAt;
 
 constexpr std::size_t AlignUp(std::size_t n) {
   return (n + kRecordAlign - 1) & ~(kRecordAlign - 1);
@@ -83,13 +80,6 @@ using SizedNumber = std::conditional_t<
                        std::conditional_t<Signed, std::int32_t, std::uint32_t>>>;
 template <typename At>
 using RecordNumber = SizedNumber<At::info.bits, At::info.storedSigned>;
-
-template <typename Value>
-Value LoadAt(const unsigned char* at) {
-  Value value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
 
 // Puts the fields of an item one after the other at their own widths.
 class RecordWriter {
@@ -318,38 +308,10 @@ ItemList::Iterator::Iterator(const ItemList* list, std::size_t index) : list_(li
   if (index_ < list_->size_) Locate();
 }
 
-ItemList::Iterator& ItemList::Iterator::operator++() {
-  ++index_;
-  offset_ += length_;
-  if (offset_ == list_->chunks_[chunk_].used) {
-    ++chunk_;
-    offset_ = 0;
-  }
-  built_ = false;
-  if (index_ < list_->size_) Locate();
-  return *this;
-}
-
-void ItemList::Iterator::Locate() {
-  record_ = list_->chunks_[chunk_].bytes.get() + offset_;
-  length_ = std::size_t{LoadAt<std::uint16_t>(record_ + kLengthOffset)} * kRecordAlign;
-}
-
 void ItemList::Iterator::Rebuild() const {
   RecordReader reader(record_, *list_->texts_);
   TransferFields(reader, item_);
   built_ = true;
-}
-
-// The references of the texts present are in order: the text's own is
-// behind those of the present texts before it.
-StoredText ItemList::Iterator::Text(CommonText which) const {
-  const auto present = LoadAt<std::uint16_t>(record_ + kPresentOffset);
-  const auto bit = static_cast<unsigned>(which);
-  if ((present >> bit & 1u) == 0) return StoredText();
-  const auto before =
-      static_cast<std::size_t>(CountBits(static_cast<std::uint16_t>(present & ((1u << bit) - 1u))));
-  return list_->texts_->At(LoadAt<TextRef>(record_ + kCommonRefsOffset + before * sizeof(TextRef)));
 }
 
 }  // namespace dlg
