@@ -97,25 +97,26 @@ class RecordWriter {
   // Most of the common texts are empty: a word with one bit for each that
   // is not, then only their references.
   void CommonTexts(const ScriptItem& item) {
-    std::uint16_t present = 0;
-    unsigned bit = 0;
-    VisitFields<CommonFieldList>([&](auto at) {
-      constexpr const FieldInfo& field = decltype(at)::info;
-      if constexpr (field.token == FieldToken::kQuoted) {
-        constexpr auto text = field.text;
-        if (!text(item).empty()) present = static_cast<std::uint16_t>(present | 1u << bit);
-        ++bit;
-      }
-    });
-    Field(present);
+    // One look at each text: the references go behind the word's place
+    // as they are found, the word into its place once all are.
+    unsigned char* presentAt = at_;
+    at_ += sizeof(std::uint16_t);
+    unsigned present = 0;
+    unsigned bit = 1;
     VisitFields<CommonFieldList>([&](auto at) {
       constexpr const FieldInfo& field = decltype(at)::info;
       if constexpr (field.token == FieldToken::kQuoted) {
         constexpr auto text = field.text;
         const StoredText value = text(item);
-        if (!value.empty()) Field(value);
+        if (!value.empty()) {
+          Field(value);
+          present |= bit;
+        }
+        bit <<= 1;
       }
     });
+    const auto word = static_cast<std::uint16_t>(present);
+    std::memcpy(presentAt, &word, sizeof word);
   }
   template <typename At>
   void Number(const ScriptItem& item) {
