@@ -38,7 +38,11 @@ class TextOutput {
     // The room is tested once for all the pieces of a call, each counted
     // at the most it can take, while the block has that much left.
     if ((RoomOf(pieces) + ... + std::size_t{0}) < static_cast<std::size_t>(limit_ - next_)) {
-      (PutInRoom(pieces), ...);
+      // Through a local pointer, which the bytes written cannot change for
+      // the compiler, as they could the writer's own.
+      char* at = next_;
+      (PutInRoom(at, pieces), ...);
+      next_ = at;
     } else {
       (Put(pieces), ...);
     }
@@ -76,7 +80,7 @@ class TextOutput {
   template <DecimalNumber Number>
   void Put(Number value) {
     if (limit_ - next_ >= kNumberRoom) {
-      PutInRoom(value);
+      PutInRoom(next_, value);
       return;
     }
     char digits[kNumberRoom];
@@ -89,27 +93,27 @@ class TextOutput {
   static std::size_t RoomOf(Number) {
     return kNumberRoom;
   }
-  void PutInRoom(std::string_view text) {
-    CopyShort(next_, text.data(), text.size());
-    next_ += text.size();
+  static void PutInRoom(char*& at, std::string_view text) {
+    CopyShort(at, text.data(), text.size());
+    at += text.size();
   }
   template <DecimalNumber Number>
-  void PutInRoom(Number value) {
+  static void PutInRoom(char*& at, Number value) {
     // Most numbers of a source are below 100 (a place, a width, a
     // length): one or two digits, written without a conversion. A
     // negative number is no such number, unsigned.
     if (const auto small = static_cast<std::make_unsigned_t<Number>>(value); small < 100) {
       const auto pair = static_cast<std::size_t>(small) * 2;
       if (small < 10) {
-        *next_++ = kDigitPairs[pair + 1];
+        *at++ = kDigitPairs[pair + 1];
       } else {
-        next_[0] = kDigitPairs[pair];
-        next_[1] = kDigitPairs[pair + 1];
-        next_ += 2;
+        at[0] = kDigitPairs[pair];
+        at[1] = kDigitPairs[pair + 1];
+        at += 2;
       }
       return;
     }
-    next_ = std::to_chars(next_, next_ + kNumberRoom, value).ptr;
+    at = std::to_chars(at, at + kNumberRoom, value).ptr;
   }
   void PutMore(std::string_view text);
   void Flush();
