@@ -172,6 +172,8 @@ std::int32_t ReadNumberInFull(LexState& lex);
 // the full readers go on as they would have from the start.
 inline const char* TokenStart(LexState& lex) {
   const char* at = Current(lex);
+  // Nearly always one space ends the token before, on the same line.
+  if (*at == ' ' && at + 1 < LineEnd(lex) && !IsBlank(at[1])) return at + 1;
   for (;;) {
     const char* end = LineEnd(lex);
     while (at < end && IsBlank(*at)) ++at;
