@@ -1,7 +1,11 @@
 #include "generator/text_emitters.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
+#include "common/byte_scan.h"
 #include "common/short_string.h"
 #include "generator/emitter_parts.h"
 #include "generator/flag_format.h"
@@ -34,6 +38,23 @@ std::string ExpressionText(std::string_view text) {
   return expression;
 }
 
+// How many of the `most` characters from `from` on stand for themselves in
+// a literal: those before the first CR or apostrophe, looked at eight at a
+// time.
+std::size_t PlainRun(const char* from, std::size_t most) {
+  std::size_t run = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; most - run >= 8; run += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, from + run, sizeof word);
+      const std::uint64_t found = BytesEqual(word, kCarriageReturn) | BytesEqual(word, '\'');
+      if (found != 0) return run + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
+  }
+  while (run < most && from[run] != kCarriageReturn && from[run] != '\'') ++run;
+  return run;
+}
+
 // The literal, appended piece by piece to `sink`: a text, or the output.
 template <typename Sink>
 void AppendStaticTextLiteral(Sink& sink, std::string_view text) {
@@ -43,11 +64,7 @@ void AppendStaticTextLiteral(Sink& sink, std::string_view text) {
   while (i < text.size()) {
     // A run of characters that stand for themselves, up to the break column.
     const std::size_t room = kBreakColumn - column;
-    std::size_t run = 0;
-    while (run < room && i + run < text.size() && text[i + run] != kCarriageReturn &&
-           text[i + run] != '\'') {
-      ++run;
-    }
+    const std::size_t run = PlainRun(text.data() + i, std::min(room, text.size() - i));
     if (run > 0) {
       sink.Append(text.substr(i, run));
       column += run;
