@@ -10,6 +10,7 @@
 // no more.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -47,6 +48,16 @@ inline constexpr std::size_t kRecordAlign = 4;
 inline constexpr std::size_t kLengthOffset = 1;
 inline constexpr std::size_t kPresentOffset = 3;
 inline constexpr std::size_t kCommonRefsOffset = 5;
+
+// The bits set in each byte: the texts present before a text are counted
+// by two looks, without a processor instruction for it.
+inline constexpr auto kBitsInByte = [] {
+  std::array<std::uint8_t, 256> bits{};
+  for (std::size_t i = 0; i < bits.size(); ++i) {
+    bits[i] = static_cast<std::uint8_t>(CountBits(static_cast<std::uint16_t>(i)));
+  }
+  return bits;
+}();
 
 template <typename Value>
 Value LoadAt(const unsigned char* at) {
@@ -106,8 +117,8 @@ class ItemList {
       const auto present = LoadAt<std::uint16_t>(record_ + kPresentOffset);
       const auto bit = static_cast<unsigned>(which);
       if ((present >> bit & 1u) == 0) return StoredText();
-      const auto before = static_cast<std::size_t>(
-          CountBits(static_cast<std::uint16_t>(present & ((1u << bit) - 1u))));
+      const unsigned below = present & ((1u << bit) - 1u);
+      const std::size_t before = kBitsInByte[below & 0xFFu] + kBitsInByte[below >> 8];
       return list_->texts_->At(
           LoadAt<TextRef>(record_ + kCommonRefsOffset + before * sizeof(TextRef)));
     }
