@@ -14,7 +14,13 @@ namespace {
 // are stored too and their references left in `refs`, which the returned
 // item's list points at.
 ScriptItem Restored(const ScriptItem& item, TextStore& texts, std::vector<TextRef>& refs) {
-  ScriptItem copy = CopiedItem(item, [&](std::string_view text) { return texts.Store(text); });
+  // The numbers are copied whole; only the texts are stored again. The
+  // preview makes this for every control on each change it shows.
+  ScriptItem copy = item;
+  ForEachField(item.kind, [&](const FieldInfo& field) {
+    if (field.token == FieldToken::kQuoted)
+      field.setText(copy, texts.Store(field.text(item).View()));
+  });
   if (auto* cluster = std::get_if<ClusterFields>(&copy.own)) {
     refs.clear();
     for (StoredText text : item.As<ClusterFields>().items) {
