@@ -1,8 +1,9 @@
 // The editor's costs a user feels: one keystroke's edit and the redraw of
 // the whole screen on a dialog of 1,000 controls (laid out side by side, and
 // all on top of each other, the longest problems list; all of them moved at
-// once, the status line's place their box); opening a script of
-// 200,000 controls; undoing 10,000 moves on it.
+// once, the status line's place their box); the same with the generated
+// source shown; opening a script of 200,000 controls; undoing 10,000
+// moves on it.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -268,8 +268,8 @@ void DrawSession(const Document& document, const SessionView& view, TermGrid& gr
     case Focus::kHelp: {
       const std::vector<std::string> lines = HelpLines();
       DrawLines(
-          lines.size(), [&](std::size_t i) -> const std::string& { return lines[i]; },
-          view.scroll, "Keys (Esc closes)", layout.surface, grid);
+          lines.size(), [&](std::size_t i) -> const std::string& { return lines[i]; }, view.scroll,
+          "Keys (Esc closes)", layout.surface, grid);
       break;
     }
     default: DrawSurface(document, view, layout.surface, grid); break;

@@ -45,7 +45,8 @@ struct SessionView {
   // The problems of the current state, as the designer found them.
   const std::vector<Problem>* problems = &kNoProblems;
   std::string status;  // a message, or a question waiting for its answer
-  const SourcePreview* source = &kNoSource;  // the generated source (F4)
+  // The generated source (F4), the session's.
+  const SourcePreview* source = &kNoSource;
   std::string keysHint;  // the status line when there is no message: the keys of the focus
   std::size_t widgetRow = 0;
   std::size_t problemRow = 0;
