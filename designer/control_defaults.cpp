@@ -71,7 +71,7 @@ std::string_view LastNamed(const Document& document, Wanted wanted) {
 
 }  // namespace
 
-DocItem NewControl(Document& document, ItemKind kind, int column, int row) {
+DocItem NewControl(Document& document, ItemKind kind, int column, int row, std::size_t beside) {
   const KindDefaults& d = kDefaults[kind];
   ScriptItem item = MakeItem(kind);
   item.typeName = document.Keep(KindOf(kind).typeName);
@@ -136,9 +136,13 @@ DocItem NewControl(Document& document, ItemKind kind, int column, int row) {
   // A field the source names a control by must name one; one that may be
   // empty starts empty.
   if (const FieldInfo* link = NamingField(kind); link && link->role == FieldRole::kLink) {
-    link->setText(item, document.Keep(LastNamed(document, [kind](ItemKind target) {
-      return LinksFirstTo(kind, target);
-    })));
+    auto wanted = [kind](ItemKind target) { return LinksFirstTo(kind, target); };
+    std::string_view target = LastNamed(document, wanted);
+    if (beside < document.Size()) {
+      const ScriptItem& chosen = document.Control(beside);
+      if (!chosen.varName.empty() && wanted(chosen.kind)) target = chosen.varName.View();
+    }
+    link->setText(item, document.Keep(target));
   }
   DocItem entry{item, nullptr};
   if (!clusterItems.empty()) entry = document.WithClusterItems(entry, clusterItems);

@@ -185,8 +185,9 @@ std::size_t Editor::Add(ItemKind kind, int column, int row) {
   row = std::clamp(row, int{std::numeric_limits<std::int16_t>::min()},
                    std::numeric_limits<std::int16_t>::max() - kRoom);
   const std::size_t index = document_.Size();
+  const std::size_t beside = selection_.IsDialog() ? kDialogIndex : selection_.controls.back();
   EditStep edit(*this);
-  edit.Insert(index, NewControl(document_, kind, column, row));
+  edit.Insert(index, NewControl(document_, kind, column, row, beside));
   edit.Finish({{index}});
   return index;
 }

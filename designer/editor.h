@@ -54,7 +54,8 @@ class Editor {
   // Adds a control of `kind` (any but the dialog) at the end of the creation order,
   // its top left corner at `column`, `row` inside the dialog, and selects
   // it. Returns its index; kDialogIndex, adding nothing, for another kind.
-  // A corner past the bounds' 16 bits is brought back within them.
+  // A corner past the bounds' 16 bits is brought back within them. A new
+  // label or history names the selected control where it can.
   std::size_t Add(ItemKind kind, int column, int row);
   // Deletes the selected controls and selects the dialog.
   bool DeleteSelected();

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "designer/flag_words.h"
+
 namespace dlg {
 namespace {
 
@@ -85,7 +87,12 @@ std::string ShownValue(const ComparedField& field, const ScriptItem& item) {
   if (field.IsBounds()) return ShownBounds(item);
   const FieldInfo& info = *field.info;
   switch (info.token) {
-    case FieldToken::kNumber: return std::to_string(WrittenNumber(info, item));
+    case FieldToken::kNumber: {
+      // A flag word shows the names the generated code writes as well.
+      const std::int64_t number = WrittenNumber(info, item);
+      const std::string names = FlagWordNames(info, number);
+      return names.empty() ? std::to_string(number) : std::to_string(number) + " (" + names + ")";
+    }
     case FieldToken::kQuoted: return ShownText(info.text(item).View());
     case FieldToken::kTextList: {
       std::string shown = "[";

@@ -30,7 +30,8 @@ bool FieldHeld(const ComparedField& field, const ScriptItem& item);
 bool SameValue(const ComparedField& field, const ScriptItem& a, const ScriptItem& b);
 
 // The value as the words show it: bounds "14,3 10x1", a text quoted, a
-// number in decimal as the script writes it, item texts as ["A", "B"].
+// number in decimal as the script writes it (a flag word with its names
+// after it, "5 (ofSelectable or ofFirstClick)"), item texts as ["A", "B"].
 std::string ShownValue(const ComparedField& field, const ScriptItem& item);
 
 // A text in double quotes: \" and \\ escaped, every byte outside printable

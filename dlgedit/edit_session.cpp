@@ -441,6 +441,11 @@ std::pair<int, int> EditSession::InsertionPoint() const {
 
 bool RunSession(EditSession& session, UserInterface& ui) {
   TermGrid grid;
+  // The first picture shows as much of the dialog as a resize to the
+  // terminal's size would: a dialog that fits beside the panels is not
+  // left cut by them.
+  const ScreenSize first = ui.Size();
+  session.Handle(InputEvent::Resize(first.columns, first.rows), first);
   while (!session.Finished()) {
     const ScreenSize size = ui.Size();
     grid.Resize(size.columns, size.rows);

@@ -135,6 +135,8 @@ constexpr KeyBinding kBindings[] = {
     {T, "<del>", EditAction::kEraseForward, "erase the character at the cursor"},
     {T, "<c-u>", EditAction::kEraseToStart, "erase from the start to the cursor"},
     {T, "<c-k>", EditAction::kEraseToEnd, "erase from the cursor to the end"},
+    {T, "<c-z>", EditAction::kUndo, "undo the last change to the text typed"},
+    {T, "<c-y>", EditAction::kRedo, "redo it"},
 
     {B, "<down>", EditAction::kLineDown, "the next bit"},
     {B, "<up>", EditAction::kLineUp, "the bit before"},

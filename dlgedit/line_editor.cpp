@@ -15,14 +15,39 @@ bool IsWordCharacter(char32_t c) { return c != U' '; }
 
 LineEditor::LineEditor(std::string_view text) : text_(DecodeUtf8(text)), cursor_(text_.size()) {}
 
+void LineEditor::Remember(bool typing) {
+  if (!(typing && typingRun_)) undo_.push_back({text_, cursor_});
+  redo_.clear();
+  typingRun_ = typing;
+}
+
 LineEditor::Outcome LineEditor::Handle(const Key& key) {
   const std::optional<EditAction> action = ActionOfKey(key, KeyPlace::kFormField);
   if (!action) {
     if (!key.IsText()) return Outcome::kNotMine;
+    Remember(true);
     text_.insert(cursor_++, 1, key.character);
     return Outcome::kEdited;
   }
+  const std::u32string before = text_;
+  const std::size_t cursorBefore = cursor_;
+  const bool wasTyping = typingRun_;
+  typingRun_ = false;
   switch (*action) {
+    case EditAction::kUndo:
+    case EditAction::kRedo: {
+      std::vector<State>& from = *action == EditAction::kUndo ? undo_ : redo_;
+      std::vector<State>& to = *action == EditAction::kUndo ? redo_ : undo_;
+      if (from.empty()) {
+        typingRun_ = wasTyping;
+        return Outcome::kEdited;
+      }
+      to.push_back({text_, cursor_});
+      text_ = std::move(from.back().text);
+      cursor_ = from.back().cursor;
+      from.pop_back();
+      return Outcome::kEdited;
+    }
     case EditAction::kSetValue: return Outcome::kSet;
     case EditAction::kCancelValue: return Outcome::kCancel;
     case EditAction::kCursorLeft:
@@ -56,6 +81,10 @@ LineEditor::Outcome LineEditor::Handle(const Key& key) {
     case EditAction::kEraseToEnd: text_.erase(cursor_); break;
     default: return Outcome::kNotMine;
   }
+  if (text_ != before) {
+    undo_.push_back({before, cursorBefore});
+    redo_.clear();
+  }
   return Outcome::kEdited;
 }
 
@@ -75,6 +104,8 @@ void LineEditor::Insert(std::string_view text) {
       added += c;
     }
   }
+  if (added.empty()) return;
+  Remember(false);
   text_.insert(cursor_, added);
   cursor_ += added.size();
 }

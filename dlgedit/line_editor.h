@@ -2,12 +2,14 @@
 // erasing on either side of it, a pasted text taken as one insertion, and
 // the part of the line a field of a given width shows, scrolled so that the
 // cursor is always in it. Keys are read from the key table's place for
-// typing a value.
+// typing a value. Its own undo and redo step through the changes to the
+// text, a run of characters typed one after another being one change.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dlgedit/key.h"
 
@@ -44,9 +46,20 @@ class LineEditor {
   Shown Show(int width);
 
  private:
+  struct State {
+    std::u32string text;
+    std::size_t cursor = 0;
+  };
+  // Keeps the state before a change for undo; a character typed right after
+  // another joins that one's change.
+  void Remember(bool typing);
+
   std::u32string text_;
   std::size_t cursor_ = 0;
   std::size_t first_ = 0;  // the first character shown
+  std::vector<State> undo_;
+  std::vector<State> redo_;
+  bool typingRun_ = false;  // the last change was a character typed
 };
 
 }  // namespace dlg

@@ -57,17 +57,6 @@ std::int64_t Highest(const FieldInfo& field) {
 
 }  // namespace
 
-const FlagTable* FlagTableOf(const FieldInfo& field) {
-  switch (field.meaning) {
-    case FieldMeaning::kOptionsWord: return &kOptionsTable;
-    case FieldMeaning::kEventMaskWord: return &kEventMaskTable;
-    case FieldMeaning::kWindowFlags: return &kWindowFlagTable;
-    case FieldMeaning::kButtonFlags: return &kButtonFlagTable;
-    case FieldMeaning::kClusterFlags: return &kClusterFlagTable;
-    default: return nullptr;
-  }
-}
-
 std::vector<FieldChoice> ChoicesOf(const FieldInfo& field) {
   std::vector<FieldChoice> choices;
   if (IsValidatorKind(field)) {
@@ -115,17 +104,8 @@ std::string ShowField(const FieldInfo& field, const ScriptItem& item) {
   const std::int64_t value = field.number(item);
   if (IsValidatorKind(field)) return ValidatorName(value);
   if (field.meaning == FieldMeaning::kPalette) return PaletteName(value);
-  if (const FlagTable* table = FlagTableOf(field)) {
-    // Bits without a name are kept, and shown as a number after the names.
-    const auto word = static_cast<std::uint16_t>(value);
-    std::string names = FormatFlags(word, *table);
-    const std::uint16_t unnamed = table->wholeWords ? 0 : UnnamedFlagBits(word, *table);
-    if (unnamed != 0) {
-      if (names == table->none) names.clear();
-      names += (names.empty() ? "$" : " or $") + Hex4(unnamed);
-    }
-    if (!names.empty()) return std::to_string(value) + " = " + names;
-  }
+  const std::string names = FlagWordNames(field, value);
+  if (!names.empty()) return std::to_string(value) + " = " + names;
   return std::to_string(value);
 }
 
@@ -154,7 +134,10 @@ std::string SetField(const FieldInfo& field, ScriptItem& item, std::string_view 
     if (!word) return "not understood: " + unknown;
     value = *word;
   } else if (!ParseInteger(typed, value)) {
-    if (IsValidatorKind(field)) return "picture, range, char set, args or none";
+    if (IsValidatorKind(field)) {
+      return "not understood: \"" + std::string(typed) +
+             "\" (picture, range, char set, args or none)";
+    }
     return "a whole number is needed";
   }
   if (value < Lowest(field) || value > Highest(field)) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/stored_text.h"
+#include "designer/flag_words.h"  // FlagTableOf, used with the fields
 #include "generator/flag_format.h"
 #include "scriptreader/kind_table.h"
 #include "scriptreader/script_item.h"
@@ -19,10 +20,6 @@ namespace dlg {
 // The fields of `item` in file order, those of validator forms it does not
 // have left out.
 std::vector<const FieldInfo*> FormFieldsOf(const ScriptItem& item);
-
-// The names the generated code gives a flag word's values; null for a
-// field that is no flag word.
-const FlagTable* FlagTableOf(const FieldInfo& field);
 
 // A value of a field whose values are a closed set, with its name.
 struct FieldChoice {

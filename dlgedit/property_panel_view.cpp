@@ -4,6 +4,7 @@
 
 #include "dlgedit/panel_look.h"
 #include "dlgedit/property_panel.h"
+#include "dlgedit/session_view.h"
 
 namespace dlg {
 namespace {
@@ -66,14 +67,23 @@ void PropertyPanel::DrawFields(const CellRect& area, bool focused, TermGrid& gri
   }
 }
 
-// What was wrong with the value, on the row below the one being typed (or
-// above it at the bottom), where the eye is; the status line has it whole.
+// What was wrong with the value, or what a second Enter would do, on the
+// rows below the one being typed (or above it near the bottom), where the
+// eye is: wrapped whole, since the status line cuts it on a narrow screen.
 void PropertyPanel::DrawTypingNote(const CellRect& area, int y, TermGrid& grid) const {
   if (typingNote_.empty()) return;
-  const int noteY = y + 1 < area.bottom ? y + 1 : y - 1;
-  if (noteY <= area.top) return;
-  grid.Fill({area.left, noteY, area.right, noteY + 1}, U' ', kNoteAttr);
-  grid.Text(area.left + 1, noteY, typingNote_, kNoteAttr, area.Width() - 1);
+  const std::vector<std::string> lines = WrapText(typingNote_, area.Width() - 1);
+  const int count = static_cast<int>(lines.size());
+  int noteY = y + 1;
+  if (noteY + count > area.bottom && y - count > area.top) noteY = y - count;
+  for (const std::string& line : lines) {
+    if (noteY >= area.bottom) break;
+    if (noteY > area.top && noteY != y) {
+      grid.Fill({area.left, noteY, area.right, noteY + 1}, U' ', kNoteAttr);
+      grid.Text(area.left + 1, noteY, line, kNoteAttr, area.Width() - 1);
+    }
+    ++noteY;
+  }
 }
 
 void PropertyPanel::DrawFlags(const CellRect& area, TermGrid& grid) {

@@ -40,6 +40,8 @@ void SaveFlow::RefuseRescue(const std::string& name, const std::string& why) {
 
 void SaveFlow::Answer(const Key& key) {
   if (question_ == Question::kSaveAsName) {
+    if (key.IsText()) ReplaceOfferedName();
+    nameOffered_ = false;
     switch (typedName_.Handle(key)) {
       case LineEditor::Outcome::kSet:
         question_ = Question::kNone;
@@ -129,6 +131,8 @@ void SaveFlow::Answer(const Key& key) {
 
 void SaveFlow::Paste(std::string_view text) {
   if (question_ != Question::kSaveAsName) return;
+  ReplaceOfferedName();
+  nameOffered_ = false;
   typedName_.Insert(text);
   ShowSaveAsName();
 }
@@ -149,8 +153,19 @@ void SaveFlow::Save(bool quitAfter) {
 
 void SaveFlow::StartSaveAs() {
   typedName_ = LineEditor(fileName_);
+  nameOffered_ = true;
   question_ = Question::kSaveAsName;
   ShowSaveAsName();
+}
+
+// The script's own name is offered as a selected text is: a character typed
+// or pasted before any other key starts a new name in the script's folder,
+// not one appended to the old name's extension. A key that moves or erases
+// first edits the offered name instead.
+void SaveFlow::ReplaceOfferedName() {
+  if (!nameOffered_) return;
+  const std::size_t slash = fileName_.rfind('/');
+  typedName_ = LineEditor(slash == std::string::npos ? "" : fileName_.substr(0, slash + 1));
 }
 
 void SaveFlow::ShowSaveAsName() {

@@ -86,6 +86,7 @@ class SaveFlow {
   void RevertNow();
   void Finish();
   void ShowSaveAsName();
+  void ReplaceOfferedName();
 
   FlowDocument& document_;
   std::string& status_;
@@ -101,6 +102,7 @@ class SaveFlow {
   std::time_t offeredMadeAt_ = 0;
   std::string aside_;         // a declined rescue, kept under its dated name
   LineEditor typedName_;      // Save As: the name being typed
+  bool nameOffered_ = false;  // Save As: the name is the script's, untouched yet
   std::string saveAsTarget_;  // Save As: the name the save goes to
   bool recoveredUnsaved_ = false;
 };

@@ -189,6 +189,12 @@ std::pair<int, int> EditSession::NewControlPlace(ItemKind kind) {
   const Selection& selected = editor_.Selected();
   if (!selected.IsDialog()) {
     const ScriptItem& last = document.Control(selected.controls.back());
+    // A history serves the input line selected: its place is at that
+    // line's right end, where it is free.
+    if (kind == kHistoryKind && last.kind == kInputLineKind) {
+      const auto beside = FreePlace(document, width, height, last.right, last.top);
+      if (beside && *beside == std::pair<int, int>{last.right, last.top}) return *beside;
+    }
     column = last.left;
     row = last.bottom;
   }

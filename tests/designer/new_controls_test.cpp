@@ -45,5 +45,34 @@ TEST(NewControls, NamesStayUniqueAsMoreOfAKindAreAdded) {
   EXPECT_EQ(editor.Doc().Control(2).varName.View(), "Button3");
 }
 
+// A label or history added while a control is selected names that one, not
+// the last control it could name; where the selected one cannot be named
+// (a button for a history, a static text for a label) the last one is.
+TEST(NewControls, ALinkNamesTheSelectedControlWhereItCan) {
+  struct Case {
+    ItemKind added;
+    std::size_t selected;
+    std::string_view named;
+  };
+  const Case cases[] = {
+      {kLabelKind, 0, "InputLine1"}, {kHistoryKind, 0, "InputLine1"},
+      {kLabelKind, 2, "Button1"},    {kHistoryKind, 2, "InputLine2"},
+      {kLabelKind, 3, "Button1"},    {kHistoryKind, kDialogIndex, "InputLine2"},
+  };
+  for (const Case& c : cases) {
+    Editor editor;
+    editor.Add(kInputLineKind, 2, 1);
+    editor.Add(kInputLineKind, 2, 3);
+    editor.Add(kButtonKind, 2, 5);
+    editor.Add(kStaticTextKind, 2, 8);
+    editor.Select(c.selected == kDialogIndex ? Selection{} : Selection{{c.selected}});
+    const std::size_t index = editor.Add(c.added, 20, 1);
+    const ScriptItem& link = editor.Doc().Control(index);
+    const std::string_view named = c.added == kLabelKind ? link.As<LabelFields>().linkName.View()
+                                                         : link.As<HistoryFields>().linkName.View();
+    EXPECT_EQ(named, c.named) << "kind " << int{c.added} << " beside " << c.selected;
+  }
+}
+
 }  // namespace
 }  // namespace dlg

@@ -110,6 +110,17 @@ TEST(Comparison, WordsOfEachSortOfChange) {
        ScriptWith(Text(2, 4, "Second") + Text(3, 2, "Primary")),
        {"old control 1 (static text): removed, was at 2,2 12x1",
         "control 2 (static text): added at 3,2 12x1"}},
+      {"a flag word shows the names the generated code writes as well",
+       ScriptWith(ok + Button("HelpButton", 27, 6, "Help")),
+       ScriptWith(
+           ControlTokens(1, "PButton", "OkButton", 15, 6, 25, 8, "\"cmOK\" \"OK\" 0 5") +
+           ControlTokens(1, "PButton", "HelpButton", 27, 6, 37, 8, "\"cmOK\" \"Help\" 0 17")),
+       {"control 1 (OkButton, button): buttonFlags 1 (bfDefault) -> 5 (bfDefault or bfBroadcast)",
+        "control 2 (HelpButton, button): buttonFlags 1 (bfDefault) -> 17 (bfDefault or $0010)"}},
+      {"a flag word cleared shows the name of none where the code has one",
+       ScriptWith(ok),
+       ScriptWith(ControlTokens(1, "PButton", "OkButton", 15, 6, 25, 8, "\"cmOK\" \"OK\" 0 0")),
+       {"control 1 (OkButton, button): buttonFlags 1 (bfDefault) -> 0 (bfNormal)"}},
       {"a kind that changes is another control",
        ScriptWith(Button("Thing", 15, 6, "OK")),
        ScriptWith(Input("Thing", 15, 6, 10)),

@@ -114,7 +114,7 @@ TEST(DiffProgram, TextconvListsEachItemUnderItsHeading) {
             std::string::npos)
       << run.out;
   EXPECT_TRUE(
-      run.out.ends_with("  title \"OK\"\n  command 0\n  buttonFlags 1\nend\n"
+      run.out.ends_with("  title \"OK\"\n  command 0\n  buttonFlags 1 (bfDefault)\nend\n"
                         "  end marker -1\n"))
       << run.out;
 }

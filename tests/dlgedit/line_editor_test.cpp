@@ -49,6 +49,34 @@ TEST(LineEditor, EditsAtTheCursor) {
   }
 }
 
+// Undo goes back one change at a time (a run of characters typed is one,
+// a cursor move ends the run), redo forward again, and a new change after
+// an undo drops what could be redone.
+TEST(LineEditor, UndoAndRedoStepThroughTheChangesTyped) {
+  const struct {
+    const char* text;
+    const char* keys;
+    const char* after;
+    std::size_t cursor;
+  } cases[] = {
+      {"Nmae", "<home><right><del><right>m<c-z>", "Nae", 2},
+      {"Nmae", "<home><right><del><right>m<c-z><c-z>", "Nmae", 1},
+      {"Nmae", "<home><right><del><right>m<c-z><c-z><c-y><c-y>", "Name", 3},
+      {"", "abc<left>d<c-z>", "abc", 2},
+      {"", "abc<left>d<c-z><c-z>", "", 0},
+      {"x", "<c-z><c-y>", "x", 1},  // nothing to undo or redo
+      {"ab", "<paste>cd</paste><c-u><c-z>", "abcd", 4},
+      {"ab", "<paste>cd</paste><c-z>", "ab", 2},
+      {"ab", "c<c-z>d<c-y>", "abd", 3},                       // d dropped what could be redone
+      {"ab", "<left><left><left><backspace><c-z>", "ab", 0},  // nothing erased
+  };
+  for (const auto& c : cases) {
+    const LineEditor line = Typed(c.text, c.keys);
+    EXPECT_EQ(line.Text(), c.after) << c.keys;
+    EXPECT_EQ(line.Cursor(), c.cursor) << c.keys;
+  }
+}
+
 TEST(LineEditor, EnterSetsEscKeepsOtherKeysAreTheCallers) {
   LineEditor line("x");
   EXPECT_EQ(line.Handle(Key::Named(NamedKey::kEnter)), LineEditor::Outcome::kSet);

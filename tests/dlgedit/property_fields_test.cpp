@@ -78,8 +78,8 @@ TEST(PropertyFields, NumbersAreCheckedAgainstTheirStoredWidth) {
       {kInputLineKind, "validatorKind", "none", "", "none"},
       {kInputLineKind, "validatorKind", "2", "", "char set"},
       {kInputLineKind, "validatorKind", "256", "the number must lie from 0 to 255", "range"},
-      {kInputLineKind, "validatorKind", "lookup", "picture, range, char set, args or none",
-       "range"},
+      {kInputLineKind, "validatorKind", "lookup",
+       "not understood: \"lookup\" (picture, range, char set, args or none)", "range"},
   };
   for (const auto& c : cases) {
     ScriptItem item = ItemOfKind(c.kind);

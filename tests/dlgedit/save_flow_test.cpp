@@ -159,6 +159,35 @@ TEST(SaveFlow, SaveAsWritesTheNewNameAndEditsItFromThen) {
   EXPECT_NE(ReadFileBytes(f.name), original);
 }
 
+// The script's name is offered as a selected text: a character typed or
+// pasted first starts a new name in the script's folder; a key that moves
+// or erases first edits the offered one.
+TEST(SaveFlow, SaveAsOffersTheNameAsASelectedText) {
+  const struct {
+    const char* keys;
+    const char* paste;
+    const char* saved;
+  } cases[] = {
+      {"copy<ret>", "", "copy.SCP"},
+      {"", "pasted", "pasted.SCP"},
+      {"<end>2<ret>", "", "A.SCP2"},
+      {"<left><left><left><left>2<ret>", "", "A2.SCP"},
+  };
+  for (const auto& c : cases) {
+    Flow f;
+    f.document->Edit();
+    f.flow->StartSaveAs();
+    if (*c.paste != '\0') {
+      f.flow->Paste(c.paste);
+      f.Type("<ret>");
+    }
+    f.Type(c.keys);
+    const std::string saved = (f.dir / c.saved).string();
+    EXPECT_EQ(f.status, "Saved " + saved + ".") << c.keys << c.paste;
+    EXPECT_EQ(f.flow->FileName(), saved) << c.keys << c.paste;
+  }
+}
+
 TEST(SaveFlow, RevertAsksOnlyWhenChangesWouldBeLost) {
   Flow f;
   const int left = f.document->FirstLeft();
