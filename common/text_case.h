@@ -12,7 +12,11 @@ constexpr char UpperAscii(char c) {
 }
 
 // Same length and the same characters once a to z are read as A to Z.
-bool EqualIgnoringCase(std::string_view a, std::string_view b);
+// Inline as far as the lengths, which tell most texts apart.
+bool EqualCharactersIgnoringCase(std::string_view a, std::string_view b);
+inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && EqualCharactersIgnoringCase(a, b);
+}
 
 // A copy with a to z replaced by their capitals.
 std::string UpperCased(std::string_view text);

@@ -1,5 +1,6 @@
 #include "common/text_output.h"
 
+#include <cstring>
 #include <utility>
 
 #include "common/run_exit.h"
@@ -26,6 +27,11 @@ TextOutput TextOutput::InMemory(bool discard) {
 }
 
 void TextOutput::WriteRepeated(char c, std::size_t count) {
+  if (count < static_cast<std::size_t>(limit_ - next_)) {  // room in the block: the usual case
+    std::memset(next_, c, count);
+    next_ += count;
+    return;
+  }
   while (count > 0) {
     const std::size_t piece = count < 256 ? count : 256;
     char copies[256];

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/output_file.h"
 #include "common/short_copy.h"
@@ -34,12 +35,21 @@ class TextOutput {
   // built as a text of its own first.
   template <typename... Pieces>
   void Write(const Pieces&... pieces) {
-    (Put(pieces), ...);
+    // The room is tested once for all the pieces of a call, each counted
+    // at the most it can take, while the block has that much left.
+    if ((RoomOf(pieces) + ... + std::size_t{0}) < static_cast<std::size_t>(limit_ - next_)) {
+      // Through a local pointer, which the bytes written cannot change for
+      // the compiler, as they could the writer's own.
+      char* at = next_;
+      (PutInRoom(at, pieces), ...);
+      next_ = at;
+    } else {
+      (Put(pieces), ...);
+    }
   }
   template <typename... Pieces>
   void Line(const Pieces&... pieces) {
-    (Put(pieces), ...);
-    EndLine();
+    Write(pieces..., std::string_view("\r\n"));
   }
   void EndLine() { Put(std::string_view("\r\n")); }
 
@@ -70,12 +80,40 @@ class TextOutput {
   template <DecimalNumber Number>
   void Put(Number value) {
     if (limit_ - next_ >= kNumberRoom) {
-      next_ = std::to_chars(next_, next_ + kNumberRoom, value).ptr;
+      PutInRoom(next_, value);
       return;
     }
     char digits[kNumberRoom];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     PutMore(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
+  // The most a piece can take, and the piece put where there is room.
+  static std::size_t RoomOf(std::string_view text) { return text.size(); }
+  template <DecimalNumber Number>
+  static std::size_t RoomOf(Number) {
+    return kNumberRoom;
+  }
+  static void PutInRoom(char*& at, std::string_view text) {
+    CopyShort(at, text.data(), text.size());
+    at += text.size();
+  }
+  template <DecimalNumber Number>
+  static void PutInRoom(char*& at, Number value) {
+    // Most numbers of a source are below 100 (a place, a width, a
+    // length): one or two digits, written without a conversion. A
+    // negative number is no such number, unsigned.
+    if (const auto small = static_cast<std::make_unsigned_t<Number>>(value); small < 100) {
+      const auto pair = static_cast<std::size_t>(small) * 2;
+      if (small < 10) {
+        *at++ = kDigitPairs[pair + 1];
+      } else {
+        at[0] = kDigitPairs[pair];
+        at[1] = kDigitPairs[pair + 1];
+        at += 2;
+      }
+      return;
+    }
+    at = std::to_chars(at, at + kNumberRoom, value).ptr;
   }
   void PutMore(std::string_view text);
   void Flush();
@@ -83,6 +121,11 @@ class TextOutput {
   // A file is written in blocks of this size.
   static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
   static constexpr std::ptrdiff_t kNumberRoom = 24;
+  // The two digits of every number below 100.
+  static constexpr char kDigitPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445"
+      "46474849505152535455565758596061626364656667686970717273747576777879808182838485868788899091"
+      "9293949596979899";
 
   OutputFile file_;
   std::string name_;

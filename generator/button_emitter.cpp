@@ -14,13 +14,18 @@ void EmitButton(TextOutput& out, const WriterState& state, const ScriptItem& ite
     out.Line(item.optionIds[0], ", ", item.optionIds[1], "));");
   } else {
     const auto& f = item.As<ButtonFields>();
-    out.Write(QuoteText(f.title), ", ");
+    WriteQuoted(out, f.title);
+    out.Write(", ");
     if (f.commandName.empty()) {
       out.Write(f.command);
     } else {
       out.Write(Cut(f.commandName, kCommandTextMax));
     }
-    out.Line(", ", FormatButtonFlags(f.buttonFlags), "));");
+    if (f.buttonFlags < kLowButtonFlagWords) {
+      out.Line(", ", LowButtonFlags(f.buttonFlags), "));");
+    } else {
+      out.Line(", ", FormatButtonFlags(f.buttonFlags), "));");
+    }
   }
   WriteStandardTail(out, state, item);
 }

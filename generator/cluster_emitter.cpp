@@ -21,13 +21,17 @@ void EmitCluster(TextOutput& out, const WriterState& state, const ScriptItem& it
   if (f.items.empty()) {
     out.Write("Nil");  // no list to close
   } else {
-    for (const StoredText& text : f.items) out.Write("\r\n  NewSItem(", QuoteText(text), ",");
+    for (const StoredText& text : f.items) {
+      out.Write("\r\n  NewSItem(");
+      WriteQuoted(out, text);
+      out.Write(",");
+    }
     out.Write(" Nil)");
     out.WriteRepeated(')', f.items.size() - 1);
   }
   if (KindOf(item.kind).cluster == ClusterForm::kMultiState) {
-    out.Write(", ", f.selRange, ", ", FormatClusterFlags(f.clusterFlags), ", ",
-              QuoteText(f.states));
+    out.Write(", ", f.selRange, ", ", FormatClusterFlags(f.clusterFlags), ", ");
+    WriteQuoted(out, f.states);
   }
   out.Line("));");
 

@@ -14,13 +14,26 @@ bool IsOptionButtonClass(std::string_view className) {
 
 std::string SubstitutedClass(const ScriptItem& item, std::string_view compared,
                              std::string_view replacement) {
-  if (EqualIgnoringCase(item.className.View(), compared)) return Cut(replacement, kClassNameMax);
-  return Cut(item.className.View(), kClassNameMax);
+  return std::string(SubstitutedClassView(item, compared, replacement));
+}
+
+std::string_view SubstitutedClassView(const ScriptItem& item, std::string_view compared,
+                                      std::string_view replacement) {
+  const std::string_view name = item.className.View();
+  return (EqualIgnoringCase(name, compared) ? replacement : name).substr(0, kClassNameMax);
 }
 
 std::string OptionsArgument(const ScriptItem& item) {
   if (item.optionIds[0].empty()) return "DeFaultOpts";
   return Cut(JoinOptionIds(item), kOptionsArgumentMax);
+}
+
+void WriteOptionsArgument(TextOutput& out, const ScriptItem& item) {
+  if (item.optionIds[0].empty()) {
+    out.Write("DeFaultOpts");
+  } else {
+    out.Write(OptionsArgument(item));
+  }
 }
 
 void WriteConstructionStart(TextOutput& out, const ScriptItem& item, std::string_view className) {

@@ -25,9 +25,14 @@ bool IsOptionButtonClass(std::string_view className);
 // `className`, or `replacement` when it names `compared` in any letter case.
 std::string SubstitutedClass(const ScriptItem& item, std::string_view compared,
                              std::string_view replacement);
+// The same, where it lies: in the item's text or in `replacement`.
+std::string_view SubstitutedClassView(const ScriptItem& item, std::string_view compared,
+                                      std::string_view replacement);
 
 // "DeFaultOpts", or the item's option identifiers joined.
 std::string OptionsArgument(const ScriptItem& item);
+// OptionsArgument written straight into `out`.
+void WriteOptionsArgument(TextOutput& out, const ScriptItem& item);
 
 // "<var> := New(<class>, Init(R, ": the opening most constructions share;
 // the emitter writes the arguments after it.

@@ -202,18 +202,33 @@ std::string MaskExpression(std::uint16_t wanted, std::uint16_t defaultWord,
 }
 
 std::string FormatButtonFlags(std::uint16_t flags) { return FormatFlags(flags, kButtonFlagTable); }
+const std::string& LowButtonFlags(std::uint16_t flags) {
+  static const auto* const made = [] {
+    auto* texts = new std::string[kLowButtonFlagWords];
+    for (std::uint16_t word = 0; word < kLowButtonFlagWords; ++word) {
+      texts[word] = FormatButtonFlags(word);
+    }
+    return texts;
+  }();
+  return made[flags];
+}
+
 std::string FormatClusterFlags(std::uint16_t flags) {
   return FormatFlags(flags, kClusterFlagTable);
 }
 
-std::string Hex2(std::uint8_t value) { return {kHexDigits[value >> 4], kHexDigits[value & 0x0Fu]}; }
-
-std::string Hex4(std::uint16_t value) {
-  return Hex2(static_cast<std::uint8_t>(value >> 8)) + Hex2(static_cast<std::uint8_t>(value));
+namespace {
+// The `count` lowest hexadecimal digits of `value`, made in place: short
+// enough for the text's own room.
+std::string HexDigits(std::uint32_t value, std::size_t count) {
+  std::string text(count, '0');
+  for (std::size_t i = count; i > 0; --i, value >>= 4) text[i - 1] = kHexDigits[value & 0x0Fu];
+  return text;
 }
+}  // namespace
 
-std::string Hex8(std::uint32_t value) {
-  return Hex4(static_cast<std::uint16_t>(value >> 16)) + Hex4(static_cast<std::uint16_t>(value));
-}
+std::string Hex2(std::uint8_t value) { return HexDigits(value, 2); }
+std::string Hex4(std::uint16_t value) { return HexDigits(value, 4); }
+std::string Hex8(std::uint32_t value) { return HexDigits(value, 8); }
 
 }  // namespace dlg

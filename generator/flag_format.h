@@ -60,6 +60,10 @@ std::string FormatOptions(std::uint16_t word);
 // The flags argument of a button and of a multi-state cluster: "bfNormal"
 // when no button flag is named, a cluster word without a name in hexadecimal.
 std::string FormatButtonFlags(std::uint16_t flags);
+// FormatButtonFlags of a word below kLowButtonFlagWords, as nearly every
+// button's is: made once for each.
+inline constexpr std::uint16_t kLowButtonFlagWords = 16;
+const std::string& LowButtonFlags(std::uint16_t flags);
 std::string FormatClusterFlags(std::uint16_t flags);
 
 // The assignment tail for a word that should become `wanted` and holds

@@ -85,6 +85,19 @@ std::string QuoteText(std::string_view text) {
   return quoted;
 }
 
+// Most texts hold no apostrophe and fit their quotes within a short
+// string: written as they are, between the quotes; the others are quoted
+// in full.
+void WriteQuoted(TextOutput& out, std::string_view text) {
+  if (!text.empty() && text.front() == '@') {
+    out.Write(text.substr(1, kShortStringMax));
+  } else if (text.size() <= kShortStringMax - 2 && text.find('\'') == std::string_view::npos) {
+    out.Write("'", text, "'");
+  } else {
+    out.Write(QuoteText(text));
+  }
+}
+
 std::string JoinOptionIds(const ScriptItem& item) {
   std::string joined;
   for (std::size_t i = 0; i < item.optionIds.size() && !item.optionIds[i].empty(); ++i) {

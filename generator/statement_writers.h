@@ -35,6 +35,9 @@ void WriteOptionsAndEventMask(TextOutput& out, const ScriptItem& item, std::stri
 // A Pascal string literal, or the expression after a leading "@".
 std::string QuoteText(std::string_view text);
 
+// QuoteText written straight into `out`.
+void WriteQuoted(TextOutput& out, std::string_view text);
+
 // The leading non-empty option identifiers joined with " + ".
 std::string JoinOptionIds(const ScriptItem& item);
 

@@ -1,7 +1,11 @@
 #include "generator/text_emitters.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
+#include "common/byte_scan.h"
 #include "common/short_string.h"
 #include "generator/emitter_parts.h"
 #include "generator/flag_format.h"
@@ -34,23 +38,35 @@ std::string ExpressionText(std::string_view text) {
   return expression;
 }
 
-}  // namespace
+// How many of the `most` characters from `from` on stand for themselves in
+// a literal: those before the first CR or apostrophe, looked at eight at a
+// time.
+std::size_t PlainRun(const char* from, std::size_t most) {
+  std::size_t run = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; most - run >= 8; run += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, from + run, sizeof word);
+      const std::uint64_t found = BytesEqual(word, kCarriageReturn) | BytesEqual(word, '\'');
+      if (found != 0) return run + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
+  }
+  while (run < most && from[run] != kCarriageReturn && from[run] != '\'') ++run;
+  return run;
+}
 
-std::string StaticTextLiteral(std::string_view text) {
-  std::string literal = "'";
-  literal.reserve(text.size() + text.size() / 4 + 16);
+// The literal, appended piece by piece to `sink`: a text, or the output.
+template <typename Sink>
+void AppendStaticTextLiteral(Sink& sink, std::string_view text) {
+  sink.Append("'");
   std::size_t column = kLiteralStartColumn;  // below kBreakColumn before each character
   std::size_t i = 0;
   while (i < text.size()) {
     // A run of characters that stand for themselves, up to the break column.
     const std::size_t room = kBreakColumn - column;
-    std::size_t run = 0;
-    while (run < room && i + run < text.size() && text[i + run] != kCarriageReturn &&
-           text[i + run] != '\'') {
-      ++run;
-    }
+    const std::size_t run = PlainRun(text.data() + i, std::min(room, text.size() - i));
     if (run > 0) {
-      literal.append(text.data() + i, run);
+      sink.Append(text.substr(i, run));
       column += run;
       i += run;
     } else {
@@ -58,21 +74,49 @@ std::string StaticTextLiteral(std::string_view text) {
       if (text[i] == kCarriageReturn) {
         column = 0;
         if (!last) {  // a final CR is dropped
-          literal += kCarriageReturnBreak;
+          sink.Append(kCarriageReturnBreak);
           column += kCarriageReturnBreak.size();
         }
       } else {  // an apostrophe
-        literal += "''";
+        sink.Append("''");
         column += 2;
       }
       ++i;
     }
     if (column >= kBreakColumn && i < text.size()) {
-      literal += kLineBreak;
+      sink.Append(kLineBreak);
       column = 5;
     }
   }
-  literal += "'";
+  sink.Append("'");
+}
+
+struct TextSink {
+  std::string& text;
+  void Append(std::string_view piece) { text.append(piece); }
+};
+struct OutputSink {
+  TextOutput& out;
+  void Append(std::string_view piece) { out.Write(piece); }
+};
+
+// StaticTextArgument written straight into `out`.
+void WriteStaticTextArgument(TextOutput& out, std::string_view text) {
+  if (text.size() >= 2 && (text[0] == kExpressionMark || text[1] == kExpressionMark)) {
+    out.Write(ExpressionText(text));
+    return;
+  }
+  OutputSink sink{out};
+  AppendStaticTextLiteral(sink, text);
+}
+
+}  // namespace
+
+std::string StaticTextLiteral(std::string_view text) {
+  std::string literal;
+  literal.reserve(text.size() + text.size() / 4 + 16);
+  TextSink sink{literal};
+  AppendStaticTextLiteral(sink, text);
   return literal;
 }
 
@@ -88,10 +132,12 @@ std::string StaticTextArgument(std::string_view text) {
 void EmitStaticText(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<StaticTextFields>();
   WriteBounds(out, item, BoundsIndent::kNone);
-  WriteConstructionStart(out, item, SubstitutedClass(item, "PStaticText", "PgStaticText"));
-  out.Write(StaticTextArgument(f.text));
+  WriteConstructionStart(out, item, SubstitutedClassView(item, "PStaticText", "PgStaticText"));
+  WriteStaticTextArgument(out, f.text);
   if (item.kind == kStaticTextKind) {
-    out.Line(", ", OptionsArgument(item), "));");
+    out.Write(", ");
+    WriteOptionsArgument(out, item);
+    out.Line("));");
   } else {
     out.Line(", $", Hex2(static_cast<std::uint8_t>(f.color)), "));");
   }
@@ -101,10 +147,12 @@ void EmitStaticText(TextOutput& out, const WriterState& state, const ScriptItem&
 
 void EmitInputLine(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<InputLineFields>();
-  const std::string typeName = SubstitutedClass(item, "PInputLine", "PgInputLine");
+  const std::string_view typeName = SubstitutedClassView(item, "PInputLine", "PgInputLine");
   WriteBounds(out, item, BoundsIndent::kNone);
   WriteConstructionStart(out, item, typeName);
-  out.Line(f.maxLen, ", ", OptionsArgument(item), "));");
+  out.Write(f.maxLen, ", ");
+  WriteOptionsArgument(out, item);
+  out.Line("));");
   WriteStandardTail(out, state, item);
 
   if (f.validatorKind > kArgsValidator) return;
@@ -114,7 +162,8 @@ void EmitInputLine(TextOutput& out, const WriterState& state, const ScriptItem& 
   out.Write("^.Validator := New(", f.validatorClass, ", Init(");
   switch (f.validatorKind) {
     case kPictureValidator:
-      out.Line(QuoteText(f.picture), ", ", f.autoFill != 0 ? "True" : "False", "));");
+      WriteQuoted(out, f.picture);
+      out.Line(", ", f.autoFill != 0 ? "True" : "False", "));");
       break;
     case kRangeValidator:
       out.Line(f.rangeMin, ", ", f.rangeMax, "));");
@@ -134,8 +183,10 @@ void EmitInputLine(TextOutput& out, const WriterState& state, const ScriptItem& 
 void EmitLabel(TextOutput& out, const WriterState& state, const ScriptItem& item) {
   const auto& f = item.As<LabelFields>();
   WriteBounds(out, item, BoundsIndent::kTwoBlanks);
-  out.Line("  ", state.dialogVarName, "^.Insert(New(", SubstitutedClass(item, "PLabel", "PgLabel"),
-           ", Init(R, ", QuoteText(f.text), ", ", f.linkName, ", DeFaultOpts)));");
+  out.Write("  ", state.dialogVarName, "^.Insert(New(",
+            SubstitutedClassView(item, "PLabel", "PgLabel"), ", Init(R, ");
+  WriteQuoted(out, f.text);
+  out.Line(", ", f.linkName, ", DeFaultOpts)));");
 }
 
 void EmitHistory(TextOutput& out, const WriterState& state, const ScriptItem& item) {

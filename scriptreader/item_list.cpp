@@ -11,15 +11,12 @@
 namespace dlg {
 namespace {
 
-// Records start on 4-byte boundaries, so the item references of a cluster
-// can be read where they are.
-constexpr std::size_t kRecordAlign = 4;
-
-// A record starts with its kind, its length in units of kRecordAlign and
-// the word that says which common texts it holds, their references behind.
-constexpr std::size_t kLengthOffset = 1;
-constexpr std::size_t kPresentOffset = 3;
-constexpr std::size_t kCommonRefsOffset = 5;
+// Records start on 4-byte boundaries (kRecordAlign), so the item references
+// of a cluster can be read where they are.
+using item_record::kCommonRefsOffset;
+using item_record::kLengthOffset;
+using item_record::kRecordAlign;
+using item_record::LoadAt;
 
 constexpr std::size_t AlignUp(std::size_t n) {
   return (n + kRecordAlign - 1) & ~(kRecordAlign - 1);
@@ -84,13 +81,6 @@ using SizedNumber = std::conditional_t<
 template <typename At>
 using RecordNumber = SizedNumber<At::info.bits, At::info.storedSigned>;
 
-template <typename Value>
-Value LoadAt(const unsigned char* at) {
-  Value value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
-
 // Puts the fields of an item one after the other at their own widths.
 class RecordWriter {
  public:
@@ -107,25 +97,26 @@ class RecordWriter {
   // Most of the common texts are empty: a word with one bit for each that
   // is not, then only their references.
   void CommonTexts(const ScriptItem& item) {
-    std::uint16_t present = 0;
-    unsigned bit = 0;
-    VisitFields<CommonFieldList>([&](auto at) {
-      constexpr const FieldInfo& field = decltype(at)::info;
-      if constexpr (field.token == FieldToken::kQuoted) {
-        constexpr auto text = field.text;
-        if (!text(item).empty()) present = static_cast<std::uint16_t>(present | 1u << bit);
-        ++bit;
-      }
-    });
-    Field(present);
+    // One look at each text: the references go behind the word's place
+    // as they are found, the word into its place once all are.
+    unsigned char* presentAt = at_;
+    at_ += sizeof(std::uint16_t);
+    unsigned present = 0;
+    unsigned bit = 1;
     VisitFields<CommonFieldList>([&](auto at) {
       constexpr const FieldInfo& field = decltype(at)::info;
       if constexpr (field.token == FieldToken::kQuoted) {
         constexpr auto text = field.text;
         const StoredText value = text(item);
-        if (!value.empty()) Field(value);
+        if (!value.empty()) {
+          Field(value);
+          present |= bit;
+        }
+        bit <<= 1;
       }
     });
+    const auto word = static_cast<std::uint16_t>(present);
+    std::memcpy(presentAt, &word, sizeof word);
   }
   template <typename At>
   void Number(const ScriptItem& item) {
@@ -318,38 +309,10 @@ ItemList::Iterator::Iterator(const ItemList* list, std::size_t index) : list_(li
   if (index_ < list_->size_) Locate();
 }
 
-ItemList::Iterator& ItemList::Iterator::operator++() {
-  ++index_;
-  offset_ += length_;
-  if (offset_ == list_->chunks_[chunk_].used) {
-    ++chunk_;
-    offset_ = 0;
-  }
-  built_ = false;
-  if (index_ < list_->size_) Locate();
-  return *this;
-}
-
-void ItemList::Iterator::Locate() {
-  record_ = list_->chunks_[chunk_].bytes.get() + offset_;
-  length_ = std::size_t{LoadAt<std::uint16_t>(record_ + kLengthOffset)} * kRecordAlign;
-}
-
 void ItemList::Iterator::Rebuild() const {
   RecordReader reader(record_, *list_->texts_);
   TransferFields(reader, item_);
   built_ = true;
-}
-
-// The references of the texts present are in order: the text's own is
-// behind those of the present texts before it.
-StoredText ItemList::Iterator::Text(CommonText which) const {
-  const auto present = LoadAt<std::uint16_t>(record_ + kPresentOffset);
-  const auto bit = static_cast<unsigned>(which);
-  if ((present >> bit & 1u) == 0) return StoredText();
-  const auto before =
-      static_cast<std::size_t>(CountBits(static_cast<std::uint16_t>(present & ((1u << bit) - 1u))));
-  return list_->texts_->At(LoadAt<TextRef>(record_ + kCommonRefsOffset + before * sizeof(TextRef)));
 }
 
 }  // namespace dlg

@@ -10,11 +10,15 @@
 // no more.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <vector>
 
+#include "common/bit_count.h"
 #include "common/store_block.h"
 #include "common/stored_text.h"
 #include "scriptreader/script_item.h"
@@ -35,6 +39,33 @@ enum class CommonText : unsigned {
   kDataFieldName,
   kVarName,
 };
+
+// Where a record keeps what a walk reads from it directly: a record starts
+// with its kind, its length in units of kRecordAlign and the word that says
+// which common texts it holds, their references behind.
+namespace item_record {
+inline constexpr std::size_t kRecordAlign = 4;
+inline constexpr std::size_t kLengthOffset = 1;
+inline constexpr std::size_t kPresentOffset = 3;
+inline constexpr std::size_t kCommonRefsOffset = 5;
+
+// The bits set in each byte: the texts present before a text are counted
+// by two looks, without a processor instruction for it.
+inline constexpr auto kBitsInByte = [] {
+  std::array<std::uint8_t, 256> bits{};
+  for (std::size_t i = 0; i < bits.size(); ++i) {
+    bits[i] = static_cast<std::uint8_t>(CountBits(static_cast<std::uint16_t>(i)));
+  }
+  return bits;
+}();
+
+template <typename Value>
+Value LoadAt(const unsigned char* at) {
+  Value value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+}  // namespace item_record
 
 class ItemList {
   struct Chunk {
@@ -62,16 +93,42 @@ class ItemList {
       return item_;
     }
     const ScriptItem* operator->() const { return &**this; }
-    Iterator& operator++();
+    Iterator& operator++() {
+      ++index_;
+      offset_ += length_;
+      if (offset_ == list_->chunks_[chunk_].used) {
+        ++chunk_;
+        offset_ = 0;
+      }
+      built_ = false;
+      if (index_ < list_->size_) Locate();
+      return *this;
+    }
     void operator++(int) { ++*this; }
     bool operator==(const Iterator& other) const { return index_ == other.index_; }
 
-    // Read from the record, without rebuilding the item.
+    // Read from the record, without rebuilding the item. Inline: the walks
+    // that read only these go through every control.
     ItemKind Kind() const { return static_cast<ItemKind>(record_[0]); }
-    StoredText Text(CommonText which) const;
+    StoredText Text(CommonText which) const {
+      // The references of the texts present are in order: the text's own
+      // is behind those of the present texts before it.
+      using namespace item_record;
+      const auto present = LoadAt<std::uint16_t>(record_ + kPresentOffset);
+      const auto bit = static_cast<unsigned>(which);
+      if ((present >> bit & 1u) == 0) return StoredText();
+      const unsigned below = present & ((1u << bit) - 1u);
+      const std::size_t before = kBitsInByte[below & 0xFFu] + kBitsInByte[below >> 8];
+      return list_->texts_->At(
+          LoadAt<TextRef>(record_ + kCommonRefsOffset + before * sizeof(TextRef)));
+    }
 
    private:
-    void Locate();
+    void Locate() {
+      using namespace item_record;
+      record_ = list_->chunks_[chunk_].bytes.get() + offset_;
+      length_ = std::size_t{LoadAt<std::uint16_t>(record_ + kLengthOffset)} * kRecordAlign;
+    }
     void Rebuild() const;
 
     const ItemList* list_;

@@ -172,6 +172,8 @@ std::int32_t ReadNumberInFull(LexState& lex);
 // the full readers go on as they would have from the start.
 inline const char* TokenStart(LexState& lex) {
   const char* at = Current(lex);
+  // Nearly always one space ends the token before, on the same line.
+  if (*at == ' ' && at + 1 < LineEnd(lex) && !IsBlank(at[1])) return at + 1;
   for (;;) {
     const char* end = LineEnd(lex);
     while (at < end && IsBlank(*at)) ++at;
@@ -188,8 +190,10 @@ inline const char* TokenStart(LexState& lex) {
 // 255-character cut. Most strings are one run of plain characters that
 // starts and closes on the current line with a character behind it there:
 // those are read here, in one look at the line, and stored straight from
-// it; any other token is read in full from the same state.
-inline StoredText ReadQuoted(LexState& lex) {
+// it; any other token is read in full from the same state. Inline at every
+// field that reads one, whatever the compiler would weigh: a call costs
+// more than the look itself.
+[[gnu::always_inline]] inline StoredText ReadQuoted(LexState& lex) {
   using namespace lexer_detail;
   const char* quote = TokenStart(lex);
   if (*quote != '"') return ReadQuotedInFull(lex);
