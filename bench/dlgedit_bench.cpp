@@ -1,8 +1,9 @@
 // The editor's costs a user feels: one keystroke's edit and the redraw of
 // the whole screen on a dialog of 1,000 controls (laid out side by side, and
 // all on top of each other, the longest problems list; all of them moved at
-// once, the status line's place their box); opening a script of
-// 200,000 controls; undoing 10,000 moves on it.
+// once, the status line's place their box); the same with the generated
+// source shown; opening a script of 200,000 controls; undoing 10,000
+// moves on it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -80,6 +81,47 @@ void BM_KeystrokeAndRedrawOverlapping(benchmark::State& state) {
   KeystrokeAndRedraw(state, OverlappingDialog());
 }
 BENCHMARK(BM_KeystrokeAndRedrawOverlapping)->Unit(benchmark::kMillisecond);
+
+// The generated source shown (F4) on 1,000 controls. Tab and Shift-Tab
+// move the selection and the source follows it; an arrow moves the
+// selection (on the surface, which closes the source) and F4 shows the
+// source again, made for the moved control.
+void SourceShown(benchmark::State& state, dlg::Editor editor, bool editing) {
+  dlg::EditSession session("/tmp/dlgedit-bench.scp", std::move(editor), {}, NoSave);
+  const dlg::ScreenSize size{100, 40};
+  dlg::TermGrid grid(size.columns, size.rows);
+  const auto press = [&](dlg::Key key) { session.Handle(dlg::InputEvent::OfKey(key), size); };
+  press(dlg::Key::Named(dlg::NamedKey::kTab));
+  press(dlg::Key::Named(dlg::NamedKey::kF4));
+  session.Draw(grid);
+  bool forward = true;
+  for (auto _ : state) {
+    if (editing) {
+      press(dlg::Key::Named(forward ? dlg::NamedKey::kRight : dlg::NamedKey::kLeft));
+      press(dlg::Key::Named(dlg::NamedKey::kF4));
+    } else {
+      press(dlg::Key::Named(dlg::NamedKey::kTab, forward ? dlg::kNoModifier : dlg::kShift));
+    }
+    session.Draw(grid);
+    forward = !forward;
+    benchmark::DoNotOptimize(grid.At(1, 2));
+  }
+}
+
+void BM_SourceShownFollowingTab(benchmark::State& state) {
+  SourceShown(state, LaidOutDialog(), false);
+}
+BENCHMARK(BM_SourceShownFollowingTab)->Unit(benchmark::kMillisecond);
+
+void BM_SourceShownAfterAMove(benchmark::State& state) {
+  SourceShown(state, LaidOutDialog(), true);
+}
+BENCHMARK(BM_SourceShownAfterAMove)->Unit(benchmark::kMillisecond);
+
+void BM_SourceShownAfterAMovePiled(benchmark::State& state) {
+  SourceShown(state, OverlappingDialog(), true);
+}
+BENCHMARK(BM_SourceShownAfterAMovePiled)->Unit(benchmark::kMillisecond);
 
 // Every one of the 1,000 controls selected and moved by an arrow: the
 // status line's place is the box round all of them, worked out anew for

@@ -1,7 +1,8 @@
 // dlgshow's pictures: one 80x25 dialog to PNG, step by step (drawing, the
 // font's pixels, the PNG encoding) and as a whole run, against the cost of
-// starting the program at all; and a directory of 1,000 scripts to PNG at
-// scale 1 with its index, as one run.
+// starting the program at all; the drawn dialog as SVG and as terminal
+// text; and a directory of 1,000 scripts to PNG at scale 1 with its index,
+// as one run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -18,6 +19,7 @@
 #include "screen/console_font.h"
 #include "screen/dialog_drawing.h"
 #include "screen/grid_image.h"
+#include "screen/grid_writers.h"
 #include "screen/png_encoder.h"
 #include "scriptreader/script_loader.h"
 
@@ -36,6 +38,15 @@ struct WorkDirectory {
   ~WorkDirectory() { fs::remove_all(path); }
   fs::path path;
 };
+
+dlg::ScreenGrid DrawnExample() {
+  dlg::LoadedScript script;
+  dlg::MessageOutput messages;
+  dlg::LoadScript(kExample, messages, script);
+  dlg::ScreenGrid grid;
+  dlg::DrawDialogScreen(script, grid);
+  return grid;
+}
 
 void BM_DrawDialog(benchmark::State& state) {
   dlg::LoadedScript script;
@@ -72,6 +83,22 @@ void BM_ScreenToPng(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScreenToPng)->Unit(benchmark::kMicrosecond);
+
+void BM_ScreenToSvg(benchmark::State& state) {
+  const dlg::ScreenGrid grid = DrawnExample();
+  for (auto _ : state) benchmark::DoNotOptimize(dlg::SvgGrid(grid));
+}
+BENCHMARK(BM_ScreenToSvg)->Unit(benchmark::kMicrosecond);
+
+// The terminal's drawing in colour, and as plain text.
+void BM_ScreenToText(benchmark::State& state) {
+  const dlg::ScreenGrid grid = DrawnExample();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(dlg::AnsiGrid(grid));
+    benchmark::DoNotOptimize(dlg::PlainGrid(grid));
+  }
+}
+BENCHMARK(BM_ScreenToText)->Unit(benchmark::kMicrosecond);
 
 // The whole run of `dlgshow allkinds.scp -o out.png`, in this process.
 void BM_OneDialogPngRun(benchmark::State& state) {

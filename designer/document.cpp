@@ -10,11 +10,37 @@
 namespace dlg {
 namespace {
 
+constexpr std::size_t CommonTexts() {
+  std::size_t texts = 0;
+  for (const FieldInfo& field : kCommonFields) texts += field.token == FieldToken::kQuoted;
+  return texts;
+}
+// Restored names them: the type and class names, six option names, the
+// help context's, the data field's and the variable's.
+static_assert(CommonTexts() == 11);
+
 // `item` with every text stored again in `texts`; a cluster's item texts
 // are stored too and their references left in `refs`, which the returned
 // item's list points at.
 ScriptItem Restored(const ScriptItem& item, TextStore& texts, std::vector<TextRef>& refs) {
-  ScriptItem copy = CopiedItem(item, [&](std::string_view text) { return texts.Store(text); });
+  // The numbers are copied whole; only the texts are stored again. The
+  // preview makes this for every control on each change it shows, so the
+  // texts every item has are named here: through the field table each
+  // would be two calls through pointers, most of what the copy costs.
+  ScriptItem copy = item;
+  const auto again = [&](StoredText& text) { text = texts.Store(text.View()); };
+  again(copy.typeName);
+  again(copy.className);
+  for (StoredText& id : copy.optionIds) again(id);
+  again(copy.helpCtxName);
+  again(copy.dataFieldName);
+  again(copy.varName);
+  if (IsItemKind(item.kind)) {
+    for (const FieldInfo& field : KindOf(item.kind).ownFields) {
+      if (field.token == FieldToken::kQuoted)
+        field.setText(copy, texts.Store(field.text(item).View()));
+    }
+  }
   if (auto* cluster = std::get_if<ClusterFields>(&copy.own)) {
     refs.clear();
     for (StoredText text : item.As<ClusterFields>().items) {

@@ -4,37 +4,12 @@
 #include <limits>
 #include <numeric>
 
-#include "common/text_output.h"
 #include "designer/control_defaults.h"
 #include "dlgedit/property_fields.h"
-#include "generator/dialog_source.h"
 #include "scriptreader/kind_table.h"
 
 namespace dlg {
 namespace {
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
-}
-
-std::vector<std::string> GeneratedSource(const LoadedScript& script) {
-  TextOutput source = TextOutput::InMemory();
-  WriteDialogSource(script, source);
-  std::vector<std::string> lines;
-  // The generated text is in the display's character set, like the script.
-  for (const std::string& line : SplitLines(source.Text())) lines.push_back(ShownText(line));
-  return lines;
-}
 
 bool CanLink(ItemKind kind) { return NamingField(kind) != nullptr; }
 
@@ -95,10 +70,11 @@ void EditSession::Refresh() {
     view_.lassoRight = lasso->right;
     view_.lassoBottom = lasso->bottom;
   }
-  if (view_.focus == Focus::kSource && viewVersion_ != editor_.Doc().Version()) {
-    view_.sourceLines = GeneratedSource(Script());
-    viewVersion_ = editor_.Doc().Version();
+  // Made only while shown, and again only after a change.
+  if (view_.focus == Focus::kSource && !source_.Holds(editor_.Doc().Version())) {
+    source_.Make(Script(), editor_.Doc().Version());
   }
+  view_.source = &source_;
   FollowSource();
 }
 
@@ -271,7 +247,6 @@ void EditSession::Perform(EditAction action, const Key& key) {
     case EditAction::kSource:
       view_.focus = view_.focus == Focus::kSource ? Focus::kSurface : Focus::kSource;
       view_.scroll = 0;
-      viewVersion_ = static_cast<unsigned long>(-1);
       break;
     case EditAction::kProblems: view_.focus = Focus::kProblems; break;
     case EditAction::kLeaveMode:
@@ -435,7 +410,7 @@ void EditSession::HandleListKey(const Key& key, const PanelLayout& layout) {
     return;
   }
   const int lines = view_.focus == Focus::kHelp ? static_cast<int>(HelpLines().size())
-                                                : static_cast<int>(view_.sourceLines.size());
+                                                : static_cast<int>(source_.LineCount());
   // The last screen is a full one: no scrolling past the end into blanks.
   const int shown = std::max(1, layout.surface.Height() - 1);
   view_.scroll = std::clamp(view_.scroll, 0, std::max(0, lines - shown));

@@ -29,6 +29,7 @@
 #include "dlgedit/rescue_file.h"
 #include "dlgedit/save_flow.h"
 #include "dlgedit/session_view.h"
+#include "dlgedit/source_preview.h"
 #include "dlgedit/try_mode.h"
 #include "dlgedit/user_interface.h"
 
@@ -143,7 +144,7 @@ class EditSession : private FlowDocument {
 
   std::unique_ptr<LoadedScript> script_;
   unsigned long scriptVersion_ = 0;
-  unsigned long viewVersion_ = static_cast<unsigned long>(-1);
+  SourcePreview source_;  // what F4 shows
 
   DragGesture drag_;
   LayoutKeys layoutKeys_;

@@ -286,10 +286,10 @@ void EditSession::FollowSource() {
     ++wanted;
   }
   std::size_t seen = 0;
-  for (std::size_t line = 0; line < view_.sourceLines.size(); ++line) {
-    const std::string& text = view_.sourceLines[line];
+  for (std::size_t line = 0; line < source_.LineCount(); ++line) {
+    const std::string_view text = source_.Line(line);
     const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos || text.compare(start, 9, "R.A.x := ") != 0) continue;
+    if (start == std::string_view::npos || text.compare(start, 9, "R.A.x := ") != 0) continue;
     if (seen++ == wanted) {
       // A line of the blank before it shows, so the block reads as one.
       view_.scroll = static_cast<int>(line > 0 ? line - 1 : 0);

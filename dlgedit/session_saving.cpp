@@ -17,7 +17,7 @@ void EditSession::Replace(Editor editor) {
   editor_ = std::move(editor);
   ++generation_;
   script_.reset();  // another document: its versions count from its own start
-  viewVersion_ = static_cast<unsigned long>(-1);
+  source_.Forget();
   panel_.StopEditing();
   if (view_.focus == Focus::kProperties) view_.focus = Focus::kSurface;
 }

@@ -162,15 +162,17 @@ void DrawFormatMenu(const SessionView& view, const CellRect& area, TermGrid& gri
   }
 }
 
-void DrawLines(const std::vector<std::string>& lines, int scroll, std::string_view title,
+// `lineAt(i)` gives line i of `count` as it is shown.
+template <typename LineAt>
+void DrawLines(std::size_t count, const LineAt& lineAt, int scroll, std::string_view title,
                const CellRect& area, TermGrid& grid) {
   DrawPanelHeader(
       grid, area, title,
-      HiddenOf(static_cast<std::size_t>(std::max(0, scroll)), area.Height() - 1, lines.size()));
+      HiddenOf(static_cast<std::size_t>(std::max(0, scroll)), area.Height() - 1, count));
   for (int y = area.top + 1; y < area.bottom; ++y) {
     const int line = scroll + y - area.top - 1;
-    if (line < 0 || line >= static_cast<int>(lines.size())) break;
-    grid.Text(area.left, y, lines[static_cast<std::size_t>(line)], kPanelAttr, area.Width());
+    if (line < 0 || line >= static_cast<int>(count)) break;
+    grid.Text(area.left, y, lineAt(static_cast<std::size_t>(line)), kPanelAttr, area.Width());
   }
 }
 
@@ -268,12 +270,19 @@ void DrawSession(const Document& document, const SessionView& view, TermGrid& gr
 
   switch (view.focus) {
     case Focus::kSource:
-      DrawLines(view.sourceLines, view.scroll, "Generated source (F4 closes)", layout.surface,
-                grid);
+      // The generated text is in the display's character set, like the
+      // script: only the lines drawn are put into glyphs.
+      DrawLines(
+          view.source->LineCount(), [&](std::size_t i) { return view.source->ShownLine(i); },
+          view.scroll, "Generated source (F4 closes)", layout.surface, grid);
       break;
-    case Focus::kHelp:
-      DrawLines(HelpLines(), view.scroll, "Keys (Esc closes)", layout.surface, grid);
+    case Focus::kHelp: {
+      const std::vector<std::string> lines = HelpLines();
+      DrawLines(
+          lines.size(), [&](std::size_t i) -> const std::string& { return lines[i]; }, view.scroll,
+          "Keys (Esc closes)", layout.surface, grid);
       break;
+    }
     default: DrawSurface(document, view, layout.surface, grid); break;
   }
   DrawObjects(document, view, layout.objects, grid);

@@ -11,6 +11,7 @@
 #include "designer/document.h"
 #include "designer/problems.h"
 #include "designer/selection.h"
+#include "dlgedit/source_preview.h"
 #include "dlgedit/term_grid.h"
 #include "screen/screen_grid.h"
 #include "scriptreader/loaded_script.h"
@@ -33,6 +34,7 @@ enum class Focus {
 };
 
 inline const std::vector<Problem> kNoProblems;
+inline const SourcePreview kNoSource;
 
 struct SessionView {
   std::string fileName;
@@ -43,7 +45,8 @@ struct SessionView {
   // The problems of the current state, as the designer found them.
   const std::vector<Problem>* problems = &kNoProblems;
   std::string status;  // a message, or a question waiting for its answer
-  std::vector<std::string> sourceLines;
+  // The generated source (F4), the session's.
+  const SourcePreview* source = &kNoSource;
   std::string keysHint;  // the status line when there is no message: the keys of the focus
   std::size_t widgetRow = 0;
   std::size_t problemRow = 0;

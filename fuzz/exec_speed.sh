@@ -16,7 +16,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   targets=(script_loader_fuzz translation_fuzz script_round_trip_fuzz dialog_drawing_fuzz)
 fi
 
-. "$root/fuzz/seed_corpus.sh" >/dev/null
+. "$root/fuzz/seed_corpus.sh"
 
 for target in "${targets[@]}"; do
   seeds=seed-scripts options=(-dict="$root/fuzz/script.dict" -max_len=8192)

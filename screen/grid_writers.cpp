@@ -52,8 +52,7 @@ class Pen {
     if (const char* entity = XmlEntity(glyph)) {
       *this << std::string_view(entity);
     } else {
-      if (Room() < kLongestUtf8) Flush();
-      end_ = PutUtf8(glyph, end_);
+      Glyph(glyph);
     }
   }
   void Glyph(char32_t glyph) {
@@ -450,7 +449,7 @@ std::string SvgGrid(const ScreenGrid& grid, const CellRect& region,
         << "\" fill=\"#000\" fill-opacity=\"0\"/></g>\n";
   }
   pen << "</svg>\n";
-  pen.Flush();
+  pen.Flush();  // before `out` is handed back, not when the pen is dropped
   return out;
 }
 

@@ -67,6 +67,22 @@ TEST(Document, KeepsWhatTheScriptHoldsBesideItsItems) {
   EXPECT_FALSE(fresh.trailingBytes.has_value());
 }
 
+// The script written holds its own copy of every text, so that it outlives
+// the document: a text of another store has no place in its store. (The
+// controls' list keeps places in that store, and refuses any other text.)
+TEST(Document, TheScriptWrittenHoldsEveryTextInItsOwnStore) {
+  LoadedScript loaded;
+  dlgtest::LoadExample("allkinds.scp", loaded);
+  LoadedScript out;
+  ASSERT_NO_THROW(Document(loaded).WriteTo(out));
+  EXPECT_EQ(out.controlItems.size(), loaded.controlItems.size());
+  ForEachField(kDialogKind, [&](const FieldInfo& field) {
+    if (field.token == FieldToken::kQuoted) {
+      EXPECT_NO_THROW(out.texts.RefOf(field.text(out.dialogItem))) << field.name;
+    }
+  });
+}
+
 TEST(Document, UnsupportedKindsAreListedOnceEachInOrderOfFirstUse) {
   LoadedScript loaded;
   dlgtest::LoadExample("unsupp.scp", loaded);
