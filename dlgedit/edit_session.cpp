@@ -316,7 +316,7 @@ void EditSession::Perform(EditAction action, const Key& key) {
 // The panel's answer: a message, the focus back on the surface, or a key it
 // does not take done as on the surface. Moving the selection, undoing,
 // copying, saving and quitting leave the focus in the panel, which follows;
-// the keys that open another place go there. The keys that move, resize or
+// the keys that open another place go there, the trial too. The keys that move, resize or
 // delete the selection work on the surface only: in the panel Left, Right or
 // Del pressed to change a value must not change the dialog.
 void EditSession::HandlePanelReply(PropertyPanel::Reply reply) {
@@ -340,6 +340,7 @@ void EditSession::HandlePanelReply(PropertyPanel::Reply reply) {
     case EditAction::kLinkMode:
     case EditAction::kSource:
     case EditAction::kProblems: view_.focus = Focus::kSurface; break;
+    case EditAction::kTryMode: break;  // the trial takes the focus itself
     default: view_.status = "That key works on the surface: Esc goes there."; return;
   }
   Perform(*reply.surfaceAction);

@@ -37,8 +37,8 @@ void PropertyPanel::Draw(const CellRect& area, bool focused, TermGrid& grid) {
 }
 
 void PropertyPanel::DrawFields(const CellRect& area, bool focused, TermGrid& grid) {
-  DrawPanelHeader(grid, area, header_);
   if (keepCurrent_) KeepInView(current_, first_);
+  DrawPanelHeader(grid, area, header_, HiddenOf(first_, area.Height() - 1, rows_.size()));
   const int width = area.Width();
   // Names take what the longest needs ("defaultEventMask"), or half the panel.
   const int nameWidth = std::min(17, width / 2);
@@ -93,8 +93,11 @@ void PropertyPanel::DrawFlags(const CellRect& area, TermGrid& grid) {
     header = name + " = " + std::to_string(*commonNumber_) + " ($" +
              Hex4(static_cast<std::uint16_t>(*commonNumber_)) + ")";
   }
-  DrawPanelHeader(grid, area, header);
   KeepInView(subRow_, subFirst_);
+  // Bits the generated code has no name for are kept: shown, not offered.
+  const std::uint16_t unnamed = UnnamedFlagBits(someBits_, *flags_);
+  DrawPanelHeader(grid, area, header,
+                  HiddenOf(subFirst_, area.Height() - 1, flags_->names.size() + (unnamed ? 1 : 0)));
   int y = area.top + 1;
   for (std::size_t i = subFirst_; i < flags_->names.size() && y < area.bottom; ++i, ++y) {
     const std::uint16_t bit = flags_->names[i].word;
@@ -105,16 +108,15 @@ void PropertyPanel::DrawFlags(const CellRect& area, TermGrid& grid) {
               area.Width() - 1);
     if (i == subRow_) grid.Reverse(area.left, area.right, y);
   }
-  // Bits the generated code has no name for are kept: shown, not offered.
-  const std::uint16_t unnamed = UnnamedFlagBits(someBits_, *flags_);
   if (unnamed != 0 && y < area.bottom) {
     grid.Text(area.left + 1, y, "other bits $" + Hex4(unnamed), kPanelAttr, area.Width() - 1);
   }
 }
 
 void PropertyPanel::DrawChoices(const CellRect& area, TermGrid& grid) {
-  DrawPanelHeader(grid, area, rows_[current_].name + ": choose");
   KeepInView(subRow_, subFirst_);
+  DrawPanelHeader(grid, area, rows_[current_].name + ": choose",
+                  HiddenOf(subFirst_, area.Height() - 1, choices_.size()));
   int y = area.top + 1;
   for (std::size_t i = subFirst_; i < choices_.size() && y < area.bottom; ++i, ++y) {
     const bool now = commonNumber_ == choices_[i].value;
@@ -125,9 +127,10 @@ void PropertyPanel::DrawChoices(const CellRect& area, TermGrid& grid) {
 }
 
 void PropertyPanel::DrawItems(const CellRect& area, TermGrid& grid) {
-  DrawPanelHeader(grid, area, "items (" + std::to_string(itemTexts_.size()) + ")");
   KeepInView(subRow_, subFirst_);
   const std::size_t count = SubRows();
+  DrawPanelHeader(grid, area, "items (" + std::to_string(itemTexts_.size()) + ")",
+                  HiddenOf(subFirst_, area.Height() - 1, count));
   if (count == 0) {
     grid.Text(area.left + 1, area.top + 1, "no items: Ins adds one", kPanelAttr, area.Width() - 1);
     return;

@@ -70,13 +70,14 @@ namespace {
 void DrawObjects(const Document& document, const SessionView& view, const CellRect& area,
                  TermGrid& grid) {
   const bool focused = view.focus == Focus::kObjects;
-  DrawPanelHeader(grid, area,
-                  !focused                    ? "Objects"
-                  : view.objectSearch.empty() ? "Objects: type a name to find it"
-                                              : "Objects: find " + view.objectSearch);
   const int rows = area.Height() - 1;
   const std::size_t count = document.Size() + 1;
   const std::size_t first = static_cast<std::size_t>(ObjectsFirstShown(document, view, rows));
+  DrawPanelHeader(grid, area,
+                  !focused                    ? "Objects"
+                  : view.objectSearch.empty() ? "Objects: type a name to find it"
+                                              : "Objects: find " + view.objectSearch,
+                  HiddenOf(first, rows, count));
   // The numbers take three columns, more past 999 controls.
   const std::size_t digits = std::max<std::size_t>(3, std::to_string(document.Size()).size());
   for (int shown = 0; shown < rows && first + static_cast<std::size_t>(shown) < count; ++shown) {
@@ -99,10 +100,12 @@ void DrawObjects(const Document& document, const SessionView& view, const CellRe
 }
 
 void DrawWidgetBox(const SessionView& view, const CellRect& area, TermGrid& grid) {
-  DrawPanelHeader(grid, area, "Add a control");
   const auto& names = WidgetNames();
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const int y = area.top + 1 + static_cast<int>(i);
+  const int rows = area.Height() - 1;
+  const auto first = static_cast<std::size_t>(FirstShown(view.widgetRow, names.size(), rows));
+  DrawPanelHeader(grid, area, "Add a control", HiddenOf(first, rows, names.size()));
+  for (std::size_t i = first; i < names.size(); ++i) {
+    const int y = area.top + 1 + static_cast<int>(i - first);
     if (y >= area.bottom) break;
     grid.Text(area.left + 1, y, names[i], kPanelAttr, area.Width() - 1);
     if (i == view.widgetRow) grid.Reverse(area.left, area.right, y);
@@ -111,9 +114,9 @@ void DrawWidgetBox(const SessionView& view, const CellRect& area, TermGrid& grid
 
 void DrawProblems(const SessionView& view, const CellRect& area, TermGrid& grid) {
   const std::vector<Problem>& problems = *view.problems;
-  DrawPanelHeader(
-      grid, area,
-      problems.empty() ? "Problems: none" : "Problems (" + std::to_string(problems.size()) + ")");
+  const std::string header =
+      problems.empty() ? "Problems: none" : "Problems (" + std::to_string(problems.size()) + ")";
+  DrawPanelHeader(grid, area, header);
   // Each problem is shown whole, wrapped at the panel's width; the one
   // chosen stands as near the middle as the ends allow.
   const int rows = area.Height() - 1;
@@ -130,21 +133,27 @@ void DrawProblems(const SessionView& view, const CellRect& area, TermGrid& grid)
     --first;
   }
   int y = area.top + 1;
+  std::size_t whole = first;  // the problems shown whole end here
   for (std::size_t index = first; index < problems.size() && y < area.bottom; ++index) {
     const bool highlighted = view.focus == Focus::kProblems && index == chosen;
-    for (const std::string& line : WrapText(problems[index].text, width)) {
+    const std::vector<std::string> lines = WrapText(problems[index].text, width);
+    if (y + static_cast<int>(lines.size()) <= area.bottom) whole = index + 1;
+    for (const std::string& line : lines) {
       if (y >= area.bottom) break;
       grid.Text(area.left, y, line, kProblemAttr, area.Width());
       if (highlighted) grid.Reverse(area.left, area.right, y);
       ++y;
     }
   }
+  // A problem cut at the bottom counts as one more below.
+  DrawPanelHeader(grid, area, header, {first, problems.size() - whole});
 }
 
 void DrawFormatMenu(const SessionView& view, const CellRect& area, TermGrid& grid) {
-  DrawPanelHeader(grid, area, "Format the selection");
   const auto commands = FormatCommands();
   const int first = FirstShown(view.formatRow, commands.size(), area.Height() - 1);
+  DrawPanelHeader(grid, area, "Format the selection",
+                  HiddenOf(static_cast<std::size_t>(first), area.Height() - 1, commands.size()));
   for (int i = 0; i + 1 < area.Height() && first + i < static_cast<int>(commands.size()); ++i) {
     const std::size_t index = static_cast<std::size_t>(first + i);
     const int y = area.top + 1 + i;
@@ -157,7 +166,9 @@ void DrawFormatMenu(const SessionView& view, const CellRect& area, TermGrid& gri
 template <typename LineAt>
 void DrawLines(std::size_t count, const LineAt& lineAt, int scroll, std::string_view title,
                const CellRect& area, TermGrid& grid) {
-  DrawPanelHeader(grid, area, title);
+  DrawPanelHeader(
+      grid, area, title,
+      HiddenOf(static_cast<std::size_t>(std::max(0, scroll)), area.Height() - 1, count));
   for (int y = area.top + 1; y < area.bottom; ++y) {
     const int line = scroll + y - area.top - 1;
     if (line < 0 || line >= static_cast<int>(count)) break;

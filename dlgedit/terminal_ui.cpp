@@ -387,7 +387,13 @@ std::optional<InputEvent> TerminalUi::NextEvent() {
     failures = 0;
     if (got == KEY_CODE_YES) {
       const int code = static_cast<int>(c);
-      if (code == KEY_RESIZE) return InputEvent::Resize(COLS, LINES);
+      if (code == KEY_RESIZE) {
+        // The next picture starts from a cleared screen: the last cell,
+        // which a picture never writes, would else keep what the larger
+        // screen had there.
+        clear();
+        return InputEvent::Resize(COLS, LINES);
+      }
       if (code == kPasteStartCode) return PastedText();
       if (code == kPasteEndCode) continue;  // an end whose start was lost
       if (code == KEY_MOUSE) {

@@ -319,7 +319,8 @@ TEST(EditSession, ThePictureShowsTheObjectsTheChangeAndTheSource) {
   SessionRun run = f.Type("<tab><tab><right>");
   // 100 columns: a side column of 26 from column 74.
   EXPECT_EQ(run.picture.RowText(0), " dlgedit  " + f.FileName() + "  (changed)");
-  EXPECT_EQ(run.picture.RowText(1, 74), " Objects");
+  // 10 of the 12 rows shown: two more below.
+  EXPECT_EQ(run.picture.RowText(1, 74), " Objects" + std::string(15, ' ') + "\u25BC2");
   EXPECT_EQ(run.picture.RowText(2, 74), "    dialog        Dialog");
   EXPECT_EQ(run.picture.RowText(4, 74), "  2 input line    AgeLine");
   EXPECT_TRUE(run.picture.At(74, 4).style & dlg::kReverseCell);

@@ -263,6 +263,10 @@ TEST(LayoutSession, TheObjectListPagesAndFindsOnADialogOfTwoThousand) {
   EXPECT_EQ(session.View().objectRow, 2000u);
   EXPECT_EQ(run.picture.RowText(kPanels.objects.bottom - 1, kPanels.objects.left).substr(0, 13),
             "2000\u25BAbutton");
+  // The header counts the rows out of sight: the dialog's and the first
+  // 1990 controls' above the last ten, none below.
+  EXPECT_TRUE(
+      run.picture.RowText(kPanels.objects.top, kPanels.objects.left).ends_with(" \u25B21991"));
   TypeInto(session, "<home>");
   EXPECT_EQ(session.View().objectRow, 0u);
   // A name typed: Button1500 is the 1500th control.
@@ -284,13 +288,24 @@ TEST(LayoutSession, TheProblemsListPagesWrapsAndCtrlNGoesFromProblemToProblem) {
   dlg::EditSession session("T.SCP", std::move(editor), {}, NoSave);
   const std::size_t count = session.Edits().Problems().size();
   ASSERT_GT(count, 40u);
-  TypeInto(session, "<f5><end>");
+  const std::string header = "Problems (" + std::to_string(count) + ")";
+  auto headerOf = [](const SessionRun& run) {
+    return run.picture.RowText(kPanels.problems.top, kPanels.problems.left);
+  };
+  // At the end the header says that problems lie above, none below; at the
+  // top the other way round.
+  SessionRun ends = TypeInto(session, "<f5><end>");
   EXPECT_EQ(session.View().problemRow, count - 1);
+  EXPECT_TRUE(headerOf(ends).starts_with(" " + header)) << headerOf(ends);
+  EXPECT_NE(headerOf(ends).find("\u25B2"), std::string::npos) << headerOf(ends);
+  EXPECT_EQ(headerOf(ends).find("\u25BC"), std::string::npos) << headerOf(ends);
   TypeInto(session, "<home><pgdn>");
   EXPECT_GT(session.View().problemRow, 0u);
   // Whole: the panel of 26 columns shows each problem on as many rows as
   // it takes.
   const SessionRun run = TypeInto(session, "<home>");
+  EXPECT_EQ(headerOf(run).find("\u25B2"), std::string::npos) << headerOf(run);
+  EXPECT_NE(headerOf(run).find("\u25BC"), std::string::npos) << headerOf(run);
   const std::string first = session.Edits().Problems()[0].text;
   ASSERT_GT(first.size(), 26u);
   const std::string one = run.picture.RowText(kPanels.problems.top + 1, kPanels.problems.left);

@@ -51,6 +51,27 @@ TEST(DlgeditOnALinuxConsole, ResizesAndAlignsWithoutShiftOrAlt) {
   EXPECT_EQ(saved.at(81), "21 14 33 16\r");  // the button
 }
 
+// A screen made smaller keeps nothing of the larger picture, not even in
+// the last cell, which the editor never writes.
+TEST(DlgeditOnATerminal, AScreenMadeSmallerKeepsNoCellOfTheLargerPicture) {
+  DLGTEST_REQUIRE_TOOL(TMUX_PROGRAM, "tmux");
+  TempDir dir;
+  WriteFileBytes(dir / "ALLKINDS.SCP", ReadFileBytes(kExamples + "allkinds.scp"));
+  TmuxPane pane(dir, std::string(DLGEDIT_PROGRAM) + " ALLKINDS");
+  ASSERT_TRUE(pane.WaitFor("dialog at 5,2 size 60x19")) << pane.Screen();
+  // At 100 by 40 the cell at 79,24 holds a letter of a field's name.
+  pane.Tmux({"resize-window", "-x", "80", "-y", "25"});
+  std::string last;
+  for (int i = 0; i < 200 && !last.ends_with("60x19"); ++i) {
+    const auto lines = Lines(pane.Screen());
+    last = lines.size() >= 25 ? lines[24] : "";
+    if (!last.ends_with("60x19")) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(last.ends_with("dialog at 5,2 size 60x19")) << pane.Screen();
+  pane.Keys({"C-q"});
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Screen();
+}
+
 // A key the terminal's description does not name comes as a sequence of
 // its own: dropped whole, its digits are no count for the next arrow.
 TEST(DlgeditOnATerminal, AnUnknownKeysSequenceIsNotTyped) {
