@@ -340,7 +340,9 @@ void EditSession::HandlePanelReply(PropertyPanel::Reply reply) {
     case EditAction::kLinkMode:
     case EditAction::kSource:
     case EditAction::kProblems: view_.focus = Focus::kSurface; break;
-    case EditAction::kTryMode: break;  // the trial takes the focus itself
+    case EditAction::kTryMode:            // the trial,
+    case EditAction::kObjectList:         // the object list and
+    case EditAction::kFormatMenu: break;  // the format menu take the focus themselves
     default: view_.status = "That key works on the surface: Esc goes there."; return;
   }
   Perform(*reply.surfaceAction);

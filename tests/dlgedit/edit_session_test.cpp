@@ -420,8 +420,8 @@ TEST(EditSession, RandomSessionsUndoBackToTheScriptOpened) {
 }
 
 // In the panel Tab moves the selection (the panel following, the focus
-// staying), Ins goes to the widget box, and Del, pressed to clear a value,
-// deletes nothing.
+// staying), Ins, F6 and F7 go to their places, and Del, pressed to clear a
+// value, deletes nothing.
 TEST(EditSession, ThePanelTakesTabAndInsButNotTheKeysThatChangeTheDialog) {
   SessionFixture f("allkinds.scp");
   f.Type("<tab><ret><tab>");
@@ -434,6 +434,10 @@ TEST(EditSession, ThePanelTakesTabAndInsButNotTheKeysThatChangeTheDialog) {
   EXPECT_EQ(f.Session().View().status, "That key works on the surface: Esc goes there.");
   f.Type("<ins>");
   EXPECT_EQ(f.Session().View().focus, dlg::Focus::kWidgetBox);
+  f.Type("<esc><ret><f6>");
+  EXPECT_EQ(f.Session().View().focus, dlg::Focus::kObjects);
+  f.Type("<esc><ret><f7>");
+  EXPECT_EQ(f.Session().View().focus, dlg::Focus::kFormatMenu);
 }
 
 // A bit toggled in the flag list is undone there, the list showing it.
