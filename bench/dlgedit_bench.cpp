@@ -123,28 +123,6 @@ void BM_SourceShownAfterAMovePiled(benchmark::State& state) {
 }
 BENCHMARK(BM_SourceShownAfterAMovePiled)->Unit(benchmark::kMillisecond);
 
-// Every one of the 1,000 controls selected and moved by an arrow: the
-// status line's place is the box round all of them, worked out anew for
-// each picture, and every control is drawn reversed with its handles.
-void BM_KeystrokeMovingAllWithTheLivePlace(benchmark::State& state) {
-  dlg::Editor editor = LaidOutDialog();
-  editor.SetBounds(dlg::kDialogIndex, {0, 0, 250, 60});
-  dlg::EditSession session("/tmp/dlgedit-bench.scp", std::move(editor), {}, NoSave);
-  const dlg::ScreenSize size{100, 40};
-  dlg::TermGrid grid(size.columns, size.rows);
-  session.Handle(dlg::InputEvent::OfKey(dlg::Key::Char(U'a', dlg::kControl)), size);
-  session.Draw(grid);
-  bool right = true;
-  for (auto _ : state) {
-    const auto key = dlg::Key::Named(right ? dlg::NamedKey::kRight : dlg::NamedKey::kLeft);
-    session.Handle(dlg::InputEvent::OfKey(key), size);
-    session.Draw(grid);
-    right = !right;
-    benchmark::DoNotOptimize(grid.At(size.columns - 2, size.rows - 1));
-  }
-}
-BENCHMARK(BM_KeystrokeMovingAllWithTheLivePlace)->Unit(benchmark::kMillisecond);
-
 // The synthetic script's 200,000 controls laid out in 20 columns, one
 // below the other every second row, as a real dialog would have them.
 dlg::Editor LaidOutLargeDialog() {
@@ -163,6 +141,9 @@ void BM_KeystrokeAndRedrawTwoHundredThousand(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeAndRedrawTwoHundredThousand)->Unit(benchmark::kMillisecond);
 
+// Every one of the 1,000 controls selected and moved by an arrow: the
+// status line's place is the box round all of them, worked out anew for
+// each picture, and every control is drawn reversed with its handles.
 void BM_KeystrokeAndRedrawAllSelected(benchmark::State& state) {
   KeystrokeAndRedraw(state, LaidOutDialog(), dlg::Key::Char(U'a', dlg::kControl));
 }
